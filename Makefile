@@ -1,0 +1,54 @@
+# make run   - build, lay out the home in build/home and open the editor on a sample message
+# make test  - build with sanitizers and run every test (units and whole-program tests)
+# make bench - benchmarks (not part of make test)
+# make fuzz  - fuzz the file readers with libFuzzer (not part of make test)
+
+SHELL := /bin/bash
+JOBS  ?= $(shell nproc)
+PKGS  := cmake ninja-build g++ libgtest-dev python3 python3-pexpect python3-pyte wamerican
+SUDO  := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps release home run test fuzz bench clean
+
+all: home
+
+deps:
+	@missing=""; for p in $(PKGS); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && $(SUDO) DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; fi
+
+build/release/build.ninja:
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+release: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS)
+
+home: release
+	rm -rf build/home
+	cmake --install build/release --prefix build/home >/dev/null
+
+run: home
+	rm -rf build/scratch && mkdir -p build/scratch
+	cp data/sample/MESSAGE.TXT build/scratch/MSG.TXT
+	cd build/scratch && ../home/darividi MSG.TXT 79 $$(tput lines 2>/dev/null || echo 25) 200; \
+	  echo "darividi ended with exit code $$?; the message is in build/scratch/MSG.TXT"
+
+build/test/build.ninja:
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDV_SANITIZE=ON -DDV_TESTS=ON
+
+test: deps build/test/build.ninja
+	cmake --build build/test -j $(JOBS)
+	rm -rf build/test/home
+	cmake --install build/test --prefix build/test/home >/dev/null
+	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+fuzz:
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DDV_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS)
+	bash tools/run-fuzz.sh build/fuzz
+
+bench: home
+	/usr/bin/python3 bench/run.py
+
+clean:
+	rm -rf build

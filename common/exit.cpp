@@ -1,0 +1,91 @@
+#include "common/exit.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace dv {
+
+namespace {
+constexpr int kMaxRestorers = 16;
+Restorer g_restorers[kMaxRestorers];
+volatile sig_atomic_t g_restorerCount = 0;
+void (*g_flush)(void*) = nullptr;
+void* g_flushCtx = nullptr;
+
+void OnFatalSignal(int) {
+  RunRestorers();
+  ::_exit(1);
+}
+}  // namespace
+
+void RegisterRestorer(Restorer fn) {
+  for (int i = 0; i < g_restorerCount; ++i)
+    if (g_restorers[i] == fn) return;
+  if (g_restorerCount < kMaxRestorers) {
+    g_restorers[g_restorerCount] = fn;
+    g_restorerCount = g_restorerCount + 1;
+  }
+}
+
+void UnregisterRestorer(Restorer fn) {
+  int n = g_restorerCount;
+  for (int i = 0; i < n; ++i) {
+    if (g_restorers[i] != fn) continue;
+    for (int j = i; j + 1 < n; ++j) g_restorers[j] = g_restorers[j + 1];
+    g_restorerCount = n - 1;
+    return;
+  }
+}
+
+void RunRestorers() {
+  while (g_restorerCount > 0) {
+    int i = g_restorerCount - 1;
+    g_restorerCount = i;
+    g_restorers[i]();
+  }
+}
+
+void SetExitFlush(void (*flush)(void*), void* ctx) {
+  g_flush = flush;
+  g_flushCtx = ctx;
+}
+
+void EndProgram(int code) {
+  if (g_flush) {
+    auto flush = g_flush;
+    g_flush = nullptr;
+    flush(g_flushCtx);
+  }
+  RunRestorers();
+  std::exit(code);
+}
+
+void FatalExit(std::string_view message, int code) {
+  std::string line(message);
+  line += "\r\n";
+  if (g_flush) {
+    auto flush = g_flush;
+    g_flush = nullptr;
+    flush(g_flushCtx);
+  }
+  RunRestorers();
+  ssize_t ignored = ::write(1, line.data(), line.size());
+  (void)ignored;
+  std::exit(code);
+}
+
+void InstallExitSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = OnFatalSignal;
+  sigemptyset(&sa.sa_mask);
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) ::sigaction(sig, &sa, nullptr);
+  struct sigaction ign {};
+  ign.sa_handler = SIG_IGN;
+  sigemptyset(&ign.sa_mask);
+  ::sigaction(SIGPIPE, &ign, nullptr);
+}
+
+}  // namespace dv

@@ -1,0 +1,68 @@
+#pragma once
+// Files the way the editor expects them on a POSIX system: DOS-style names from
+// configuration values and typed names, existing files found without regard to
+// case, DOS text files (CR LF, bare LF and a final Ctrl-Z accepted), listings
+// in name order, and whole-file replacement that never leaves a half-written file.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dv {
+
+// "\" becomes "/" and a drive prefix "X:" is dropped.
+std::string DosPath(std::string_view path);
+
+// The path of an existing entry: the exact name first, else the one entry of
+// that directory whose name matches without regard to case. nullopt if none.
+std::optional<std::string> FindExisting(const std::string& path);
+
+// Whole file as bytes; nullopt when it cannot be opened or read.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+
+// Splits a DOS text file into lines: CR LF or a bare LF end a line, a final
+// Ctrl-Z (and anything after it) is dropped, a last line without an end counts.
+std::vector<std::string> SplitTextLines(std::string_view bytes);
+std::optional<std::vector<std::string>> ReadTextFile(const std::string& path);
+
+// Joins lines with CR LF after each.
+std::string JoinDosLines(const std::vector<std::string>& lines);
+
+// The system calls whole-file replacement makes, behind one seam so tests can
+// fail the n-th call and check that nothing is lost.
+class FileSeam {
+ public:
+  virtual ~FileSeam() = default;
+  virtual long Write(int fd, const char* data, std::size_t size);
+  virtual int Fsync(int fd);
+  virtual int Rename(const char* from, const char* to);
+  static FileSeam& Real();
+};
+
+// Replaces `path` by `data`: writes a temporary file in the same directory,
+// flushes it and renames it over the old one, keeping the old file's permission
+// bits (new files get 0644 less the umask). Returns 0 or the errno of the
+// failing call; on failure the old file is untouched and no temporary is left.
+int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam = FileSeam::Real());
+
+bool PathExists(const std::string& path);
+bool IsDirectory(const std::string& path);
+// Modification time in nanoseconds; nullopt when the file is missing.
+std::optional<std::int64_t> ModificationTime(const std::string& path);
+
+// Case-insensitive wildcard match of a name against a pattern with * and ?.
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+// Names of the ordinary files in `dir` matching `pattern`, in name order
+// compared without regard to case.
+std::vector<std::string> ListFiles(const std::string& dir, std::string_view pattern);
+
+// Directory part of a path including the final "/" ("" for a bare name).
+std::string DirectoryOf(std::string_view path);
+std::string BaseName(std::string_view path);
+
+// The DOS result numbers the design reports for file failures:
+// 2 file not found, 3 path not found, 5 access denied, other values pass through.
+int DosErrorOf(int err);
+
+}  // namespace dv

@@ -1,0 +1,38 @@
+#pragma once
+// Small text routines shared by every subsystem. Texts are byte strings in the
+// PC character set; nothing here knows about encodings.
+#include <string>
+#include <string_view>
+
+namespace dv {
+
+// Upper case (ASCII letters only) with trailing blanks removed.
+std::string UpperTrim(std::string_view s);
+std::string Upper(std::string_view s);
+std::string TrimRight(std::string_view s);
+std::string TrimLeft(std::string_view s);
+std::string Trim(std::string_view s);
+
+bool BeginsWith(std::string_view s, std::string_view prefix);
+bool BeginsWithNoCase(std::string_view s, std::string_view prefix);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// Leading-digits number: blanks skipped, one sign accepted, digits read until the
+// first non-digit; no digits gives 0. Saturates instead of overflowing.
+long LeadingNumber(std::string_view s);
+
+std::string Decimal(long value);
+// Decimal with zeros in front to at least `width` characters.
+std::string ZeroPadded(long value, int width);
+std::string Copies(char ch, int n);
+// Padded with blanks or cut to exactly n characters.
+std::string PadOrCut(std::string_view s, int n);
+std::string Cut(std::string_view s, std::size_t n);
+
+// Number of screen columns a text takes: a colour code (byte 3 and the
+// character after it) takes none.
+int VisibleLength(std::string_view s);
+
+inline constexpr char kColourCode = 3;
+
+}  // namespace dv
