@@ -1,0 +1,164 @@
+#include "buffer/message_buffer.h"
+
+#include <algorithm>
+#include <cassert>
+#include <numeric>
+
+#include "common/text.h"
+
+namespace dv {
+
+MessageBuffer::MessageBuffer(int maxLines)
+    : maxLines_(std::clamp(maxLines, 1, kMaxLinesLimit)),
+      records_(std::size_t(maxLines_) + 1),
+      lines_(std::size_t(maxLines_) + 1) {
+  std::iota(lines_.begin(), lines_.end(), std::uint16_t(0));
+  SetLayout(0);
+}
+
+LineRecord& MessageBuffer::Line(int n) {
+  assert(n >= 0 && n <= maxLines_);
+  return records_[lines_[std::size_t(std::clamp(n, 0, maxLines_))]];
+}
+
+const LineRecord& MessageBuffer::Line(int n) const {
+  assert(n >= 0 && n <= maxLines_);
+  return records_[lines_[std::size_t(std::clamp(n, 0, maxLines_))]];
+}
+
+void MessageBuffer::InsertPieceInto(const Piece& piece, LineRecord& r, int col) const {
+  int size = int(piece.text.size());
+  int target = InsertMode ? col - 1 : col + size - 1;
+  target = std::min(target, LineRecord::kCapacity);
+  while (r.Length() < target) {
+    char colour = r.Empty() ? CurColour : r.LastColour();
+    r.Append(" ", std::string_view(&colour, 1));
+  }
+  if (InsertMode) {
+    r.Insert(col, piece.text, piece.colours);
+    return;
+  }
+  for (int i = 0; i < size && col + i <= r.Length(); ++i)
+    r.SetChar(col + i, piece.text[std::size_t(i)],
+              i < int(piece.colours.size()) ? piece.colours[std::size_t(i)] : '0');
+}
+
+void MessageBuffer::InsertPiece(const Piece& piece, int n, int col) {
+  InsertPieceInto(piece, Line(n), col);
+}
+
+void MessageBuffer::TrimTrailingSpaces(int n) {
+  LineRecord& r = Line(n);
+  while (!r.Empty() && r.LastChar() == ' ') r.Truncate(r.Length() - 1);
+}
+
+bool MessageBuffer::InsertLine(int a, const LineRecord& r) {
+  if (a > maxLines_) {
+    if (CurLine > maxLines_) CurLine = maxLines_;
+    return false;
+  }
+  if (a < 1 || LastLine >= maxLines_) return false;
+  if (a <= BlockBegin) ++BlockBegin;
+  if (a <= BlockEnd) ++BlockEnd;
+  if (a <= LastLine) {
+    // The empty record after LastLine moves to place a; a..LastLine shift down.
+    std::rotate(lines_.begin() + a, lines_.begin() + LastLine + 1, lines_.begin() + LastLine + 2);
+  }
+  LineRecord& dst = Line(a);
+  if (&dst != &r) dst = r;
+  LastLine = std::max(LastLine + 1, a);
+  return true;
+}
+
+void MessageBuffer::DeleteLine(int n) {
+  if (n < 1 || n > maxLines_) return;
+  if (n < BlockBegin) --BlockBegin;
+  if (n < BlockEnd) --BlockEnd;
+  std::rotate(lines_.begin() + n, lines_.begin() + n + 1, lines_.end());
+  Line(maxLines_).Clear();
+  if (n <= LastLine) --LastLine;
+}
+
+void MessageBuffer::ClearAll() {
+  for (int n = 0; n <= maxLines_; ++n) Line(n).Clear();
+  LastLine = 0;
+}
+
+void MessageBuffer::RecountLastLine() {
+  LastLine = maxLines_;
+  while (LastLine > 0 && Line(LastLine).Empty()) --LastLine;
+}
+
+void MessageBuffer::SetLayout(int layout) {
+  static constexpr int kTopRow[] = {5, 1, 3, 2, 2};
+  if (layout >= 0 && layout <= 4) {
+    ScreenLayout = layout;
+    WindowTopRow = kTopRow[layout];
+    WindowBottomRow = ScreenRows - 2;
+  }
+  WindowHeight = WindowBottomRow - WindowTopRow;
+  BottomLine = TopLine + WindowHeight;
+}
+
+StoredLine TextToLine(std::string_view text, int lineWidth) {
+  StoredLine out;
+  LineRecord& r = out.record;
+  r.Clear();
+  char colour = '0';
+  int column = 1;
+  if (!text.empty() && text.front() == '\x02') {
+    r.Assign("/C:", "000");
+    text.remove_prefix(1);
+    column = 4;
+  }
+  if (!text.empty() && text.back() == '\x01') {
+    r.HardEnd = false;
+    text.remove_suffix(1);
+    if (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  }
+  std::size_t i = 0;
+  while (i < text.size() && column <= lineWidth && r.Length() < LineRecord::kCapacity) {
+    if (text[i] == kColourCode) {
+      if (i + 1 < text.size()) colour = text[i + 1];
+      i += 2;
+      continue;
+    }
+    r.Append(text.substr(i, 1), std::string_view(&colour, 1));
+    ++column;
+    ++i;
+  }
+  // Colour codes with nothing visible after them (a line exactly at the margin
+  // that ends with "^C0", as the save writes it) are not a further line.
+  std::size_t j = i;
+  while (j + 1 < text.size() && text[j] == kColourCode) j += 2;
+  if (j < text.size() && !(j + 1 == text.size() && text[j] == kColourCode))
+    out.rest = std::string(text.substr(i));
+  return out;
+}
+
+std::string LineToText(const LineRecord& r, int bbsKind) {
+  std::string out;
+  int col = 1;
+  if (BeginsWithNoCase(r.Text(), "/C:")) {
+    out += '\x02';
+    col = 4;
+  }
+  char colour = '0';
+  for (; col <= r.Length(); ++col) {
+    char c = r.ColourAt(col);
+    if (c != colour) {
+      colour = c;
+      if (bbsKind == 0 || bbsKind == 1 || bbsKind == 3) {
+        out += kColourCode;
+        out += c;
+      } else if (bbsKind == 2) {
+        out += kColourCode;
+        out += char(c - 48);
+      }
+    }
+    out += r.CharAt(col);
+  }
+  return out;
+}
+
+}  // namespace dv
