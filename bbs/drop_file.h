@@ -6,6 +6,7 @@
 //   2  EDITOR.INF in the current directory;
 //   3  the command-line switches H (handle, "#n" gives the user number) and N.
 // Other values read nothing. Then the caller's record is found (save/user_files.h).
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -72,6 +72,13 @@ std::optional<std::uint16_t> AppendCaller(UserFileImage& f, std::string_view nam
   f.Index2Changed = true;
   return std::uint16_t(n);
 }
+
+// Record 0 belongs to the run without a drop file; no caller's chain may get it.
+void KeepRecordZero(UserFileImage& f) {
+  if (f.UserCount() > 0) return;
+  f.Users.assign(kUserRecordSize, '\0');
+  f.UsersChanged = true;
+}
 }  // namespace
 
 std::uint16_t SlotOf(std::string_view name) {
@@ -88,15 +95,13 @@ void MakeIndexFiles(UserFileImage& f) {
   f.Index1.assign(kIndex1Size, '\0');
   f.Index2 = EncodeChain({0, 1, 0});
   f.Index1Changed = f.Index2Changed = true;
-  if (f.UserCount() == 0) {
-    f.Users.assign(kUserRecordSize, '\0');
-    f.UsersChanged = true;
-  }
+  KeepRecordZero(f);
 }
 
 std::optional<std::uint16_t> LocateUserRecord(UserFileImage& f, std::string_view name,
                                               std::uint16_t number) {
   if (f.ChainCount() == 0) MakeIndexFiles(f);  // without record 0 the heads point at nothing
+  KeepRecordZero(f);
   if (f.Index1.size() < kIndex1Size) f.Index1.resize(kIndex1Size, '\0');
   std::size_t headAt = std::size_t(SlotOf(name)) * 4;
   std::uint32_t head = GetLe(f.Index1, headAt, 4);

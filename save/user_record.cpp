@@ -5,8 +5,9 @@ namespace dv {
 namespace {
 constexpr std::size_t kNameAt = 0;
 constexpr std::size_t kTagAt[4] = {0, 21, 102, 183};
-constexpr std::size_t kLastTagAt = 264;
+constexpr std::size_t kLastTagAt = 264;  // then TagMode, PrefLayout, PrefRows, PrefOverwrite
 constexpr std::size_t kKeyFileAt = 269;
+constexpr std::size_t kReplyAt = 278;    // then PrefEscapeWait, PrefAskTag
 constexpr std::size_t kUnusedAt = 281;
 
 void PutText(std::string& out, std::size_t at, std::string_view text, std::size_t capacity) {
@@ -28,12 +29,11 @@ std::string EncodeUserRecord(const UserRecord& r) {
   std::string out(kUserRecordSize, '\0');
   PutText(out, kNameAt, r.RecordName, kRecordNameCapacity);
   for (int i = 1; i <= 3; ++i) PutText(out, kTagAt[i], r.TagLines[i], kTagLineCapacity);
-  const std::uint8_t bytes[] = {r.LastTagUsed, r.TagMode, r.PrefLayout, r.PrefRows, r.PrefOverwrite};
-  for (std::size_t i = 0; i < sizeof bytes; ++i) out[kLastTagAt + i] = char(bytes[i]);
+  const std::uint8_t before[] = {r.LastTagUsed, r.TagMode, r.PrefLayout, r.PrefRows, r.PrefOverwrite};
+  for (std::size_t i = 0; i < sizeof before; ++i) out[kLastTagAt + i] = char(before[i]);
   PutText(out, kKeyFileAt, r.PrefKeyFile, kKeyFileCapacity);
-  out[278] = char(r.PrefReply);
-  out[279] = char(r.PrefEscapeWait);
-  out[280] = char(r.PrefAskTag);
+  const std::uint8_t after[] = {r.PrefReply, r.PrefEscapeWait, r.PrefAskTag};
+  for (std::size_t i = 0; i < sizeof after; ++i) out[kReplyAt + i] = char(after[i]);
   for (std::size_t i = 0; i < r.Unused.size(); ++i) out[kUnusedAt + i] = char(r.Unused[i]);
   return out;
 }
@@ -45,15 +45,15 @@ UserRecord DecodeUserRecord(std::string_view bytes) {
   UserRecord r;
   r.RecordName = GetText(in, kNameAt, kRecordNameCapacity);
   for (int i = 1; i <= 3; ++i) r.TagLines[i] = GetText(in, kTagAt[i], kTagLineCapacity);
-  r.LastTagUsed = Byte(in, 264);
-  r.TagMode = Byte(in, 265);
-  r.PrefLayout = Byte(in, 266);
-  r.PrefRows = Byte(in, 267);
-  r.PrefOverwrite = Byte(in, 268);
+  r.LastTagUsed = Byte(in, kLastTagAt);
+  r.TagMode = Byte(in, kLastTagAt + 1);
+  r.PrefLayout = Byte(in, kLastTagAt + 2);
+  r.PrefRows = Byte(in, kLastTagAt + 3);
+  r.PrefOverwrite = Byte(in, kLastTagAt + 4);
   r.PrefKeyFile = GetText(in, kKeyFileAt, kKeyFileCapacity);
-  r.PrefReply = Byte(in, 278);
-  r.PrefEscapeWait = Byte(in, 279);
-  r.PrefAskTag = Byte(in, 280);
+  r.PrefReply = Byte(in, kReplyAt);
+  r.PrefEscapeWait = Byte(in, kReplyAt + 1);
+  r.PrefAskTag = Byte(in, kReplyAt + 2);
   for (std::size_t i = 0; i < r.Unused.size(); ++i) r.Unused[i] = Byte(in, kUnusedAt + i);
   return r;
 }

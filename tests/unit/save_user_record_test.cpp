@@ -158,6 +158,18 @@ TEST_F(UserFilesTest, MissingIndexKeepsExistingRecords) {
   EXPECT_EQ(DecodeUserRecord(home.Read("USER.TAG").substr(0, 400)), old);
 }
 
+// Record 0 is the record of the run without a drop file: a caller whose
+// USER.TAG went missing gets a new record after it, never record 0.
+TEST_F(UserFilesTest, LostUserFileNeverHandsOutRecordZero) {
+  Find("John Smith", 12);
+  std::filesystem::remove(home / "USER.TAG");
+  CallerRecord c = Find("John Smith", 12);
+  EXPECT_EQ(c.UserRecordNumber, 1);
+  EXPECT_EQ(c.Record.RecordName, "John Smith");
+  EXPECT_EQ(home.Read("USER.TAG").substr(0, 400), std::string(400, '\0'));
+  EXPECT_EQ(home.Read("USER.TAG").size(), 800u);
+}
+
 TEST_F(UserFilesTest, WithoutDropFileRecordZeroIsUsed) {
   CallerRecord c = ReadFirstUserRecord(home.Path());  // no USER.TAG: all zero
   EXPECT_EQ(c.UserRecordNumber, 0);
