@@ -91,6 +91,15 @@ TEST_F(SaveFaultTest, ReadOnlyDirectoryOrFile) {
   EXPECT_EQ(status.error, EACCES);
   EXPECT_EQ(ReadBytes(path), kOld);
   EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"MSG.TXT"});
+
+  // An emptied message whose file cannot be deleted is not "File erased".
+  Fill(buffer, {"/S"});
+  ui = RecordingUi{};
+  status = Save(nullptr, flag);
+  EXPECT_EQ(status.error, EACCES);
+  EXPECT_EQ(ui.Terminal(), "\n" + status.message + "\n");
+  EXPECT_EQ(status.message.substr(0, 27), "\x03" "6Not erased: cannot delete");
+  EXPECT_EQ(ReadBytes(path), kOld);
 }
 
 }  // namespace
