@@ -78,7 +78,8 @@ bool Dictionary::FindInDictionary(std::string_view word) {
     std::size_t count = bucket[pos + 2];
     std::size_t next = pos + kEntryHeaderBytes + count;
     if (next > bucket.size()) break;
-    if (EntrySpells(bucket.subspan(pos + kEntryHeaderBytes, count), word)) return true;
+    // An entry of no tokens spells the empty word, which is never a match.
+    if (count > 0 && EntrySpells(bucket.subspan(pos + kEntryHeaderBytes, count), word)) return true;
     if (flags & kLastEntryBit) break;
     pos = next;
   }
