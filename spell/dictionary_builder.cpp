@@ -61,6 +61,13 @@ void WordStore::LayOut(std::string& hashFile, std::string& wordFile) const {
   }
 }
 
+// The word of a line of the list, without blanks or tabs around it.
+std::string WordOfLine(std::string_view line) {
+  std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(line.substr(first, line.find_last_not_of(" \t") - first + 1));
+}
+
 int Capitals(const std::string& word) {
   return int(std::count_if(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
 }
@@ -88,7 +95,7 @@ BuiltDictionary BuildDictionary(const std::vector<std::string>& lines) {
   BuildReport& report = built.report;
   std::vector<std::string> words;
   for (const auto& line : lines) {
-    std::string word = Trim(line);
+    std::string word = WordOfLine(line);
     if (word.empty()) continue;
     ++report.wordsRead;
     words.push_back(std::move(word));

@@ -16,8 +16,8 @@
 namespace dv {
 
 // Base forms of `word` by the fixed table of English endings, in rule order;
-// every rule whose ending the word has adds its candidates (four rules at most
-// apply, so at most eight candidates).
+// every rule whose ending the word has adds its candidates (at most four rules
+// apply to one word).
 std::vector<std::string> MakeStemCandidates(std::string_view word);
 
 bool IsKnownWord(WordFinder& dictionary, std::string_view word);

@@ -39,7 +39,7 @@ std::size_t CheckLayout(const BuiltDictionary& built) {
 
 TEST(SpellBuilder, StoresOnlyWhatTheLookupCannotDerive) {
   BuiltDictionary built = BuildDictionary(
-      {"happier", "Happy", "happy", "HAPPY", "happiest", "  hello ", "Hello", "hello", "",
+      {"happier", "Happy", "happy", "HAPPY", "happiest", "  hello\t", "Hello", "hello", "",
        "Paris", "Paris's", "ox", "I"});
   const BuildReport& r = built.report;
   EXPECT_EQ(r.wordsRead, 12);
