@@ -39,9 +39,13 @@ std::uint8_t Terminal::ReadKeyByte(Wait wait) {
     }
     if (pointer_) press = pointer_->ButtonPresses(0);
     if (ready || press.Count || press.State) break;
-    if (timed && passes > options_.EscapeWait) break;
     if (options_.AbortTime > 0 && now - lastKeyTime_ > options_.AbortTime) break;
     clock_.WaitReadable(input_.Descriptors(), timed ? 1 : SleepLimitMs(warned));
+    // Every pass of a timed read includes its wait of up to 1 ms.
+    if (timed && passes > options_.EscapeWait) {
+      ready = input_.KeyAvailable();
+      break;
+    }
   }
   std::uint8_t result = 0;
   if (press.Count || press.State) {
