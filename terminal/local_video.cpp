@@ -135,6 +135,7 @@ void LocalVideo::Present() {
   if (!shownValid_) {
     shown_.assign(std::size_t(rows * cols), Cell{0, 0xFF});  // differs from every cell
     shownValid_ = true;
+    shownCursor_ = -1;
   }
   int atCol = 0, atRow = 0, attr = -1;
   for (int row = 1; row <= rows; ++row) {
@@ -151,7 +152,9 @@ void LocalVideo::Present() {
       if (col == cols) atCol = 0;  // the terminal's wrap is not to be trusted
     }
   }
-  writer_.Write(CursorTo(screen_.CursorColumn(), screen_.CursorRow()));
+  int cursor = (screen_.CursorRow() - 1) * cols + screen_.CursorColumn() - 1;
+  if (atRow != 0 || cursor != shownCursor_) writer_.Write(CursorTo(screen_.CursorColumn(), screen_.CursorRow()));
+  shownCursor_ = cursor;
 }
 
 void LocalVideo::Repaint() {

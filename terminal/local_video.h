@@ -56,6 +56,7 @@ class LocalVideo final : public OutputDevice, public DirectScreen {
   bool direct_;
   std::vector<Cell> shown_;  // direct mode: what the terminal shows
   bool shownValid_ = false;
+  int shownCursor_ = -1;  // cell index of the terminal's cursor as last placed
 };
 
 // The standard-output device: the local terminal interprets the stream.

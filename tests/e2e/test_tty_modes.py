@@ -12,7 +12,7 @@ import unittest
 
 import pexpect
 
-from harness import HOME
+from harness import HOME, run_plain
 
 PROGRAM = os.path.join(HOME, "darividi")
 
@@ -71,6 +71,16 @@ class ConsoleModes(unittest.TestCase):
                 self.assertEqual(code, want)
                 self.assertTrue(before.strip())
                 self.assertEqual(before, after)
+
+    def test_caller_hanging_up_on_standard_input_ends_the_run(self):
+        # End of file on the standard streams is carrier loss: exit code 1 at
+        # once, not a spin on a dead descriptor.
+        start = time.time()
+        code, out = run_plain([], cwd=self.tmp, stdin=b"",
+                              env={"DARIVIDI_TTY_SELFTEST": "getkey"}, timeout=10)
+        self.assertEqual(code, 1)
+        self.assertNotIn(b"KEY", out)
+        self.assertLess(time.time() - start, 5)
 
     @staticmethod
     def pid_of(child):
