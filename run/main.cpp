@@ -1,8 +1,18 @@
 // Entry point: the main sequence of one run.
 #include "common/exit.h"
 #include "common/home.h"
+#include "common/switches.h"
+#include "config/compile_all.h"
+#include "run/local_keyboard.h"
 
-int main(int, char**) {
+int main(int argc, char** argv) {
   dv::InstallExitSignals();
+  dv::Arguments args(argv + 1, argv + argc);
+  if (dv::IsCompileAllRequest(args)) {
+    std::string home = dv::FindHomeDir();
+    dv::StdoutConsole console;
+    dv::StringFile strings(home, console);
+    dv::EndProgram(dv::RunCompileAll(dv::ConfigDirectoryOf(home), strings, dv::ReadLocalKey, console));
+  }
   dv::EndProgram(1);
 }
