@@ -13,8 +13,7 @@ bool IsCompileAllRequest(const Arguments& args) {
   return p == "-F" || p == "/F";
 }
 
-void ForEachConfigFile(const ConfigContext& ctx, std::string_view pattern,
-                       void (*compile)(const ConfigContext&, std::string_view)) {
+void ForEachConfigFile(const ConfigContext& ctx, std::string_view pattern, const CompileFn& compile) {
   for (const std::string& file : ListFiles(ctx.Directory, pattern)) {
     if (ctx.VerboseTrace) ctx.Console.Line();
     ctx.Console.Line("Working on " + file);

@@ -18,8 +18,8 @@ bool IsCompileAllRequest(const Arguments& args);
 // Runs `compile` with the base name of every ordinary file in the
 // configuration directory that matches `pattern`, in name order; the base name
 // is the file name without its extension.
-void ForEachConfigFile(const ConfigContext& ctx, std::string_view pattern,
-                       void (*compile)(const ConfigContext&, std::string_view));
+using CompileFn = std::function<void(const ConfigContext&, std::string_view baseName)>;
+void ForEachConfigFile(const ConfigContext& ctx, std::string_view pattern, const CompileFn& compile);
 
 // Reads one key from the local keyboard: its byte, or -1 when the keyboard is
 // closed (end of file).

@@ -158,7 +158,7 @@ Settings LoadSettings(const ConfigContext& ctx, std::string_view name) {
   bool whole = image && image->size() >= kSettingsSize;
   // A short image (a copy cut off) is as good as missing when there is a
   // source to build it from again.
-  if (IsNewer(target, source) || (!whole && PathExists(FindExisting(source).value_or("")))) {
+  if (IsNewer(target, source) || (!whole && FindExisting(source))) {
     CompileSettings(ctx, name);
     image = ReadFileBytes(target);
   }
