@@ -1,0 +1,62 @@
+#include "config/compile_all.h"
+
+#include "common/files.h"
+#include "common/text.h"
+#include "config/key_compiler.h"
+#include "config/settings_compiler.h"
+
+namespace dv {
+
+bool IsCompileAllRequest(const Arguments& args) {
+  if (args.size() != 1) return false;
+  std::string p = UpperTrim(args[0]);
+  return p == "-F" || p == "/F";
+}
+
+void ForEachConfigFile(const ConfigContext& ctx, std::string_view pattern, const CompileFn& compile) {
+  for (const std::string& file : ListFiles(ctx.Directory, pattern)) {
+    if (ctx.VerboseTrace) ctx.Console.Line();
+    ctx.Console.Line("Working on " + file);
+    if (ctx.VerboseTrace) ctx.Console.Line();
+    // DOS names hold one dot; here a name may hold more, and only the last
+    // one starts the extension that the pattern matched.
+    auto dot = file.rfind('.');
+    compile(ctx, std::string_view(file).substr(0, dot));
+  }
+}
+
+namespace {
+
+bool AskForTrace(StringFile& strings, const ReadKeyFn& readKey, ConfigConsole& console) {
+  console.Write(strings.GetString(130) + " ");
+  for (;;) {
+    int key = readKey();
+    if (key < 0) key = 'N';
+    char answer = Upper(std::string(1, char(key)))[0];
+    if (answer == 'N' || answer == 'Y') {
+      console.Line(std::string(1, answer));
+      return answer == 'Y';
+    }
+  }
+}
+
+}  // namespace
+
+int RunCompileAll(const std::string& configDirectory, StringFile& strings,
+                  const ReadKeyFn& readKey, ConfigConsole& console) {
+  console.Line();
+  console.Line();
+  console.Line(strings.GetString(128));
+  console.Line();
+  console.Line(strings.GetString(129) + " " + configDirectory);
+  console.Line();
+  ConfigContext ctx{configDirectory, strings, console};
+  ctx.VerboseTrace = AskForTrace(strings, readKey, console);
+  ForEachConfigFile(ctx, "*.DEF", CompileSettings);
+  ForEachConfigFile(ctx, "*.KEY", CompileKeyBindings);
+  console.Line();
+  console.Line("Done!");
+  return 0;
+}
+
+}  // namespace dv

@@ -1,0 +1,44 @@
+#pragma once
+// What the configuration readers need from the program around them before the
+// editor screen exists: somewhere to write their messages, a key wait, and the
+// way out. The start-up supplies the real one (standard output, the local
+// keyboard, EndProgram); tests and fuzz targets supply recording ones whose
+// End throws instead of ending the process.
+#include <functional>
+#include <string_view>
+
+namespace dv {
+
+// Line ends written before the screen exists; FatalExit uses the same.
+inline constexpr std::string_view kLineEnd = "\r\n";
+
+class ConfigConsole {
+ public:
+  virtual ~ConfigConsole() = default;
+  // Writes the text as it stands, unbuffered (so a notice without a line end
+  // is visible at once).
+  virtual void Write(std::string_view text) = 0;
+  // Waits for one key (the "[PAUSE]" prompt once the prompt layer exists).
+  virtual void Pause() = 0;
+  // Ends the program with the exit code; never returns.
+  [[noreturn]] virtual void End(int code) = 0;
+
+  void Line(std::string_view text = {});
+  // Writes the line and ends the program.
+  [[noreturn]] void Fatal(std::string_view lastLine, int code);
+};
+
+// Standard output and EndProgram. The key wait is whatever the caller hands in
+// (nothing by default: before the terminal layer there is no prompt to show).
+class StdoutConsole final : public ConfigConsole {
+ public:
+  explicit StdoutConsole(std::function<void()> pause = {}) : pause_(std::move(pause)) {}
+  void Write(std::string_view text) override;
+  void Pause() override;
+  [[noreturn]] void End(int code) override;
+
+ private:
+  std::function<void()> pause_;
+};
+
+}  // namespace dv

@@ -1,0 +1,101 @@
+#include "config/string_file.h"
+
+#include "common/files.h"
+#include "config/is_newer.h"
+
+namespace dv {
+
+std::optional<std::string> BuildStringIndex(std::string_view text) {
+  auto eof = text.find('\x1a');
+  if (eof != std::string_view::npos) text = text.substr(0, eof);
+  std::string index;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (pos > 0xFFFF) return std::nullopt;
+    std::size_t nl = text.find('\n', pos);
+    std::size_t end = nl == std::string_view::npos ? text.size() : nl;
+    std::size_t length = end - pos;
+    if (nl != std::string_view::npos && length > 0 && text[end - 1] == '\r') --length;
+    if (length > kMaxStringLength) length = kMaxStringLength;
+    index += char(pos & 0xFF);
+    index += char(pos >> 8);
+    index += char(length);
+    pos = nl == std::string_view::npos ? text.size() : nl + 1;
+  }
+  return index;
+}
+
+std::optional<std::string> LookupString(std::string_view index, std::string_view text,
+                                        std::uint16_t n) {
+  std::size_t at = std::size_t(n) * kIndexRecordSize;
+  if (at + kIndexRecordSize > index.size()) return std::nullopt;
+  auto byte = [&](std::size_t i) { return std::size_t(static_cast<unsigned char>(index[at + i])); };
+  std::size_t offset = byte(0) | byte(1) << 8;
+  std::size_t length = byte(2);
+  if (offset > text.size() || length > text.size() - offset) return std::nullopt;
+  return std::string(text.substr(offset, length));
+}
+
+StringFile::StringFile(std::string textPath, std::string indexPath, ConfigConsole& console)
+    : textPath_(std::move(textPath)), indexPath_(std::move(indexPath)), console_(&console) {}
+
+StringFile::StringFile(const std::string& homeDir, ConfigConsole& console)
+    : StringFile(homeDir + "DARIVIDI.STR", homeDir + "DARIVIDI.IDX", console) {}
+
+StringFile StringFile::InMemory(std::string_view text, ConfigConsole& console) {
+  StringFile file("", "", console);
+  file.text_ = std::string(text);
+  file.index_ = BuildStringIndex(text).value_or(std::string());
+  file.open_ = true;
+  return file;
+}
+
+void StringFile::Abort(std::string_view firstLine, int code) {
+  console_->Line(firstLine);
+  console_->Fatal("Program aborted.", code);
+}
+
+void StringFile::RebuildIndex() {
+  auto text = ReadFileBytes(textPath_);
+  if (!text) Abort("Could not find " + textPath_, 0);
+  console_->Write("Indexing... Please Wait...");
+  auto index = BuildStringIndex(*text);
+  if (!index) Abort(textPath_ + " is too long to be indexed.", 1);
+  if (ReplaceFile(indexPath_, *index) != 0) Abort("Could not write to " + indexPath_, 0);
+  const std::string wipe(26, '\b');
+  console_->Write(wipe + std::string(26, ' ') + wipe);
+}
+
+void StringFile::Open() {
+  if (IsNewer(indexPath_, textPath_)) RebuildIndex();
+  auto text = ReadFileBytes(textPath_);
+  if (!text) Abort("Could not find " + textPath_, 0);
+  auto index = ReadFileBytes(indexPath_);
+  if (!index) Abort("Could not find " + indexPath_, 0);
+  text_ = std::move(*text);
+  index_ = std::move(*index);
+  open_ = true;
+}
+
+std::string StringFile::GetString(std::uint16_t n) {
+  if (!open_) Open();
+  auto s = LookupString(index_, text_, n);
+  if (!s) Abort("String " + std::to_string(n) + " is missing from " + textPath_, 1);
+  return *s;
+}
+
+std::string StringFile::GetStringPadded(std::uint16_t n, int width) {
+  std::string s = GetString(n);
+  if (int(s.size()) < width) s.append(std::size_t(width) - s.size(), ' ');
+  return s;
+}
+
+void StringFile::WriteStringLine(std::uint16_t n) { console_->Line(GetString(n)); }
+
+void StringFile::WriteString(std::uint16_t n) { console_->Write(GetString(n) + " "); }
+
+void StringFile::WriteStringLines(int first, int last) {
+  for (int n = first; n <= last; ++n) WriteStringLine(std::uint16_t(n));
+}
+
+}  // namespace dv

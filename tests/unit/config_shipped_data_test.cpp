@@ -1,0 +1,106 @@
+// The shipped string file and configuration compile cleanly and keep the
+// promises the editor relies on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "common/text.h"
+#include "config/key_compiler.h"
+#include "config/settings_compiler.h"
+#include "config_fixture.h"
+
+namespace dv {
+namespace {
+
+using test::RecordingConsole;
+
+class ConfigShippedData : public ::testing::Test {
+ protected:
+  std::string Data(const std::string& name) {
+    auto bytes = ReadFileBytes(test::SourceDir() + "data/" + name);
+    EXPECT_TRUE(bytes) << name;
+    return bytes.value_or("");
+  }
+  RecordingConsole console;
+  StringFile strings = StringFile::InMemory(Data("DARIVIDI.STR"), console);
+};
+
+TEST_F(ConfigShippedData, StringFileHasEveryNumberAndCommandNames) {
+  std::string text = Data("DARIVIDI.STR");
+  auto lines = SplitTextLines(text);
+  ASSERT_EQ(lines.size(), 147u);
+  EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);  // DOS line ends
+  std::set<std::string> names;
+  for (int n = 0; n <= 62; ++n) {
+    std::string name = strings.GetString(std::uint16_t(n));
+    EXPECT_EQ(name, Upper(name)) << n;
+    EXPECT_FALSE(name.empty()) << n;
+    EXPECT_TRUE(names.insert(name).second) << "duplicate command name " << name;
+  }
+  for (auto& line : lines) EXPECT_LE(line.size(), 79u) << line;
+  EXPECT_EQ(strings.GetString(104).size(), 8u);  // the title is edited from column 9
+  EXPECT_EQ(strings.GetString(113).size(), 6u);  // the spell checker's line number in column 7
+  std::string layouts = strings.GetString(91);
+  EXPECT_EQ(std::count(layouts.begin(), layouts.end(), '/'), 4);
+  for (int n = 70; n <= 76; ++n) EXPECT_LT(strings.GetString(std::uint16_t(n)).size(), 40u);
+  EXPECT_LE(strings.GetString(97).size() + strings.GetString(96).size() + 12, 79u);
+}
+
+TEST_F(ConfigShippedData, DefaultSettingsCompileWithoutMessages) {
+  DefinitionFile file(Data("CONFIG/DEFAULT.DEF"));
+  Settings s = CompileSettingsText(file, {console});
+  EXPECT_EQ(console.out, "");
+  EXPECT_EQ(s.SETUP, 0);
+  EXPECT_EQ(s.COMPORT, 0);
+  EXPECT_EQ(s.RESULT, 0);
+  EXPECT_FALSE(s.LOCAL);
+  EXPECT_GT(s.ESCTICKS, 0);
+}
+
+// The key reader takes a key as soon as only one binding can still match it,
+// so every proper prefix of a binding must begin at least two bindings, and
+// two equal sequences could only be told apart by waiting.
+void CheckBindings(const KeyBindingTable& table, const std::string& file) {
+  std::map<std::string, int> prefixes;
+  std::set<std::string> sequences;
+  for (const auto& e : table.Entries) {
+    EXPECT_TRUE(sequences.insert(e.Sequence).second) << file << ": bound twice: " << e.Sequence;
+    for (std::size_t n = 1; n < e.Sequence.size(); ++n) ++prefixes[e.Sequence.substr(0, n)];
+  }
+  for (const auto& e : table.Entries)
+    for (std::size_t n = 1; n < e.Sequence.size(); ++n)
+      EXPECT_GE(prefixes[e.Sequence.substr(0, n)], 2) << file << ": decided too early: " << e.Sequence;
+  std::set<int> commands;
+  for (const auto& e : table.Entries) commands.insert(e.Command);
+  for (int exit : {49, 50, 51, 52}) EXPECT_TRUE(commands.count(exit)) << file << " exit " << exit;
+  for (int needed : {3, 4, 5, 6, 18, 29, 56}) EXPECT_TRUE(commands.count(needed)) << file << " " << needed;
+}
+
+TEST_F(ConfigShippedData, KeyFilesCompileWithoutMessagesAndDecideEveryKey) {
+  for (const char* name : {"CONFIG/DEFAULT.KEY", "CONFIG/PLAIN.KEY"}) {
+    DefinitionFile file(Data(name));
+    KeyBindingTable table = CompileKeyText(file, strings, {console});
+    EXPECT_EQ(console.out, "") << name;
+    EXPECT_FALSE(table.Header.Description.empty()) << name;
+    CheckBindings(table, name);
+  }
+  DefinitionFile file(Data("CONFIG/DEFAULT.KEY"));
+  KeyBindingTable table = CompileKeyText(file, strings, {console});
+  EXPECT_EQ(table.EscapedKeys, "\x1b");
+  auto commandOf = [&](std::string_view seq) {
+    for (const auto& e : table.Entries)
+      if (e.Sequence == seq) return int(e.Command);
+    return -1;
+  };
+  EXPECT_EQ(commandOf("\x1b[A"), 3);
+  EXPECT_EQ(commandOf("\x1bOA"), 3);
+  EXPECT_EQ(commandOf(std::string("\0H", 2)), 3);
+  EXPECT_EQ(commandOf("\x1b"), 51);
+  EXPECT_EQ(commandOf("\x7f"), 18);
+  EXPECT_EQ(commandOf("\x03"), 56);
+}
+
+}  // namespace
+}  // namespace dv
