@@ -12,45 +12,46 @@ void NoteLineUsed(MessageBuffer& b, int n) {
   if (n > b.LastLine && !b.Line(n).Empty()) b.LastLine = n;
 }
 
+enum class Typed { Fitted, Wrapped, Refused };
+
 // One piece typed at the cursor and reflowed; on refusal the cursor line is
-// put back as it was.
-bool TypePiece(MessageBuffer& b, char ch) {
+// put back as it was. Wrapped: the line overflowed and was split.
+Typed TypePiece(MessageBuffer& b, char ch) {
   LineRecord before = b.Line(b.CurLine);
   b.InsertPiece(MakePiece(ch, b.CurColour), b.CurLine, b.CurCol);
+  bool overflow = b.LineLength(b.CurLine) > b.LineWidth;
   if (!Reformat(b, b.CurLine)) {
     b.Line(b.CurLine) = before;
-    return false;
+    return Typed::Refused;
   }
   NoteLineUsed(b, b.CurLine);
   b.CurCol += 1;
-  return true;
+  return overflow ? Typed::Wrapped : Typed::Fitted;
 }
 
 }  // namespace
 
 EditStatus TypeCharacter(MessageBuffer& b, char ch, bool withCode) {
   LineRecord original = b.Line(b.CurLine);
+  int col = b.CurCol;
   LineRecord& line = b.Line(b.CurLine);
   if (line.Length() >= b.CurCol) {
     while (line.Length() > b.CurCol && line.LastChar() == ' ' && line.LastColour() == '0')
       line.Truncate(line.Length() - 1);
   }
-  if (withCode && !TypePiece(b, kColourCode)) {
+  Typed code = withCode ? TypePiece(b, kColourCode) : Typed::Fitted;
+  Typed typed = code == Typed::Refused ? Typed::Refused : TypePiece(b, ch);
+  if (typed != Typed::Refused) return EditStatus::Done;
+  if (code == Typed::Wrapped) {
+    // The code byte went in with a split of its own, just left of the cursor
+    // (it made the line grow, so it replaced nothing): take it back alone.
+    b.DeleteChars(b.CurLine, b.CurCol - 1, 1);
+    b.CurCol -= 1;
+  } else {
     b.Line(b.CurLine) = original;
-    return EditStatus::Refused;
+    b.CurCol = col;
   }
-  if (!TypePiece(b, ch)) {
-    if (withCode) {
-      // The code byte went in (with its reflow) just left of the cursor;
-      // take it back so the refused keystroke leaves no half of itself.
-      b.DeleteChars(b.CurLine, b.CurCol - 1, 1);
-      b.CurCol -= 1;
-    } else {
-      b.Line(b.CurLine) = original;
-    }
-    return EditStatus::Refused;
-  }
-  return EditStatus::Done;
+  return EditStatus::Refused;
 }
 
 EditStatus Backspace(MessageBuffer& b) {
@@ -123,7 +124,7 @@ EditStatus Enter(MessageBuffer& b) {
 EditStatus Tab(MessageBuffer& b) {
   if (b.TabWidth < 1 || b.CurCol >= b.LineWidth - b.TabWidth) return EditStatus::Done;
   do {
-    if (b.InsertMode && !TypePiece(b, ' ')) return EditStatus::Refused;
+    if (b.InsertMode && TypePiece(b, ' ') == Typed::Refused) return EditStatus::Refused;
     if (!b.InsertMode) b.CurCol += 1;
   } while ((b.CurCol - 1) % b.TabWidth != 0);
   return EditStatus::Done;

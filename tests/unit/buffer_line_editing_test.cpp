@@ -237,6 +237,19 @@ TEST(NoFreeLine, ColourCodeWhoseCharacterHasNoRoomLeavesNoStrayCode) {
   EXPECT_EQ(two.CurCol, 10);
 }
 
+// Overwriting the last character with the code byte replaced it; refusing
+// the character must bring it back, not just drop the code byte.
+TEST(NoFreeLine, RefusedOverwrittenColourCodeRestoresTheLine) {
+  MessageBuffer one(1);
+  one.LineWidth = 10;
+  Load(one, {"abcdefghij"});
+  one.InsertMode = false;
+  one.CurCol = 10;
+  EXPECT_EQ(TypeCharacter(one, 'x', true), EditStatus::Refused);
+  EXPECT_EQ(Dump(one), (Lines{"abcdefghij"}));
+  EXPECT_EQ(one.CurCol, 10);
+}
+
 TEST(Reformat, WrapIntoTheLastLineEndsItHard) {
   MessageBuffer b(2);
   b.LineWidth = 10;
