@@ -1,5 +1,6 @@
 #pragma once
 // Command-line switches "/NAME:value" or "-NAME:value", the name in any case.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,11 @@ std::string FindQuotedSwitch(const Arguments& args, std::string_view name);
 
 // The parameters that are not switches, in order (message file, width, rows, lines).
 std::vector<std::string> Positionals(const Arguments& args);
+
+// As above, but the parameters that continue a quoted value of one of the named
+// switches (read the way FindQuotedSwitch reads them) are part of that switch,
+// not positionals: with "/H:\"Blue" "Fox\"" the "Fox\"" is no positional.
+std::vector<std::string> Positionals(const Arguments& args,
+                                     std::initializer_list<std::string_view> quotedSwitches);
 
 }  // namespace dv

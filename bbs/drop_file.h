@@ -1,0 +1,51 @@
+#pragma once
+// The drop file: how the host tells the editor who the caller is and what the
+// message is, by the SETUP setting:
+//   0  no drop file: the message file name, the home directory, user 1, level 1;
+//   1  CHAIN.TXT in the current directory, else in the home directory;
+//   2  EDITOR.INF in the current directory;
+//   3  the command-line switches H (handle, "#n" gives the user number) and N.
+// Other values read nothing. Then the caller's record is found (save/user_files.h).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bbs/door_info.h"
+#include "common/switches.h"
+#include "save/user_files.h"
+
+namespace dv {
+
+// The settings and start-up values the drop file needs; the start-up fills it.
+struct DropFileOptions {
+  int SETUP = 0;
+  bool LOCAL = false;                   // a local logon counts as the operator
+  std::string SettingsName = "DEFAULT"; // base name of the settings file in use
+  std::string ConfigDirectory;          // HomeDir + "CONFIG/"
+  std::string HomeDir;                  // ends with "/"
+  std::string CurrentDir;               // where the host leaves its files; "" for the process's
+  std::string MessageFileName;          // parameter 1
+  Arguments Args;                       // the command line, for H and N
+};
+
+// DoorInfo from the source SETUP names, or, when the drop file is missing,
+// the two lines that say so.
+struct DoorInfoReading {
+  std::optional<DoorInfo> Door;
+  std::vector<std::string> MissingLines;
+};
+DoorInfoReading ReadDoorInfo(const DropFileOptions& options);
+
+struct DropFileResult {
+  DoorInfo Door;
+  CallerRecord Caller;
+};
+
+// ReadDoorInfo, then the caller's record: record 0 of USER.TAG for SETUP 0, else
+// FindUserRecord(UserRealName, UserNumber), where a user number of 0 becomes
+// NameNumber(UserRealName). Runs before the screen exists, so its ends write to
+// standard output: a missing drop file ends the program with its two lines and
+// exit code 0, record files that cannot be read or written with exit code 1.
+DropFileResult ReadDropFile(const DropFileOptions& options);
+
+}  // namespace dv

@@ -1,0 +1,79 @@
+#include "common/console.h"
+
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "common/exit.h"
+
+#if defined(__linux__)
+#include <linux/tiocl.h>
+#endif
+
+namespace dv {
+
+namespace {
+termios g_foundModes{};
+volatile sig_atomic_t g_rawFd = -1;  // >= 0 while raw mode is in force
+
+void RestoreFoundModes() {
+  int fd = g_rawFd;
+  if (fd < 0) return;
+  g_rawFd = -1;
+  ::tcsetattr(fd, TCSANOW, &g_foundModes);
+}
+}  // namespace
+
+bool IsTerminal(int fd) { return ::isatty(fd) == 1; }
+
+bool EnterRawMode(int fd) {
+  if (g_rawFd >= 0) return true;
+  termios found{};
+  if (::tcgetattr(fd, &found) != 0) return false;
+  termios raw = found;
+  raw.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+  raw.c_oflag &= ~tcflag_t(OPOST);
+  raw.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw.c_cflag &= ~tcflag_t(CSIZE | PARENB);
+  raw.c_cflag |= CS8;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  g_foundModes = found;
+  if (::tcsetattr(fd, TCSANOW, &raw) != 0) return false;
+  g_rawFd = fd;
+  RegisterRestorer(RestoreFoundModes);
+  return true;
+}
+
+void LeaveRawMode() {
+  UnregisterRestorer(RestoreFoundModes);
+  RestoreFoundModes();
+}
+
+std::optional<int> WindowRows(int fd) {
+  winsize ws{};
+  if (::ioctl(fd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0) return std::nullopt;
+  return int(ws.ws_row);
+}
+
+std::optional<int> ConsoleShiftState(int fd) {
+#if defined(__linux__)
+  char arg = TIOCL_GETSHIFTSTATE;
+  if (::ioctl(fd, TIOCLINUX, &arg) != 0) return std::nullopt;
+  // Kernel bits: 1 Shift, 2 AltGr, 4 Ctrl, 8 Alt, 16 ShiftL, 32 ShiftR.
+  int k = static_cast<unsigned char>(arg);
+  int bios = 0;
+  if (k & 32) bios |= 1;
+  if (k & 16) bios |= 2;
+  if ((k & 1) && !(k & 48)) bios |= 3;  // plain Shift: side unknown
+  if (k & 4) bios |= 4;
+  if (k & 10) bios |= 8;
+  return bios;
+#else
+  (void)fd;
+  return std::nullopt;
+#endif
+}
+
+}  // namespace dv

@@ -1,0 +1,33 @@
+#pragma once
+// The local console as the operating system offers it: the terminal modes of
+// standard input, its window size and the keyboard shift state of a Linux
+// virtual console.
+//
+// Raw mode is put back on every way out through the restorer registry of
+// common/exit.h. The modes found at entry live in a static of this unit: the
+// restorer is a plain function that a signal handler calls, and has no other
+// way to reach them.
+#include <optional>
+
+namespace dv {
+
+bool IsTerminal(int fd);
+
+// Raw mode on `fd`: no echo, no line editing, no signals or flow control from
+// keys (Ctrl-C, Ctrl-S and Ctrl-Q are editor keys), CR kept as CR, and output
+// unprocessed (an LF moves down without returning). The first call remembers
+// the modes as found and registers their restorer. False when `fd` is not a
+// terminal, which leaves everything untouched.
+bool EnterRawMode(int fd);
+// Puts back the modes found by EnterRawMode (for a shell child, or the end).
+// Raw mode may be entered again afterwards.
+void LeaveRawMode();
+
+// Rows of the terminal window on `fd`, when it is a terminal that knows them.
+std::optional<int> WindowRows(int fd);
+
+// BIOS shift-state bits (1 right Shift, 2 left Shift, 4 Ctrl, 8 Alt) of a Linux
+// virtual console; nullopt elsewhere (terminal emulators cannot report held keys).
+std::optional<int> ConsoleShiftState(int fd);
+
+}  // namespace dv

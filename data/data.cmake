@@ -1,0 +1,20 @@
+# Build-time data: the shipped dictionary, made from the system's English word
+# list by the dictionary builder, installed as DICT/HASH and DICT/DARIVIDI.DIC.
+set(DV_WORDLIST "/usr/share/dict/american-english" CACHE FILEPATH
+    "Word list the shipped dictionary is built from")
+if(EXISTS "${DV_WORDLIST}")
+  set(dv_dict_dir "${CMAKE_BINARY_DIR}/DICT")
+  add_custom_command(
+    OUTPUT "${dv_dict_dir}/HASH" "${dv_dict_dir}/DARIVIDI.DIC"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${dv_dict_dir}"
+    COMMAND darividi-dict "${DV_WORDLIST}" "${dv_dict_dir}"
+            --left-out "${CMAKE_BINARY_DIR}/DICT-left-out.txt"
+    DEPENDS darividi-dict "${DV_WORDLIST}"
+    COMMENT "Building the dictionary from ${DV_WORDLIST}"
+    VERBATIM)
+  add_custom_target(dictionary ALL DEPENDS "${dv_dict_dir}/HASH" "${dv_dict_dir}/DARIVIDI.DIC")
+  install(FILES "${dv_dict_dir}/HASH" "${dv_dict_dir}/DARIVIDI.DIC" DESTINATION DICT)
+else()
+  message(WARNING "No word list at ${DV_WORDLIST} (Debian package wamerican): "
+                  "the home gets no dictionary")
+endif()

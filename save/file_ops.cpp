@@ -1,0 +1,72 @@
+#include "save/file_ops.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "common/files.h"
+
+namespace dv {
+
+namespace {
+
+// errno of a failed open or unlink as a DOS result. A missing directory part
+// is "path not found" on DOS, where POSIX says ENOENT for both cases.
+int ResultOf(const std::string& path, int err) {
+  if (err == ENOENT) {
+    std::string dir = DirectoryOf(path);
+    return !dir.empty() && !IsDirectory(dir) ? 3 : 2;
+  }
+  if (err == ENAMETOOLONG || err == ELOOP) return 3;
+  if (err == EISDIR) return 5;
+  return DosErrorOf(err);
+}
+
+std::string Resolved(const std::string& name) { return FindExisting(name).value_or(name); }
+
+}  // namespace
+
+OpenedFile OpenForReading(const std::string& name) {
+  OpenedFile out;
+  std::string path = Resolved(name);
+  out.fd.Reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+  if (!out.fd.Valid()) {
+    out.result = name.empty() ? 2 : ResultOf(path, errno);
+    return out;
+  }
+  struct stat st;
+  if (::fstat(out.fd.Get(), &st) != 0) {
+    out.result = DosErrorOf(errno);
+  } else if (S_ISDIR(st.st_mode)) {
+    out.result = 5;  // DOS refuses to open a directory as a file
+  } else {
+    out.size = S_ISREG(st.st_mode) ? std::int64_t(st.st_size) : 0;
+    return out;
+  }
+  out.fd.Reset();
+  return out;
+}
+
+bool FileExists(const std::string& name) { return OpenForReading(name).result == 0; }
+
+std::int64_t FileSizeOf(const std::string& name) { return OpenForReading(name).size; }
+
+int EraseFile(const std::string& name) {
+  if (name.empty()) return 2;
+  std::string path = Resolved(name);
+  if (IsDirectory(path)) return 5;
+  return ::unlink(path.c_str()) == 0 ? 0 : ResultOf(path, errno);
+}
+
+int ErrnoOfResult(int result) {
+  switch (result) {
+    case 2: return ENOENT;
+    case 3: return ENOTDIR;
+    case 5: return EACCES;
+    default: return result;
+  }
+}
+
+}  // namespace dv

@@ -1,0 +1,137 @@
+#include "save/message_save.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "common/text.h"
+#include "save/file_ops.h"
+
+namespace dv {
+
+namespace {
+
+constexpr std::string_view kColourReset = "\x03" "0";
+
+int LastLineWithText(const MessageBuffer& buffer) {
+  int n = buffer.MaxLines();
+  while (n > 0 && TrimRight(buffer.Line(n).Text()).empty()) --n;
+  return n;
+}
+
+std::string LineEnd(bool hardEnd, int bbsKind) {
+  if (hardEnd) return "\r\n";
+  if (bbsKind == 1 || bbsKind == 3) return "\x01\r\n";
+  if (bbsKind == 2) return std::string(1, char(141));
+  return "\r\n";
+}
+
+// DOS will not overwrite a read-only file; renaming over it here would.
+int RefuseReadOnly(const std::string& name) {
+  auto existing = FindExisting(name);
+  if (existing && ::access(existing->c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))
+    return errno;
+  return 0;
+}
+
+SaveStatus WriteMessage(const MessageSaveContext& ctx, const std::string& name, int n,
+                        int saveFlag) {
+  std::string bytes = EncodeMessageLines(ctx.buffer, n, ctx.bbsKind);
+  if (ctx.tags) {
+    SaveStatus tagged = ctx.tags->AppendTagBlocks(bytes, saveFlag, ctx.messageFileExisted, ctx.ui);
+    if (!tagged.Ok()) return tagged;
+  }
+  int err = RefuseReadOnly(name);
+  if (err == 0) err = ReplaceFile(name, bytes, ctx.seam ? *ctx.seam : FileSeam::Real());
+  return err ? FileFailure(err, "Not saved: cannot write", name) : SaveStatus{};
+}
+
+// An empty message: an existing file is deleted, a new one never made.
+SaveStatus SaveNothing(const MessageSaveContext& ctx, const std::string& name) {
+  ctx.ui.NewLine();
+  ctx.ui.ClearToEndOfLine();
+  SaveStatus status;
+  if (!ctx.messageFileExisted) {
+    ctx.ui.Write("\x03" "0Aborted");
+  } else if (int result = EraseFile(name); result == 0 || result == 2) {
+    ctx.ui.Write("\x03" "2File erased\x03" "0");
+  } else {
+    status = FileFailure(ErrnoOfResult(result), "Not erased: cannot delete", name);
+    ctx.ui.Write(status.message);
+  }
+  ctx.ui.NewLine();
+  return status;
+}
+
+}  // namespace
+
+SaveCommand ReadSaveCommand(std::string_view lastLine) {
+  std::string text = UpperTrim(lastLine);
+  if (text.size() > 2 && BeginsWith(text, "/ES")) text.erase(1, 1);
+  SaveCommand out;
+  out.saveFlag = text == "/SN" ? -1 : text == "/SY" ? 1 : 0;
+  out.commandLine = BeginsWith(text, "/S");
+  return out;
+}
+
+bool IsBackslashSaveLine(std::string_view text) {
+  std::string u = UpperTrim(text);
+  return u.size() >= 1 && u.size() <= 9 && u[0] == '\\' &&
+         ((u.size() > 1 && u[1] == 'S') || (u.size() > 2 && u[2] == 'S'));
+}
+
+std::string EncodeMessageLines(const MessageBuffer& buffer, int n, int bbsKind) {
+  std::string out;
+  for (int i = 1; i <= n; ++i) {
+    const LineRecord& r = buffer.Line(i);
+    if (IsBackslashSaveLine(r.Text())) continue;
+    std::string text = LineToText(r, bbsKind);
+    auto code = text.rfind(kColourCode);
+    if (code != std::string::npos && (code + 1 == text.size() || text[code + 1] != '0'))
+      text += kColourReset;
+    out += text;
+    out += LineEnd(r.HardEnd, bbsKind);
+  }
+  return out;
+}
+
+std::string SavingProgressText(int n) {
+  return "\x03" "7Saving \x03" "1" + Decimal(n) + "\x03" "7 line" + (n > 1 ? "s" : "") +
+         "... \x03" "0";
+}
+
+SaveStatus SaveMessageFile(const MessageSaveContext& ctx, const std::string& name, int& saveFlag) {
+  const bool finalSave = saveFlag == 0;
+  int n = LastLineWithText(ctx.buffer);
+  SaveCommand command = ReadSaveCommand(n > 0 ? ctx.buffer.Line(n).Text() : "");
+  if (command.commandLine) --n;
+  SaveStatus status;
+  if (n > 0) {
+    std::string progress = SavingProgressText(n);
+    if (finalSave)
+      ctx.ui.Write(progress);
+    else
+      ctx.ui.ShowStatus(progress);
+    ctx.ui.ClearToEndOfLine();
+    status = WriteMessage(ctx, name, n, command.saveFlag);
+  }
+  if (!finalSave) ctx.ui.ShowStatus(status.Ok() ? std::string(kColourReset) : status.message);
+  if (n == 0) {
+    status = SaveNothing(ctx, name);
+  } else if (finalSave && !status.Ok()) {
+    ctx.ui.NewLine();
+    ctx.ui.Write(status.message);
+    ctx.ui.NewLine();
+  }
+  saveFlag = command.saveFlag;
+  return status;
+}
+
+bool MessageFileExistedAtStart(const std::string& name) {
+  std::string base = Upper(BaseName(DosPath(name)));
+  bool tagFile = base.size() >= 7 && BeginsWith(base, "BBS") &&
+                 base.compare(base.size() - 4, 4, ".TAG") == 0;
+  return tagFile || FileExists(name);
+}
+
+}  // namespace dv

@@ -1,0 +1,59 @@
+#pragma once
+// Writing the message buffer back to the message file when the caller saves.
+//
+// The file is replaced as a whole: the new contents go to a temporary file
+// beside it, which is renamed over the old one only when everything was
+// written. A save that fails (a full disk, a read-only file or directory)
+// leaves the old file exactly as it was and says why.
+#include <string>
+#include <string_view>
+
+#include "buffer/message_buffer.h"
+#include "common/files.h"
+#include "save/message_file_ui.h"
+
+namespace dv {
+
+// The save command a last line may hold ("/S", "/SN", "/SY", "/ES", "/ESN",
+// "/SAVE", any case): saveFlag -1 for /SN, 1 for /SY, else 0; commandLine
+// when the line starts with /S (after /ES reads as /S) and is not written.
+struct SaveCommand {
+  int saveFlag = 0;
+  bool commandLine = false;
+};
+SaveCommand ReadSaveCommand(std::string_view lastLine);
+
+// A line of 1 to 9 characters beginning with a backslash and with S second or
+// third (\S, \SY, \ES, any case, trailing blanks ignored) is never written.
+bool IsBackslashSaveLine(std::string_view text);
+
+// Lines 1..n in the message file's form for the host kind: the centring byte,
+// colour codes, a colour reset after a line that ends in a colour, and the
+// line ends (soft ends as ^A CR LF for kinds 1 and 3, byte 141 for kind 2).
+std::string EncodeMessageLines(const MessageBuffer& buffer, int n, int bbsKind);
+
+// "Saving n lines... " with its colour codes.
+std::string SavingProgressText(int n);
+
+struct MessageSaveContext {
+  const MessageBuffer& buffer;
+  MessageFileUi& ui;
+  int bbsKind = 0;                  // the BBS setting
+  bool messageFileExisted = false;  // fixed at start-up: no tag lines, empty message erases
+  TagBlockWriter* tags = nullptr;   // null: no tag blocks
+  FileSeam* seam = nullptr;         // null: the real system calls
+};
+
+// Saves the buffer to `name`. saveFlag on entry: 0 for the final save on the
+// way out (progress on the terminal), non-zero for the save command while
+// editing goes on (progress on the status line). On return it holds the save
+// flag of the last line's command, whether or not the write went through.
+// A failed save has already shown its message; the caller must then treat
+// the message as not saved (exit code 1 at the end of the run).
+SaveStatus SaveMessageFile(const MessageSaveContext& ctx, const std::string& name, int& saveFlag);
+
+// True when the message file exists when the run starts, or its name is that
+// of a BBS tag file (BBS*.TAG, any case), which gets no tag lines appended.
+bool MessageFileExistedAtStart(const std::string& name);
+
+}  // namespace dv

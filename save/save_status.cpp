@@ -1,0 +1,12 @@
+#include "save/save_status.h"
+
+#include <cstring>
+
+namespace dv {
+
+SaveStatus FileFailure(int err, std::string_view what, const std::string& path) {
+  return {err, "\x03" "6" + std::string(what) + " " + path + " (" + std::strerror(err) +
+                   ")\x03" "0"};
+}
+
+}  // namespace dv

@@ -1,0 +1,118 @@
+#include "save/user_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <tuple>
+
+#include "common/file_lock.h"
+#include "common/files.h"
+#include "save/user_index.h"
+
+namespace dv {
+
+namespace {
+constexpr const char* kIndex1Name = "INDEX1.TAG";
+constexpr const char* kIndex2Name = "INDEX2.TAG";
+constexpr const char* kUsersName = "USER.TAG";
+
+// Reads the whole file into `out`. ENOENT when it does not exist, another
+// errno when it exists but cannot be read (it must then not be replaced).
+int ReadIfExists(const std::string& path, std::string& out) {
+  out.clear();
+  auto real = FindExisting(path);
+  if (!real) return ENOENT;
+  int fd = ::open(real->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  char buf[65536];
+  int err = 0;
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) err = errno;
+    if (n <= 0) break;
+    out.append(buf, std::size_t(n));
+  }
+  ::close(fd);
+  return err;
+}
+
+RecordFileStatus ReadExisting(const std::string& path, std::string& out, bool& missing) {
+  int err = ReadIfExists(path, out);
+  missing = err == ENOENT;
+  if (missing) err = 0;
+  return {err, err ? path : std::string()};
+}
+
+RecordFileStatus LoadImage(const std::string& home, UserFileImage& f) {
+  bool index1Missing, index2Missing, usersMissing;
+  for (auto [name, bytes, missing] : {std::tuple{kIndex1Name, &f.Index1, &index1Missing},
+                                      std::tuple{kIndex2Name, &f.Index2, &index2Missing},
+                                      std::tuple{kUsersName, &f.Users, &usersMissing}}) {
+    RecordFileStatus st = ReadExisting(home + name, *bytes, *missing);
+    if (!st.Ok()) return st;
+  }
+  if (index1Missing) MakeIndexFiles(f);
+  return {};
+}
+
+// USER.TAG first, the index that refers to it after.
+RecordFileStatus StoreImage(const std::string& home, const UserFileImage& f) {
+  for (auto [changed, name, bytes] : {std::tuple{f.UsersChanged, kUsersName, &f.Users},
+                                      std::tuple{f.Index2Changed, kIndex2Name, &f.Index2},
+                                      std::tuple{f.Index1Changed, kIndex1Name, &f.Index1}}) {
+    if (!changed) continue;
+    if (int err = ReplaceFile(home + name, *bytes)) return {err, home + name};
+  }
+  return {};
+}
+}  // namespace
+
+RecordFileStatus FindUserRecord(const std::string& homeDir, std::string_view name,
+                                std::uint16_t number, CallerRecord& out) {
+  out = CallerRecord{};
+  FileLock lock(homeDir + kUserLockName);
+  if (!lock.Held()) return {lock.Error(), homeDir + kUserLockName};
+  UserFileImage files;
+  RecordFileStatus st = LoadImage(homeDir, files);
+  if (!st.Ok()) return st;
+  std::optional<std::uint16_t> number16 = LocateUserRecord(files, name, number);
+  st = StoreImage(homeDir, files);
+  if (!st.Ok()) return st;
+  if (!number16) {
+    out.Record.RecordName = std::string(name.substr(0, kRecordNameCapacity));
+    return {};
+  }
+  out.UserRecordNumber = number16;
+  out.Record = DecodeUserRecord(
+      std::string_view(files.Users).substr(std::size_t(*number16) * kUserRecordSize, kUserRecordSize));
+  return {};
+}
+
+CallerRecord ReadFirstUserRecord(const std::string& homeDir) {
+  CallerRecord caller;
+  caller.UserRecordNumber = 0;
+  std::string bytes;
+  if (ReadIfExists(homeDir + kUsersName, bytes) == 0 && bytes.size() >= kUserRecordSize)
+    caller.Record = DecodeUserRecord(bytes);
+  return caller;
+}
+
+RecordFileStatus WriteUserRecord(const std::string& homeDir, const CallerRecord& caller) {
+  if (!caller.UserRecordNumber) return {};
+  FileLock lock(homeDir + kUserLockName);
+  if (!lock.Held()) return {lock.Error(), homeDir + kUserLockName};
+  std::string path = homeDir + kUsersName;
+  std::string users;
+  bool missing;
+  RecordFileStatus st = ReadExisting(path, users, missing);
+  if (!st.Ok()) return st;
+  std::size_t at = std::size_t(*caller.UserRecordNumber) * kUserRecordSize;
+  if (users.size() < at + kUserRecordSize) users.resize(at + kUserRecordSize, '\0');
+  users.replace(at, kUserRecordSize, EncodeUserRecord(caller.Record));
+  if (int err = ReplaceFile(path, users)) return {err, path};
+  return {};
+}
+
+}  // namespace dv

@@ -1,0 +1,89 @@
+#include "spell/dictionary.h"
+
+#include <cerrno>
+#include <span>
+
+#include "spell/token_table.h"
+
+namespace dv {
+
+namespace {
+
+std::optional<DictionaryError> ReadHashIndex(const std::string& path, ReadSeam& seam,
+                                             std::array<std::uint32_t, kBucketCount>& index) {
+  ReadOnlyFile file;
+  if (int err = file.Open(path, seam))
+    return DictionaryError{DictionaryError::Kind::CannotOpen, std::string(kHashFileName), err};
+  std::array<std::uint8_t, kHashFileSize> bytes;
+  long n = file.ReadAt(0, bytes.data(), bytes.size());
+  if (n < 0)
+    return DictionaryError{DictionaryError::Kind::ReadFailed, std::string(kHashFileName), errno};
+  if (std::size_t(n) < bytes.size())
+    return DictionaryError{DictionaryError::Kind::ShortIndex, std::string(kHashFileName), EIO};
+  for (int b = 0; b < kBucketCount; ++b) {
+    const std::uint8_t* p = &bytes[4 * b];
+    index[b] = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+               std::uint32_t(p[3]) << 24;
+  }
+  return std::nullopt;
+}
+
+// True when the tokens spell exactly `word`, compared without building it.
+bool EntrySpells(std::span<const std::uint8_t> tokens, std::string_view word) {
+  for (auto t : tokens) {
+    std::string_view piece = TokenTable[t];
+    if (word.substr(0, piece.size()) != piece) return false;
+    word.remove_prefix(piece.size());
+  }
+  return word.empty();
+}
+
+}  // namespace
+
+std::optional<DictionaryError> Dictionary::OpenDictionary(const std::string& dictDir,
+                                                          ReadSeam& seam) {
+  wordFile_ = ReadOnlyFile();
+  cachedBucket_ = -1;
+  bucketLength_ = 0;
+  readFailure_ = 0;
+  bucketReads_ = 0;
+  if (auto error = ReadHashIndex(dictDir + std::string(kHashFileName), seam, hashIndex_))
+    return error;
+  if (int err = wordFile_.Open(dictDir + std::string(kWordFileName), seam))
+    return DictionaryError{DictionaryError::Kind::CannotOpen, std::string(kWordFileName), err};
+  return std::nullopt;
+}
+
+bool Dictionary::LoadBucket(int bucket) {
+  if (bucket == cachedBucket_) return true;
+  ++bucketReads_;
+  long n = wordFile_.ReadAt(hashIndex_[bucket], bucketBuffer_.data(), bucketBuffer_.size());
+  if (n < 0) {
+    readFailure_ = errno;
+    cachedBucket_ = -1;
+    bucketLength_ = 0;
+    return false;
+  }
+  cachedBucket_ = bucket;
+  bucketLength_ = std::size_t(n);
+  return true;
+}
+
+bool Dictionary::FindInDictionary(std::string_view word) {
+  if (!wordFile_.IsOpen() || !LoadBucket(BucketOf(word))) return false;
+  std::span<const std::uint8_t> bucket(bucketBuffer_.data(), bucketLength_);
+  std::size_t pos = 0;
+  while (pos + kEntryHeaderBytes <= bucket.size()) {
+    std::uint16_t flags = std::uint16_t(bucket[pos] | bucket[pos + 1] << 8);
+    std::size_t count = bucket[pos + 2];
+    std::size_t next = pos + kEntryHeaderBytes + count;
+    if (next > bucket.size()) break;
+    // An entry of no tokens spells the empty word, which is never a match.
+    if (count > 0 && EntrySpells(bucket.subspan(pos + kEntryHeaderBytes, count), word)) return true;
+    if (flags & kLastEntryBit) break;
+    pos = next;
+  }
+  return false;
+}
+
+}  // namespace dv

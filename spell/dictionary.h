@@ -1,0 +1,68 @@
+#pragma once
+// The read-only dictionary of one spell-check pass: the whole hash index in
+// memory, the word file open, and the one bucket read last.
+//
+// Invariant: bucketLength_ bytes of bucketBuffer_ hold the start of bucket
+// cachedBucket_ as the file holds it (fewer than kBucketBytes only at the end
+// of the file); cachedBucket_ is -1 when nothing is held. A damaged file never
+// makes a lookup read outside those bytes or loop: an entry running past them
+// ends the bucket, and so does their end when no entry carries the last mark.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "spell/dictionary_format.h"
+#include "spell/read_only_file.h"
+#include "spell/word_finder.h"
+
+namespace dv {
+
+struct DictionaryError {
+  enum class Kind {
+    CannotOpen,   // HASH or DARIVIDI.DIC cannot be opened: the notice of strings 109-111, exit code 1
+    ShortIndex,   // HASH holds fewer than 16384 bytes: a read error
+    ReadFailed,   // reading HASH failed: a read error
+  };
+  Kind kind;
+  std::string fileName;  // kHashFileName or kWordFileName
+  int err;               // errno of the failure; EIO for a short index
+};
+
+class Dictionary : public WordFinder {
+ public:
+  Dictionary() = default;  // holds no files and finds nothing
+  Dictionary(const Dictionary&) = delete;
+  Dictionary& operator=(const Dictionary&) = delete;
+  Dictionary(Dictionary&&) = default;
+  Dictionary& operator=(Dictionary&&) = default;
+
+  // Reads dictDir + "HASH" whole and opens dictDir + "DARIVIDI.DIC" (dictDir
+  // ends with "/"); forgets the cached bucket. After a failure the dictionary
+  // finds nothing.
+  std::optional<DictionaryError> OpenDictionary(const std::string& dictDir,
+                                                ReadSeam& seam = ReadSeam::Real());
+
+  // True when an entry of the word's bucket spells exactly `word`.
+  bool FindInDictionary(std::string_view word) override;
+
+  // errno of the last bucket read that failed (0 when none did); such a
+  // lookup finds nothing and the bucket is read again next time.
+  int ReadFailure() const { return readFailure_; }
+  // Bucket reads made from the word file since it was opened.
+  long BucketReads() const { return bucketReads_; }
+
+ private:
+  bool LoadBucket(int bucket);
+
+  ReadOnlyFile wordFile_;
+  std::array<std::uint32_t, kBucketCount> hashIndex_{};
+  std::array<std::uint8_t, kBucketBytes> bucketBuffer_{};
+  std::size_t bucketLength_ = 0;
+  int cachedBucket_ = -1;
+  int readFailure_ = 0;
+  long bucketReads_ = 0;
+};
+
+}  // namespace dv

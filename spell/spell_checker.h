@@ -1,0 +1,59 @@
+#pragma once
+// Everything the spell-check pass asks of the spell checker, for one caller:
+// the dictionary in DictDir, the caller's personal list and the ignore list of
+// this run. One object per pass; OpenDictionary starts each pass.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "spell/dictionary.h"
+
+namespace dv {
+
+class SpellChecker {
+ public:
+  // dictDir ends with "/"; personalList is a list name (PersonalListName).
+  SpellChecker(std::string dictDir, std::string personalList);
+
+  // Reads the index and opens the word file. A CannotOpen error is shown with
+  // DictionaryNotice and ends the program with exit code 1; the others end it
+  // with the platform's read error.
+  std::optional<DictionaryError> OpenDictionary(ReadSeam& seam = ReadSeam::Real());
+
+  bool IsKnownWord(std::string_view word);
+  std::vector<std::string> SuggestReplacements(std::string_view word);
+
+  // The pass's question for one word: longer than one character, rejected by
+  // the dictionary, and in neither the personal nor the ignore list.
+  bool NeedsAttention(std::string_view word);
+
+  bool InPersonalList(std::string_view word) const;
+  bool InIgnoreList(std::string_view word) const;
+  // 0 or the errno of the failed write (the platform's write error).
+  int AddToPersonalList(std::string_view word);
+  int AddToIgnoreList(std::string_view word);
+
+  // errno of a failed bucket read during the pass, 0 when none failed.
+  int ReadFailure() const { return dictionary_.ReadFailure(); }
+
+  const std::string& DictDir() const { return dictDir_; }
+  const std::string& PersonalList() const { return personalList_; }
+  Dictionary& Words() { return dictionary_; }
+
+ private:
+  std::string dictDir_;
+  std::string personalList_;
+  Dictionary dictionary_;
+};
+
+// The notice for a dictionary file that cannot be opened, one text per line:
+// string 109, a space, DictDir, the file name and a full stop; then strings
+// 110 and 111.
+std::vector<std::string> DictionaryNotice(const DictionaryError& error, const std::string& dictDir,
+                                          std::string_view string109, std::string_view string110,
+                                          std::string_view string111);
+
+inline constexpr int kMissingDictionaryExitCode = 1;
+
+}  // namespace dv

@@ -1,0 +1,84 @@
+#include "spell/word_lists.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "common/files.h"
+#include "common/text.h"
+
+namespace dv {
+
+std::string PersonalListName(bool personalDict, long userNumber) {
+  if (!personalDict) return std::string(kSharedListName);
+  std::string name = "U";
+  name += Decimal(userNumber);
+  return Cut(name, 8);
+}
+
+std::string WordListPath(const std::string& dictDir, std::string_view listName) {
+  return dictDir + std::string(listName) + ".DIC";
+}
+
+bool WordListContains(const std::string& dictDir, std::string_view listName,
+                      std::string_view word) {
+  auto lines = ReadTextFile(WordListPath(dictDir, listName));
+  if (!lines) return false;
+  std::string wanted = UpperTrim(word);
+  for (const auto& line : *lines)
+    if (UpperTrim(line) == wanted) return true;
+  return false;
+}
+
+namespace {
+
+int WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    data.remove_prefix(std::size_t(n));
+  }
+  return 0;
+}
+
+// What must precede an appended line so that it reads as a line of its own:
+// a list written by hand may lack its last line end, and a DOS one may end in
+// Ctrl-Z, after which readers see nothing (so the Ctrl-Z is cut off).
+int PrepareForAppend(int fd, std::string& prefix) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return errno;
+  off_t size = st.st_size;
+  char last = '\n';
+  while (size > 0) {
+    if (::pread(fd, &last, 1, size - 1) != 1) return errno ? errno : EIO;
+    if (last != '\x1a') break;
+    if (::ftruncate(fd, --size) != 0) return errno;
+    last = '\n';
+  }
+  if (last != '\n') prefix = "\r\n";
+  return 0;
+}
+
+}  // namespace
+
+int AddToWordList(const std::string& dictDir, std::string_view listName, std::string_view word) {
+  std::string path = WordListPath(dictDir, listName);
+  path = FindExisting(path).value_or(path);
+  int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  std::string line;
+  int err = PrepareForAppend(fd, line);
+  line += std::string(word) + "\r\n";
+  if (err == 0) err = WriteAll(fd, line);
+  if (::close(fd) != 0 && err == 0) err = errno;
+  return err;
+}
+
+void DeleteWordList(const std::string& dictDir, std::string_view listName) {
+  if (auto path = FindExisting(WordListPath(dictDir, listName))) ::unlink(path->c_str());
+}
+
+}  // namespace dv

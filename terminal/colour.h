@@ -1,0 +1,28 @@
+#pragma once
+// PC text attributes and their ANSI form. An attribute byte holds the
+// foreground colour 0-15 in bits 0-3, the background 0-7 in bits 4-6 and blink
+// in bit 7; the colour map turns a colour character (the byte after a colour
+// code ^C) into one.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace dv {
+
+using ColourMap = std::array<std::uint8_t, 256>;
+
+// '0' grey, '1' light cyan, '2' yellow, '3' magenta, '4' white on blue,
+// '5' green, '6' blinking light red, '7' light blue; everything else grey.
+ColourMap DefaultColourMap();
+
+inline constexpr std::uint8_t kPlainAttribute = 0x07;
+
+// The ANSI colour number of each PC colour index 0-7 (PC order is black, blue,
+// green, cyan, red, magenta, brown, grey; ANSI swaps red and blue).
+inline constexpr std::array<int, 8> kAnsiColourOrder{0, 4, 2, 6, 1, 5, 3, 7};
+
+// The full colour change for an attribute: "ESC[0m" then
+// "ESC[" [1;] 3f ; 4b [;5] "m" (ECMA-48 SGR).
+std::string AttributeSequence(std::uint8_t attribute);
+
+}  // namespace dv

@@ -1,0 +1,78 @@
+#include "terminal/console_input.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace dv {
+
+namespace {
+constexpr int kButtonBit[3] = {1, 4, 2};  // left, middle, right as the BIOS counts them
+}
+
+ConsoleInput::ConsoleInput(int fd, bool local, bool utf8) : fd_(fd), local_(local), decoder_(local, utf8) {}
+
+void ConsoleInput::SetHotKeys(int chatMask, int shellMask) {
+  chatMask_ = chatMask;
+  shellMask_ = shellMask;
+}
+
+ByteSource::Status ConsoleInput::ReadReady(std::string& out) {
+  pollfd p{fd_, POLLIN, 0};
+  int ready = ::poll(&p, 1, 0);
+  if (ready <= 0) return ready < 0 && errno != EINTR ? Status::HungUp : Status::Open;
+  if (p.revents & POLLNVAL) return Status::HungUp;
+  char buf[512];
+  ssize_t n = ::read(fd_, buf, sizeof buf);
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return Status::Open;
+  if (n <= 0) return Status::HungUp;  // end of file, EIO of a hung-up terminal
+  std::vector<DecodedKey> keys;
+  std::vector<MouseReport> mice;
+  decoder_.Decode(std::string_view(buf, std::size_t(n)), keys, mice);
+  for (const DecodedKey& k : keys) Deliver(k, out);
+  for (const MouseReport& m : mice) Record(m);
+  return Status::Open;
+}
+
+// A key carrying every modifier of a hot key's mask is that hot key, not a key.
+void ConsoleInput::Deliver(const DecodedKey& key, std::string& out) {
+  if (local_ && key.Modifiers) {
+    bool chat = chatMask_ && (key.Modifiers & chatMask_) == chatMask_;
+    bool shell = shellMask_ && (key.Modifiers & shellMask_) == shellMask_;
+    if (chat) hotKeys_ |= chatMask_;
+    if (shell) hotKeys_ |= shellMask_;
+    if (chat || shell) return;
+  }
+  out += key.Bytes;
+}
+
+void ConsoleInput::Record(const MouseReport& m) {
+  if (m.Button < 0 || m.Button > 2) return;
+  ButtonReport& r = m.Pressed ? presses_[m.Button] : releases_[m.Button];
+  ++r.Count;
+  r.Column = m.Column;
+  r.Row = m.Row;
+  if (m.Pressed)
+    status_.State |= kButtonBit[m.Button];
+  else
+    status_.State &= ~kButtonBit[m.Button];
+  status_.Column = m.Column;
+  status_.Row = m.Row;
+}
+
+ButtonReport ConsoleInput::ButtonPresses(int button) {
+  ButtonReport r = std::exchange(presses_[std::size_t(button % 3)], ButtonReport{});
+  r.State = status_.State;
+  return r;
+}
+
+ButtonReport ConsoleInput::ButtonReleases(int button) {
+  ButtonReport r = std::exchange(releases_[std::size_t(button % 3)], ButtonReport{});
+  r.State = status_.State;
+  return r;
+}
+
+ButtonReport ConsoleInput::PointerStatus() { return status_; }
+
+}  // namespace dv

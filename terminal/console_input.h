@@ -1,0 +1,47 @@
+#pragma once
+// The local keyboard on a descriptor (standard input): bytes decoded into PC
+// keys where the operator's local features are active, the operator's hot-key
+// combinations taken out of the stream, and the terminal's mouse reports kept
+// as pointer state.
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "terminal/byte_source.h"
+#include "terminal/key_decoder.h"
+#include "terminal/pointer.h"
+
+namespace dv {
+
+class ConsoleInput final : public ByteSource, public PointerSource {
+ public:
+  // `local`: the operator sits here (a caller device is active, or LOCAL):
+  // PC key translation and hot keys. `utf8`: the keyboard sends UTF-8.
+  ConsoleInput(int fd, bool local, bool utf8);
+
+  // Shift masks (BIOS bits) of the chat and shell hot keys; 0 = none.
+  void SetHotKeys(int chatMask, int shellMask);
+  // The hot keys pressed since the last call, as their masks ORed together.
+  int TakeHotKeys() { return std::exchange(hotKeys_, 0); }
+
+  int Descriptor() const override { return fd_; }
+  bool IsLocal() const override { return local_; }
+  Status ReadReady(std::string& out) override;
+
+  ButtonReport ButtonPresses(int button) override;
+  ButtonReport ButtonReleases(int button) override;
+  ButtonReport PointerStatus() override;
+
+ private:
+  void Deliver(const DecodedKey& key, std::string& out);
+  void Record(const MouseReport& m);
+
+  int fd_;
+  bool local_;
+  KeyDecoder decoder_;
+  int chatMask_ = 0, shellMask_ = 0, hotKeys_ = 0;
+  std::array<ButtonReport, 3> presses_{}, releases_{};
+  ButtonReport status_{};
+};
+
+}  // namespace dv

@@ -1,0 +1,74 @@
+#include "terminal/console_writer.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+
+#include "common/console.h"
+#include "common/text.h"
+#include "terminal/cp437.h"
+
+namespace dv {
+
+namespace {
+bool NamesUtf8(std::string_view s) {
+  std::string u = Upper(s);
+  return u.find("UTF-8") != std::string::npos || u.find("UTF8") != std::string::npos;
+}
+}  // namespace
+
+bool WantsUtf8(int fd) {
+  if (const char* cs = std::getenv("DARIVIDI_CHARSET"); cs && *cs) {
+    if (EqualsNoCase(cs, "utf8") || EqualsNoCase(cs, "utf-8")) return true;
+    if (EqualsNoCase(cs, "cp437")) return false;
+  }
+  if (!IsTerminal(fd)) return false;
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* v = std::getenv(name);
+    if (v && *v) return NamesUtf8(v);
+  }
+  return false;
+}
+
+ConsoleWriter::ConsoleWriter(int fd, bool utf8, std::function<void()> onFailure)
+    : fd_(fd), utf8_(utf8), onFailure_(std::move(onFailure)) {}
+
+void ConsoleWriter::Write(std::string_view bytes) {
+  if (failed_) return;
+  if (utf8_)
+    pending_ += Cp437ToUtf8(bytes);
+  else
+    pending_.append(bytes);
+}
+
+void ConsoleWriter::WriteCell(std::uint8_t ch) {
+  if (failed_) return;
+  if (utf8_)
+    pending_ += Cp437CellGlyph(ch);
+  else
+    pending_ += (ch < 32 || ch == 127) ? '?' : char(ch);
+}
+
+void ConsoleWriter::Flush() {
+  std::size_t done = 0;
+  while (!failed_ && done < pending_.size()) {
+    ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+    if (n > 0) {
+      done += std::size_t(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd p{fd_, POLLOUT, 0};  // the terminal is slow: wait, lose nothing
+      ::poll(&p, 1, 1000);
+    } else {
+      failed_ = true;
+    }
+  }
+  pending_.clear();
+  if (failed_ && onFailure_) std::exchange(onFailure_, nullptr)();
+}
+
+}  // namespace dv

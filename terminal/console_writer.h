@@ -1,0 +1,42 @@
+#pragma once
+// Bytes for the local terminal on a descriptor (standard output), translated
+// from the PC character set to UTF-8 when the terminal wants that. Output is
+// held until Flush, so one screen change costs one system call.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace dv {
+
+// Whether standard output wants UTF-8: DARIVIDI_CHARSET=utf8 or cp437 decides;
+// otherwise a terminal whose locale (LC_ALL, LC_CTYPE, LANG, first one set)
+// names UTF-8.
+bool WantsUtf8(int fd);
+
+class ConsoleWriter {
+ public:
+  // `onFailure` runs once when a write fails for good (the reader is gone);
+  // afterwards everything is dropped.
+  ConsoleWriter(int fd, bool utf8, std::function<void()> onFailure);
+  ConsoleWriter(const ConsoleWriter&) = delete;
+  ConsoleWriter& operator=(const ConsoleWriter&) = delete;
+
+  // CP437 bytes; escape sequences pass unchanged (they are ASCII).
+  void Write(std::string_view bytes);
+  // One screen cell's character: control bytes as their pictures on a UTF-8
+  // terminal, as '?' on another (they must not act as controls there).
+  void WriteCell(std::uint8_t ch);
+  void Flush();
+  bool Failed() const { return failed_; }
+  int Descriptor() const { return fd_; }
+
+ private:
+  int fd_;
+  bool utf8_;
+  bool failed_ = false;
+  std::string pending_;
+  std::function<void()> onFailure_;
+};
+
+}  // namespace dv

@@ -1,0 +1,96 @@
+#include "terminal/cp437.h"
+
+#include <array>
+
+namespace dv {
+
+namespace {
+
+constexpr std::array<char16_t, 128> kUpperHalf{
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 128
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 144
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  // 160
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,  // 176
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,  // 192
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,  // 208
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,  // 224
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
+    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // 240
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+};
+
+constexpr std::array<char16_t, 32> kControlPictures{
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+};
+constexpr char16_t kDeletePicture = 0x2302;
+
+std::string Encode(char32_t cp) {
+  std::string s;
+  if (cp < 0x80) {
+    s += char(cp);
+  } else if (cp < 0x800) {
+    s += char(0xC0 | (cp >> 6));
+    s += char(0x80 | (cp & 0x3F));
+  } else {
+    s += char(0xE0 | (cp >> 12));
+    s += char(0x80 | ((cp >> 6) & 0x3F));
+    s += char(0x80 | (cp & 0x3F));
+  }
+  return s;
+}
+
+// All 256 glyphs encoded once; a view into it stays valid for the run.
+const std::array<std::string, 256>& Glyphs() {
+  static const std::array<std::string, 256> table = [] {
+    std::array<std::string, 256> t;
+    for (int b = 0; b < 128; ++b) t[b] = std::string(1, char(b));
+    for (int b = 128; b < 256; ++b) t[b] = Encode(kUpperHalf[b - 128]);
+    return t;
+  }();
+  return table;
+}
+
+const std::array<std::string, 33>& ControlGlyphs() {
+  static const std::array<std::string, 33> table = [] {
+    std::array<std::string, 33> t;
+    for (int b = 0; b < 32; ++b) t[b] = Encode(kControlPictures[b]);
+    t[32] = Encode(kDeletePicture);
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::string_view Cp437CellGlyph(std::uint8_t byte) {
+  if (byte < 32) return ControlGlyphs()[byte];
+  if (byte == 127) return ControlGlyphs()[32];
+  return Glyphs()[byte];
+}
+
+std::string_view Cp437Glyph(std::uint8_t byte) { return Glyphs()[byte]; }
+
+std::string Cp437ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (unsigned char b : bytes) out += Cp437Glyph(b);
+  return out;
+}
+
+std::optional<std::uint8_t> Cp437FromCodePoint(char32_t cp) {
+  if (cp < 0x80) return std::uint8_t(cp);
+  for (int i = 0; i < 128; ++i)
+    if (kUpperHalf[i] == cp) return std::uint8_t(128 + i);
+  return std::nullopt;
+}
+
+}  // namespace dv

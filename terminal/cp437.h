@@ -1,0 +1,21 @@
+#pragma once
+// The PC character set (code page 437) against Unicode, for a local terminal
+// that speaks UTF-8. Bytes below 128 are ASCII and pass unchanged both ways.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dv {
+
+// UTF-8 text of the CP437 glyph of `byte` (128-255); ASCII bytes as themselves.
+std::string_view Cp437Glyph(std::uint8_t byte);
+// UTF-8 text of the glyph a PC screen shows in a cell holding `byte`: the
+// control bytes 1-31 and 127 have pictures there (byte 0 shows as a blank).
+std::string_view Cp437CellGlyph(std::uint8_t byte);
+// Every byte of `bytes` through Cp437Glyph.
+std::string Cp437ToUtf8(std::string_view bytes);
+// The CP437 byte showing the code point, when the character set has it.
+std::optional<std::uint8_t> Cp437FromCodePoint(char32_t cp);
+
+}  // namespace dv

@@ -1,0 +1,106 @@
+#include "terminal/input_queue.h"
+
+#include <algorithm>
+
+namespace dv {
+
+void InputQueues::AddSource(ByteSource& source) { sources_.push_back(Slot{&source, {}}); }
+
+void InputQueues::RemoveSource(ByteSource& source) {
+  std::erase_if(sources_, [&](const Slot& s) { return s.Source == &source; });
+}
+
+std::vector<int> InputQueues::Descriptors() const {
+  std::vector<int> fds;
+  for (const Slot& s : sources_)
+    if (s.Source->Descriptor() >= 0) fds.push_back(s.Source->Descriptor());
+  return fds;
+}
+
+void InputQueues::MoveStuffed() {
+  std::size_t n = 0;
+  while (n < stuffed_.size() && !input_.Full()) input_.Store({std::uint8_t(stuffed_[n++]), true});
+  stuffed_.erase(0, n);
+}
+
+// Local bytes go to the keyboard queue while the hook is installed. Returns
+// whether any byte moved.
+bool InputQueues::MovePending(Slot& slot) {
+  bool local = slot.Source->IsLocal();
+  ByteQueue& target = local && hooked_ ? keyboard_ : input_;
+  std::size_t n = 0;
+  while (n < slot.Pending.size() && !target.Full()) target.Store({std::uint8_t(slot.Pending[n++]), local});
+  slot.Pending.erase(0, n);
+  return n > 0;
+}
+
+bool InputQueues::PollInput() {
+  MoveStuffed();
+  if (!stuffed_.empty()) return true;
+  bool found = false;
+  for (std::size_t i = 0; i < sources_.size(); ++i) {
+    Slot& slot = sources_[i];
+    if (slot.Pending.empty() && slot.Source->ReadReady(slot.Pending) == ByteSource::Status::HungUp) {
+      ByteSource& gone = *slot.Source;
+      sources_.erase(sources_.begin() + std::ptrdiff_t(i));
+      if (onHangUp_) onHangUp_(gone);
+      return false;  // the list changed: look again
+    }
+    if (MovePending(slot)) found = true;
+  }
+  return !found;
+}
+
+void InputQueues::FillInputQueue() {
+  while (!input_.Full())
+    if (PollInput()) return;
+}
+
+bool InputQueues::KeyAvailable() {
+  FillInputQueue();
+  return !input_.Empty();
+}
+
+void InputQueues::WaitForInput() { clock_.WaitReadable(Descriptors(), -1); }
+
+InputByte InputQueues::ReadInput() {
+  while (!KeyAvailable()) WaitForInput();
+  return input_.Take();
+}
+
+void InputQueues::StuffInput(std::string_view text) {
+  stuffed_.append(text);
+  MoveStuffed();
+}
+
+void InputQueues::StuffLocalKey(std::uint8_t character, std::uint8_t scanCode) {
+  std::string key(1, char(character));
+  if (character == 0) key += char(scanCode);
+  if (hooked_) {
+    for (char c : key)
+      if (!keyboard_.Full()) keyboard_.Store({std::uint8_t(c), true});
+  } else {
+    StuffInput(key);
+  }
+}
+
+void InputQueues::InstallKeyboardHook() {
+  if (hooked_) return;
+  hooked_ = true;
+  keyboard_.Clear();
+  input_.Clear();
+}
+
+void InputQueues::RemoveKeyboardHook() { hooked_ = false; }
+
+bool InputQueues::KeyboardKeyAvailable() {
+  FillInputQueue();
+  return !keyboard_.Empty();
+}
+
+std::uint8_t InputQueues::ReadKeyboardByte() {
+  while (!KeyboardKeyAvailable()) WaitForInput();
+  return keyboard_.Take().Value;
+}
+
+}  // namespace dv

@@ -1,0 +1,102 @@
+#pragma once
+// The one output stream. Every character the editor shows passes through it:
+// text is gathered in a 128-byte buffer and handed to the filter, which takes
+// out the inline bytes (colour code ^C + character, form feed, the centring
+// marker byte 2 at column 1), keeps the tracked cursor position, and writes
+// the rest to the device. The screen operations flush the buffer first, so
+// text written before them is on the device before their effect.
+//
+// In Terminal mode each operation is an escape sequence on the device; in
+// LocalDirect mode it acts on the local video device instead.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "terminal/colour.h"
+#include "terminal/output_device.h"
+
+namespace dv {
+
+enum class OutputMode { LocalDirect, Terminal };
+
+// What the output layer needs of the local video device in LocalDirect mode.
+class DirectScreen {
+ public:
+  virtual ~DirectScreen() = default;
+  virtual void MoveCursor(int column, int row) = 0;
+  virtual void ClearScreen() = 0;
+  virtual void ClearToEndOfLine() = 0;
+  virtual void SetAttribute(std::uint8_t attr) = 0;
+};
+
+// Columns a centred text takes: each ^C counts -1 and its colour character +1,
+// so a colour code takes none; with `backspaces`, each byte 8 counts -1 too.
+int CentredWidth(std::string_view s, bool backspaces);
+
+class OutputStream {
+ public:
+  // `direct` must be given in LocalDirect mode.
+  OutputStream(OutputDevice& device, OutputMode mode, bool passColourCodes,
+               const ColourMap& colours, DirectScreen* direct = nullptr);
+  OutputStream(const OutputStream&) = delete;
+  OutputStream& operator=(const OutputStream&) = delete;
+
+  void Write(std::string_view text);
+  void Write(char ch) { Write(std::string_view(&ch, 1)); }
+  void Flush();
+
+  void SetColour(char ch);
+  void MoveCursor(int column, int row);
+  void ClearScreen();
+  void ClearToEndOfLine();
+  void MoveCursorLeft(int n);
+  void ReverseOn();
+  void ReverseOff();
+  int CurrentColumn();
+  int CurrentRow();
+  // Blanks to centre `s` on the 80 columns (at least one), `s`, CR LF.
+  void WriteCentred(std::string_view s);
+  void NewLine() { Write("\r\n"); }
+  // A byte below 32 shown in reverse video as the letter byte + 64.
+  void ShowControlChar(std::uint8_t code);
+
+  OutputMode Mode() const { return mode_; }
+  char ScreenColour() const { return screenColour_; }
+  bool ReverseActive() const { return reverseActive_; }
+  bool FilterBusy() const { return filterBusy_; }
+  OutputDevice& Device() { return *device_; }
+  // A caller line taking over from the device chosen at start (flushes first).
+  void SetDevice(OutputDevice& device);
+
+ private:
+  enum class FilterState { Plain, ColourNext, Centring };
+  void RunFilter();
+  void FilterByte(std::uint8_t b, std::string& pending);
+  void Track(std::uint8_t b);
+  void ApplyColour(char ch);
+  void WriteCentredLine();
+  void SwapDirectColours();
+  void Send(std::string_view bytes) { device_->Write(bytes); }
+
+  OutputDevice* device_;
+  OutputMode mode_;
+  bool passColourCodes_;
+  ColourMap colours_;
+  DirectScreen* direct_;
+
+  static constexpr std::size_t kBufferSize = 128;
+  std::string buffer_;
+  FilterState state_ = FilterState::Plain;
+  std::string centreBuffer_;  // at most 255 bytes
+  bool filterBusy_ = false;
+
+  int trackedColumn_ = 1;  // 1 .. 80
+  int trackedRow_ = 1;     // not limited to the screen height
+  int foreground_ = 7, background_ = 0;
+  std::uint8_t textAttribute_ = kPlainAttribute;
+  char lastColourChar_ = '0';
+  char screenColour_ = '0';
+  bool reverseActive_ = false;
+};
+
+}  // namespace dv

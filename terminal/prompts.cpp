@@ -1,0 +1,105 @@
+#include "terminal/prompts.h"
+
+#include <cctype>
+
+namespace dv {
+
+namespace {
+constexpr std::uint8_t kBackspace = 8, kDelete = 127, kCtrlU = 21, kCtrlX = 24, kCtrlZ = 26;
+constexpr std::string_view kRubOut = "\b \b";
+
+std::uint8_t Upper(std::uint8_t b) { return std::uint8_t(std::toupper(b)); }
+}  // namespace
+
+AllowedKeys KeySet(std::string_view keys) {
+  AllowedKeys set;
+  for (unsigned char c : keys) set.set(c);
+  return set;
+}
+
+void ReadLine(Terminal& t, std::string& text, int maxLength) {
+  text.clear();
+  for (;;) {
+    t.SetMouseClicked(false);
+    std::uint8_t b = t.GetKey(false);
+    if (t.MouseClicked()) continue;
+    if (b == '\r') break;
+    if ((b >= 32 && b <= 126) || b >= 128) {
+      if (int(text.size()) < maxLength) {
+        text += char(b);
+        t.Output().Write(char(b));
+      }
+    } else if ((b == kBackspace || b == kDelete) && !text.empty()) {
+      t.Output().Write(kRubOut);
+      text.pop_back();
+    } else if (b == kCtrlX || b == kCtrlU) {
+      for (; !text.empty(); text.pop_back()) t.Output().Write(kRubOut);
+    }
+  }
+  t.Output().NewLine();
+}
+
+void ReadRawLine(Terminal& t, std::string& text) {
+  if (t.Hooks().ShowMessage) t.Hooks().ShowMessage("\x03" "0");
+  text.clear();
+  while (text.size() < 80) {
+    std::uint8_t b = t.GetKey(false);
+    if (b == kCtrlZ) break;
+    if (b == kBackspace) {
+      if (!text.empty()) {
+        text.pop_back();
+        t.Output().Write(kRubOut);
+      }
+      continue;
+    }
+    text += char(b);
+    if (b < 32)
+      t.Output().ShowControlChar(b);
+    else
+      t.Output().Write(char(b));
+  }
+}
+
+std::uint8_t ReadChoice(Terminal& t, const AllowedKeys& allowed) {
+  for (;;) {
+    std::uint8_t b = Upper(t.GetKey(false));
+    if (t.MouseClicked()) {
+      t.SetMouseClicked(false);
+      ButtonReport r = t.WaitForRelease();
+      b = Upper(t.Video().LocalCharAt(r.Column, r.Row));
+    }
+    if (allowed.test(b)) return b;
+  }
+}
+
+std::uint8_t ReadChoiceEcho(Terminal& t, const AllowedKeys& allowed) {
+  std::uint8_t b = ReadChoice(t, allowed);
+  if (b >= 32 && b <= 127) t.Output().Write(char(b));
+  return b;
+}
+
+bool AskYesNo(Terminal& t) {
+  t.Output().SetColour('1');
+  std::uint8_t b = ReadChoiceEcho(t, KeySet("\rNY"));
+  if (b == 'N') {
+    t.Output().Write("o");
+    t.Output().NewLine();
+    return false;
+  }
+  t.Output().Write(b == 'Y' ? "es" : "Yes");
+  t.Output().NewLine();
+  return true;
+}
+
+void Pause(Terminal& t) {
+  t.Output().Write("\x03" "3[PAUSE]");
+  t.Output().MoveCursorLeft(7);
+  t.GetKey(false);
+  if (t.MouseClicked()) {
+    t.SetMouseClicked(false);
+    t.WaitForRelease();
+  }
+  t.Output().ClearToEndOfLine();
+}
+
+}  // namespace dv

@@ -1,0 +1,138 @@
+#pragma once
+// The whole terminal layer of one run: the output stream over its device, the
+// local screen, the input queues over their sources, and the key reader with
+// its idle watch. The editor context owns one and passes it by reference.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/clock.h"
+#include "terminal/console_input.h"
+#include "terminal/console_writer.h"
+#include "terminal/input_queue.h"
+#include "terminal/key_table.h"
+#include "terminal/local_screen.h"
+#include "terminal/local_video.h"
+#include "terminal/options.h"
+#include "terminal/output_stream.h"
+#include "terminal/pointer.h"
+
+namespace dv {
+
+// Where a Terminal meets the world. The defaults are the process's standard
+// streams and the system clock; tests give a recording device, their own
+// byte sources and a fake clock.
+struct TerminalIo {
+  Clock* clock = nullptr;              // null: Clock::System()
+  int inFd = 0, outFd = 1;
+  bool console = true;                 // read the local keyboard from inFd
+  OutputDevice* device = nullptr;      // replaces the device InitOutput would choose
+  std::optional<bool> utf8;            // unset: WantsUtf8(outFd)
+};
+
+// What MatchKeySequence decides. `Exact`: some entry equals the sequence.
+struct KeyMatch {
+  bool Unique = false;
+  std::uint8_t Command = 0;
+  bool IsPrefix = false;
+  bool Exact = false;
+};
+
+struct CommandKey {
+  std::uint8_t Command = 0;
+  std::uint8_t LastByte = 0;
+};
+
+class Terminal {
+ public:
+  // InitOutput: chooses the device (the local video device with DIRECTVIDEO,
+  // else the standard output; a caller line is attached later).
+  Terminal(TerminalOptions options, StringSource strings, TerminalHooks hooks = {},
+           TerminalIo io = {});
+  ~Terminal();
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  // Raw mode on the local keyboard (when it is a terminal), put back on
+  // every way out. PC keys and the mouse are the operator's local features.
+  void EnterRawMode();
+  // Mouse reporting on the local terminal, when MOUSE is on and the operator
+  // is local; the pointer then feeds the key wait.
+  void StartMouse();
+  bool MouseInUse() const { return pointer_ != nullptr; }
+
+  // A caller line (FOSSIL or serial device): output goes to `line`, which
+  // copies each byte to StdoutDevice(); its bytes are read through `source`.
+  void AttachCallerLine(OutputDevice& line, ByteSource& source);
+  OutputDevice& StdoutDevice() { return stdoutDevice_; }
+
+  OutputStream& Output() { return output_; }
+  InputQueues& Input() { return input_; }
+  LocalVideo& Video() { return video_; }
+  LocalScreen& Screen() { return screen_; }
+  TerminalOptions& Options() { return options_; }
+  TerminalHooks& Hooks() { return hooks_; }
+  const StringSource& Strings() const { return strings_; }
+
+  void SetKeyTable(const KeyBindingTable* table) { table_ = table; }
+  void SetEscapeWait(int passes) { options_.EscapeWait = passes; }
+
+  // Key input and decoding.
+  std::uint8_t GetKey(bool timed);
+  KeyMatch MatchKeySequence(std::string_view sequence) const;
+  CommandKey ReadCommand();
+  std::uint8_t ReadCommandKey();
+  bool CheckPauseAbort();
+  int SecondsSinceMidnight() { return clock_.SecondsSinceMidnight(); }
+  std::string ClockText() { return dv::ClockText(SecondsSinceMidnight()); }
+
+  bool KeyArrived() const { return keyArrived_; }
+  bool LastKeyLocal() const { return lastKeyLocal_; }
+  int LastKeyTime() const { return lastKeyTime_; }
+  void SetLastKeyTime(int seconds) { lastKeyTime_ = seconds; }
+  bool MouseClicked() const { return mouseClicked_; }
+  void SetMouseClicked(bool clicked) { mouseClicked_ = clicked; }
+  int MouseColumn() const { return mouseCol_; }
+  int MouseRow() const { return mouseRow_; }
+  // Sleeps until the left button is let go; its cell (Part of one-key answers).
+  ButtonReport WaitForRelease();
+
+  // Keystrokes for the host (the BIOS keyboard buffer of old).
+  void StuffBiosKey(std::uint8_t character, std::uint8_t scanCode);
+  void SignalHost(int event);
+
+  [[noreturn]] void Exit(int code);
+
+ private:
+  enum class Wait { Timed, Untimed, UntimedQuiet };
+  std::uint8_t ReadKeyByte(Wait wait);
+  bool RunHotKeys(bool& warned);
+  int SleepLimitMs(bool warned) const;
+  void EndIdle();
+  void OnHangUp(ByteSource& source);
+  KeyMatch CollectKey(std::string& sequence, std::uint8_t& last, bool& firstLocal);
+
+  TerminalOptions options_;
+  StringSource strings_;
+  TerminalHooks hooks_;
+  Clock& clock_;
+  ConsoleWriter writer_;
+  LocalScreen screen_;
+  LocalVideo video_;
+  class StdoutDevice stdoutDevice_;
+  OutputStream output_;
+  InputQueues input_;
+  std::unique_ptr<ConsoleInput> console_;
+  PointerSource* pointer_ = nullptr;
+  const KeyBindingTable* table_ = nullptr;
+  int inFd_;
+
+  bool keyArrived_ = true;
+  bool lastKeyLocal_ = false;
+  int lastKeyTime_ = 0;
+  bool mouseClicked_ = false;
+  int mouseCol_ = 1, mouseRow_ = 1;
+};
+
+}  // namespace dv

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "save/file_ops.h"
+#include "save/message_load.h"
+#include "save/text_line_reader.h"
+#include "save_support.h"
+
+namespace dv {
+namespace {
+
+using testing::Fill;
+using testing::RecordingUi;
+using testing::TempDir;
+using testing::WriteBytes;
+
+struct Expected {
+  std::string text;
+  std::string colours;
+  bool hardEnd;
+};
+
+struct ConvertCase {
+  const char* name;
+  std::string fileLine;
+  int lineWidth;
+  int bbsKind;
+  std::vector<Expected> records;
+};
+
+TEST(SaveLoad, FileLineToRecords) {
+  const std::string a79(79, 'a');
+  const std::vector<ConvertCase> cases = {
+      {"plain", "hello", 79, 0, {{"hello", "00000", true}}},
+      {"centred", "\x02title", 79, 0, {{"/C:title", "00000000", true}}},
+      {"coloured, soft", "ab\x03" "4cd \x01", 79, 1, {{"abcd", "0044", false}}},
+      {"300 characters", std::string(300, 'a'), 79, 0,
+       {{a79, std::string(79, '0'), false},
+        {a79, std::string(79, '0'), false},
+        {a79, std::string(79, '0'), false},
+        {std::string(63, 'a'), std::string(63, '0'), true}}},
+      {"split keeps the colour", "\x03" "4" + std::string(12, 'x') + "\x01", 10, 1,
+       {{std::string(10, 'x'), std::string(10, '4'), false}, {"xx", "44", false}}},
+      {"continuation starting with byte 2 is no centring", "abc\x02z", 3, 0,
+       {{"abc", "000", false}, {"\x02z", "00", true}}},
+      {"kind 2: byte 141 ends soft lines", "one\x8dtwo\x8dthree", 79, 2,
+       {{"one", "000", false}, {"two", "000", false}, {"three", "00000", true}}},
+      {"kind 2: colour numbers", std::string("a\x03\x04" "b\x03\x00" "c", 7), 79, 2, {{"abc", "040", true}}},
+      {"kind 2: last line soft", "end\x8d", 79, 2, {{"end", "000", false}}},
+      {"kind 0: byte 141 is a character", "x\x8dy", 79, 0, {{"x\x8dy", "000", true}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto records = FileLineToRecords(c.fileLine, c.lineWidth, c.bbsKind);
+    ASSERT_EQ(records.size(), c.records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      EXPECT_EQ(records[i].Text(), c.records[i].text) << i;
+      EXPECT_EQ(records[i].Colours(), c.records[i].colours) << i;
+      EXPECT_EQ(records[i].HardEnd, c.records[i].hardEnd) << i;
+    }
+  }
+}
+
+TEST(SaveLoad, LineReaderCutsLongLinesAndStopsAtCtrlZ) {
+  TempDir dir;
+  std::string long300(300, 'x');
+  WriteBytes(dir / "T.TXT", "a\r\nb\n" + long300 + "\r\n" + std::string(255, 'y') + "\r\n" +
+                                std::string(254, 'z') + "\r\r\nlast\x1a" "after\r\n");
+  OpenedFile f = OpenForReading(dir / "T.TXT");
+  ASSERT_EQ(f.result, 0);
+  TextLineReader reader(f.fd.Get());
+  std::vector<std::string> lines;
+  for (std::string line; reader.Next(line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "a");
+  EXPECT_EQ(lines[1], "b");
+  EXPECT_EQ(lines[2], std::string(255, 'x'));
+  EXPECT_EQ(lines[3], std::string(255, 'y'));
+  EXPECT_EQ(lines[4], std::string(254, 'z') + "\r");
+  EXPECT_EQ(lines[5], "last");
+}
+
+TEST(SaveLoad, LoadingBarFromTwentyBytes) {
+  TempDir dir;
+  const std::string bar = "\x03" "2Loading File \x03" "3: \x03" "0" + std::string(20, char(176));
+  for (int size : {19, 20, 400}) {
+    SCOPED_TRACE(size);
+    std::string bytes;
+    while (int(bytes.size()) < size) bytes += "abcdefgh\n";
+    bytes.resize(std::size_t(size));
+    WriteBytes(dir / "M.TXT", bytes);
+    MessageBuffer b(100);
+    RecordingUi ui;
+    ASSERT_EQ(ReadMessageFile(b, ui, dir / "M.TXT", 1, 0), 0);
+    bool shown = !ui.events.empty() && ui.events.front() == "write:" + bar;
+    EXPECT_EQ(shown, size >= 20);
+    std::string blocks;
+    for (char c : ui.Terminal())
+      if (c == char(219)) blocks += c;
+    EXPECT_EQ(blocks.size(), size >= 20 ? 20u : 0u);  // never past the bar
+    if (shown) {
+      EXPECT_EQ(ui.events[1], "left:20");
+    }
+    EXPECT_EQ(ui.events.back(), "colour:0");
+    EXPECT_EQ(ui.fills, b.LastLine);  // type-ahead moved once per file line
+  }
+}
+
+TEST(SaveLoad, InsertsAtLineAndKeepsTwoLinesFree) {
+  TempDir dir;
+  WriteBytes(dir / "Q.TXT", "q1\r\nq2\r\n");
+  MessageBuffer b(20);
+  Fill(b, {"one", "two"});
+  RecordingUi ui;
+  ReadMessageFile(b, ui, dir / "Q.TXT", 2, 0);
+  ASSERT_EQ(b.LastLine, 4);
+  EXPECT_EQ(b.Line(1).Text(), "one");
+  EXPECT_EQ(b.Line(2).Text(), "q1");
+  EXPECT_EQ(b.Line(3).Text(), "q2");
+  EXPECT_EQ(b.Line(4).Text(), "two");
+
+  std::string many;
+  for (int i = 0; i < 50; ++i) many += "line\r\n";
+  WriteBytes(dir / "BIG.TXT", many);
+  MessageBuffer small(10);
+  ReadMessageFile(small, ui, dir / "BIG.TXT", 1, 0);
+  EXPECT_EQ(small.LastLine, 8);
+}
+
+TEST(SaveLoad, OpenResults) {
+  TempDir dir;
+  ::mkdir((dir / "SUB").c_str(), 0755);
+  WriteBytes(dir / "message.txt", "found\r\n");
+  struct Case {
+    std::string name;
+    int result;
+  } cases[] = {
+      {dir / "MESSAGE.TXT", 0},        // found without regard to case
+      {dir / "NEW.TXT", 2},            // a new message: nothing loaded, nothing said
+      {dir / "NODIR/MSG.TXT", 3},      // its directory does not exist
+      {dir / "message.txt/X", 3},      // a file used as a directory
+      {dir / "SUB", 5},                // a directory is not a message file
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MessageBuffer b(10);
+    RecordingUi ui;
+    EXPECT_EQ(ReadMessageFile(b, ui, c.name, 1, 0), c.result);
+    EXPECT_EQ(b.LastLine, c.result == 0 ? 1 : 0);
+    if (c.result != 0) {
+      EXPECT_TRUE(ui.events.empty());
+    }
+  }
+  if (!testing::RunningAsRoot()) {
+    WriteBytes(dir / "LOCKED.TXT", "x\r\n");
+    ::chmod((dir / "LOCKED.TXT").c_str(), 0);
+    EXPECT_EQ(OpenForReading(dir / "LOCKED.TXT").result, 5);
+  }
+}
+
+TEST(SaveLoad, FatalFailuresEndTheRun) {
+  EXPECT_EQ(LoadFailureMessage("X:MSG", 3), "X:MSG is not a valid filename, Check the command line!");
+  EXPECT_EQ(LoadFailureMessage("MSG", 5),
+            "Unable to read from \"MSG\".\r\n"
+            "Access was denied by DOS.  Check your command line to make\r\n"
+            "sure %1 is the first parameter.");
+  EXPECT_EQ(LoadFailureMessage("MSG", 2), "");
+  TempDir dir;
+  MessageBuffer b(10);
+  RecordingUi ui;
+  EXPECT_EXIT(LoadMessageFile(b, ui, dir / "NODIR/MSG", 1, 0), ::testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(LoadMessageFile(b, ui, dir.Path(), 1, 0), ::testing::ExitedWithCode(1), "");
+  LoadMessageFile(b, ui, dir / "NEW.TXT", 1, 0);  // returns: an empty message
+  EXPECT_EQ(b.LastLine, 0);
+}
+
+}  // namespace
+}  // namespace dv

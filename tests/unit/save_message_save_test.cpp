@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "save/message_load.h"
+#include "save/message_save.h"
+#include "save_support.h"
+
+namespace dv {
+namespace {
+
+using testing::Fill;
+using testing::ReadBytes;
+using testing::RecordingUi;
+using testing::TempDir;
+using testing::WriteBytes;
+
+TEST(SaveCommands, LastLineCommand) {
+  struct Case {
+    const char* line;
+    int flag;
+    bool dropped;
+  } cases[] = {
+      {"/SY", 1, true},   {"/sn ", -1, true},  {"/ES", 0, true},    {"/ESN", -1, true},
+      {"/esy", 1, true},  {"/SAVE", 0, true},  {"/S", 0, true},     {"/SNX", 0, true},
+      {"/E", 0, false},   {"/ABT", 0, false},  {"hello", 0, false}, {"", 0, false},
+      {" /SY", 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    SaveCommand got = ReadSaveCommand(c.line);
+    EXPECT_EQ(got.saveFlag, c.flag);
+    EXPECT_EQ(got.commandLine, c.dropped);
+  }
+}
+
+TEST(SaveCommands, BackslashLinesNotWritten) {
+  struct Case {
+    const char* line;
+    bool skipped;
+  } cases[] = {
+      {"\\SY", true},         {"\\s", true},           {"\\ES", true},   {"\\xs  ", true},
+      {"\\SAVEMEMO", true},   {"\\SAVEMEMOR", false},  {"\\", false},    {" \\S", false},
+      {"\\XXS", false},       {"/SY", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsBackslashSaveLine(c.line), c.skipped) << c.line;
+}
+
+// One message in every host kind: a centred line ending in colour 4, a
+// paragraph wrapped over three lines, and a line ending in the default colour
+// after a colour.
+struct KindCase {
+  int kind;
+  std::string bytes;
+  bool keepsColours;
+  bool keepsSoftEnds;
+};
+
+TEST(SaveEncoding, EveryHostKindAndBack) {
+  const std::vector<std::string> message = {
+      "\x02Hi\x03" "4!", "wrapped \x01", "again \x01", "end", "\x03" "5red\x03" "0 plain"};
+  const std::string last0 = "\x03" "5red\x03" "0 plain\r\n";
+  const std::vector<KindCase> cases = {
+      {0, "\x02Hi\x03" "4!\x03" "0\r\nwrapped\r\nagain\r\nend\r\n" + last0, true, false},
+      {1, "\x02Hi\x03" "4!\x03" "0\r\nwrapped\x01\r\nagain\x01\r\nend\r\n" + last0, true, true},
+      {2, std::string("\x02Hi\x03\x04!\x03" "0\r\nwrapped\x8d" "again\x8d" "end\r\n") +
+              "\x03\x05red" + std::string("\x03\x00", 2) + " plain\x03" "0\r\n",
+       true, true},
+      {3, "\x02Hi\x03" "4!\x03" "0\r\nwrapped\x01\r\nagain\x01\r\nend\r\n" + last0, true, true},
+      {4, "\x02Hi!\r\nwrapped\r\nagain\r\nend\r\nred plain\r\n", false, false},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    MessageBuffer original(20);
+    Fill(original, message);
+    std::string bytes = EncodeMessageLines(original, original.LastLine, c.kind);
+    EXPECT_EQ(bytes, c.bytes);
+
+    WriteBytes(dir / "MSG.TXT", bytes);
+    MessageBuffer loaded(20);
+    RecordingUi ui;
+    ASSERT_EQ(ReadMessageFile(loaded, ui, dir / "MSG.TXT", 1, c.kind), 0);
+    ASSERT_EQ(loaded.LastLine, original.LastLine);
+    for (int i = 1; i <= original.LastLine; ++i) {
+      const LineRecord& want = original.Line(i);
+      const LineRecord& got = loaded.Line(i);
+      EXPECT_EQ(got.Text(), want.Text()) << i;
+      if (c.keepsColours) {
+        EXPECT_EQ(got.Colours(), want.Colours()) << i;
+      }
+      if (c.keepsSoftEnds) {
+        EXPECT_EQ(got.HardEnd, want.HardEnd) << i;
+      }
+    }
+  }
+}
+
+TEST(SaveEncoding, ProgressText) {
+  EXPECT_EQ(SavingProgressText(1), "\x03" "7Saving \x03" "11\x03" "7 line... \x03" "0");
+  EXPECT_EQ(SavingProgressText(2), "\x03" "7Saving \x03" "12\x03" "7 lines... \x03" "0");
+}
+
+// Records what the save hands to the tag writer and appends a marker.
+class MarkerTags : public TagBlockWriter {
+ public:
+  SaveStatus AppendTagBlocks(std::string& file, int saveFlag, bool existed,
+                             MessageFileUi& ui) override {
+    ++calls;
+    flag = saveFlag;
+    messageFileExisted = existed;
+    ui.Write("tags");
+    file += "--TAGS--\r\n";
+    return result;
+  }
+  int calls = 0, flag = 99;
+  bool messageFileExisted = false;
+  SaveStatus result;
+};
+
+class SaveFileTest : public ::testing::Test {
+ protected:
+  SaveStatus Save(const std::vector<std::string>& lines, int& flag, bool existed = false) {
+    Fill(buffer, lines);
+    MessageSaveContext ctx{buffer, ui, 1, existed, &tags, nullptr};
+    return SaveMessageFile(ctx, path, flag);
+  }
+  TempDir dir;
+  std::string path = dir / "MSG.TXT";
+  MessageBuffer buffer{30};
+  RecordingUi ui;
+  MarkerTags tags;
+};
+
+TEST_F(SaveFileTest, FinalSaveWritesLinesThenTags) {
+  int flag = 0;
+  ASSERT_TRUE(Save({"first", "", "third", "/SY", "   ", "", "  "}, flag).Ok());
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(ReadBytes(path), "first\r\n\r\nthird\r\n--TAGS--\r\n");
+  EXPECT_EQ(tags.calls, 1);
+  EXPECT_EQ(tags.flag, 1);
+  std::vector<std::string> want = {"write:" + SavingProgressText(3), "eol", "write:tags"};
+  EXPECT_EQ(ui.events, want);
+}
+
+TEST_F(SaveFileTest, SaveCommandReportsOnTheStatusLine) {
+  int flag = -1;
+  ASSERT_TRUE(Save({"only", "\\SY", "/esn"}, flag, true).Ok());
+  EXPECT_EQ(flag, -1);
+  EXPECT_EQ(ReadBytes(path), "only\r\n--TAGS--\r\n");
+  EXPECT_TRUE(tags.messageFileExisted);
+  std::vector<std::string> want = {"status:" + SavingProgressText(2), "eol", "write:tags",
+                                   "status:\x03" "0"};
+  EXPECT_EQ(ui.events, want);
+  EXPECT_EQ(buffer.Line(3).Text(), "/esn");  // the buffer is left as it was
+}
+
+TEST_F(SaveFileTest, EmptyMessageAbortsOrErases) {
+  int flag = 0;
+  ASSERT_TRUE(Save({"/S"}, flag).Ok());
+  EXPECT_EQ(ui.Terminal(), "\n\x03" "0Aborted\n");
+  EXPECT_FALSE(PathExists(path));
+  EXPECT_EQ(tags.calls, 0);
+
+  WriteBytes(path, "old message\r\n");
+  ui = RecordingUi{};
+  flag = 0;
+  ASSERT_TRUE(Save({"   "}, flag, true).Ok());
+  EXPECT_EQ(ui.Terminal(), "\n\x03" "2File erased\x03" "0\n");
+  std::vector<std::string> want = {"nl", "eol", "write:\x03" "2File erased\x03" "0", "nl"};
+  EXPECT_EQ(ui.events, want);
+  EXPECT_FALSE(PathExists(path));
+  EXPECT_EQ(flag, 0);
+}
+
+TEST_F(SaveFileTest, TagFailureKeepsTheOldFile) {
+  WriteBytes(path, "old\r\n");
+  tags.result = FileFailure(EIO, "Cannot read", "BBS1.TAG");
+  int flag = 0;
+  SaveStatus status = Save({"new"}, flag);
+  EXPECT_FALSE(status.Ok());
+  EXPECT_EQ(ReadBytes(path), "old\r\n");
+  EXPECT_NE(ui.Terminal().find(status.message), std::string::npos);
+}
+
+TEST(SaveStart, MessageFileExisted) {
+  TempDir dir;
+  WriteBytes(dir / "msg.txt", "x");
+  EXPECT_TRUE(MessageFileExistedAtStart(dir / "MSG.TXT"));
+  EXPECT_FALSE(MessageFileExistedAtStart(dir / "NEW.TXT"));
+  EXPECT_TRUE(MessageFileExistedAtStart(dir / "BBS1.TAG"));
+  EXPECT_TRUE(MessageFileExistedAtStart("bbs.tag"));
+  EXPECT_FALSE(MessageFileExistedAtStart(dir / "BBS1.TXT"));
+}
+
+}  // namespace
+}  // namespace dv

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "terminal/output_stream.h"
+
+namespace dv {
+namespace {
+
+const std::string E = "\x1b";
+const std::string C = "\x03";
+
+struct Stream {
+  explicit Stream(bool pass = false) : out(dev, OutputMode::Terminal, pass, DefaultColourMap()) {}
+  std::string Take() {
+    out.Flush();
+    return dev.Take();
+  }
+  RecordingDevice dev;
+  OutputStream out;
+};
+
+TEST(OutputFilter, EveryColourCharacterOfTheDefaultMap) {
+  struct Case {
+    char ch;
+    std::string params;
+  } cases[] = {{'0', "37;40"},   {'1', "1;36;40"}, {'2', "1;33;40"}, {'3', "35;40"},
+               {'4', "1;37;44"}, {'5', "32;40"},   {'6', "1;31;40;5"}, {'7', "1;34;40"},
+               {'8', "37;40"},   {'9', "37;40"},   {'A', "37;40"}};
+  for (const Case& c : cases) {
+    Stream s;
+    s.out.Write(C + c.ch);
+    EXPECT_EQ(s.Take(), E + "[0m" + E + "[" + c.params + "m") << c.ch;
+  }
+}
+
+TEST(OutputFilter, ColourCodeTakesNoColumnAndMaySplitAcrossWrites) {
+  Stream s;
+  s.out.Write("Hello " + C + "1World");
+  EXPECT_EQ(s.Take(), "Hello " + E + "[0m" + E + "[1;36;40mWorld");
+  EXPECT_EQ(s.out.CurrentColumn(), 12);
+
+  s.out.Write("a" + C);
+  s.out.Write("2b");
+  EXPECT_EQ(s.Take(), "a" + E + "[0m" + E + "[1;33;40mb");
+}
+
+TEST(OutputFilter, ColumnTracking) {
+  struct Case {
+    std::string text;
+    int column, row;
+  } cases[] = {
+      {"\b", 1, 1},                       // backspace at column 1 stays
+      {"abcd\b", 4, 1},                   // at column 5 goes to 4
+      {std::string(80, 'x'), 1, 2},       // the 80th character wraps
+      {std::string(79, 'x'), 80, 1},
+      {"ab\r\n", 1, 2},                   // CR returns, LF keeps the column
+      {"ab\n", 3, 2},
+      {"\t\a", 3, 1},                     // tab and bell count one each
+  };
+  for (const Case& c : cases) {
+    Stream s;
+    s.out.Write(c.text);
+    EXPECT_EQ(s.out.CurrentColumn(), c.column) << testing::PrintToString(c.text);
+    EXPECT_EQ(s.out.CurrentRow(), c.row) << testing::PrintToString(c.text);
+    EXPECT_EQ(s.Take(), c.text);
+  }
+}
+
+TEST(OutputFilter, CentringMarkerAtColumnOneOnly) {
+  Stream s;
+  s.out.Write("\x02Title\r\n");
+  EXPECT_EQ(s.Take(), std::string(38, ' ') + "Title\r\n");
+
+  s.out.Write("ab\x02Title\r");  // at column 3 byte 2 is ordinary text
+  EXPECT_EQ(s.Take(), "ab\x02Title\r");
+}
+
+TEST(OutputFilter, CentredLineWithColourAndTextBeforeIt) {
+  Stream s;
+  s.out.Write("x\r\x02" + C + "2Hi");
+  s.out.Write("!\r");  // the line may be split across writes
+  // 40 - 3 div 2 = 39 blanks; the text before the marker comes first.
+  EXPECT_EQ(s.Take(), "x\r" + std::string(39, ' ') + E + "[0m" + E + "[1;33;40mHi!\r");
+}
+
+TEST(OutputFilter, WriteCentredCountsCodesAndBackspacesAsNothing) {
+  Stream s;
+  s.out.WriteCentred(C + "1Title");
+  EXPECT_EQ(s.Take(), std::string(38, ' ') + E + "[0m" + E + "[1;36;40mTitle\r\n");
+  s.out.WriteCentred(std::string(100, 'x'));  // never fewer than one blank
+  EXPECT_EQ(s.Take(), " " + std::string(100, 'x') + "\r\n");
+}
+
+TEST(OutputFilter, FormFeedDropsEarlierTextOfTheWriteAndClears) {
+  Stream s;
+  s.out.Write("lost\x0ckept");
+  EXPECT_EQ(s.Take(), E + "[1;1H" + E + "[2Jkept");
+  EXPECT_EQ(s.out.CurrentColumn(), 5);
+  EXPECT_EQ(s.out.CurrentRow(), 1);
+}
+
+TEST(OutputFilter, LongWritePassesThroughTheBufferInOrder) {
+  Stream s;
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "ab" + C + "3";  // codes straddle 128-byte chunks
+  s.out.Write(text);
+  std::string want;
+  for (int i = 0; i < 40; ++i) want += "ab" + E + "[0m" + E + "[35;40m";
+  EXPECT_EQ(s.Take(), want);
+}
+
+TEST(OutputFilter, PassThroughColourCodesWithBbsKindOne) {
+  Stream s(true);
+  s.out.Write("a" + C + "5b");
+  s.out.MoveCursor(10, 3);
+  s.out.ClearToEndOfLine();
+  EXPECT_EQ(s.Take(), "a" + C + "5b" + E + "[3;10H" + E + "[K");
+}
+
+TEST(ScreenOperations, ExactSequences) {
+  Stream s;
+  s.out.Write("t");
+  s.out.MoveCursor(7, 12);
+  EXPECT_EQ(s.Take(), "t" + E + "[12;7H");
+  s.out.ClearScreen();
+  EXPECT_EQ(s.Take(), E + "[1;1H" + E + "[2J");
+  s.out.MoveCursorLeft(3);
+  EXPECT_EQ(s.Take(), E + "[3D");
+  s.out.ShowControlChar(1);
+  EXPECT_EQ(s.Take(), E + "[7mA" + E + "[0m" + E + "[0m" + E + "[37;40m");
+}
+
+TEST(ScreenOperations, ReverseOffResendsTheColourInForce) {
+  Stream s;
+  s.out.SetColour('4');
+  s.out.ReverseOn();
+  s.out.Write("x");
+  s.out.SetColour('2');  // ends reverse video first
+  EXPECT_FALSE(s.out.ReverseActive());
+  EXPECT_EQ(s.Take(), E + "[0m" + E + "[1;37;44m" + E + "[7mx" + E + "[0m" + E + "[0m" + E +
+                          "[1;37;44m" + E + "[0m" + E + "[1;33;40m");
+  EXPECT_EQ(s.out.ScreenColour(), '2');
+}
+
+TEST(ScreenOperations, MoveCursorLeftNeverPastColumnOne) {
+  Stream s;
+  s.out.Write("abc");
+  s.out.MoveCursorLeft(5);
+  EXPECT_EQ(s.out.CurrentColumn(), 1);
+}
+
+// The local video device's side of LocalDirect mode, recorded.
+struct DirectRecorder : DirectScreen {
+  void MoveCursor(int c, int r) override { log += "move " + std::to_string(c) + "," + std::to_string(r) + ";"; }
+  void ClearScreen() override { log += "clear;"; }
+  void ClearToEndOfLine() override { log += "eol;"; }
+  void SetAttribute(std::uint8_t a) override { attrs.push_back(a); }
+  std::string log;
+  std::vector<int> attrs;
+};
+
+TEST(ScreenOperations, LocalDirectModeSendsNoSequences) {
+  RecordingDevice dev;
+  DirectRecorder direct;
+  OutputStream out(dev, OutputMode::LocalDirect, false, DefaultColourMap(), &direct);
+  out.Write("a" + C + "4b\x0c");
+  out.MoveCursor(5, 2);
+  out.ClearToEndOfLine();
+  out.MoveCursorLeft(2);
+  out.Flush();
+  EXPECT_EQ(dev.Bytes, "a");  // "b" was still pending when the form feed came
+  EXPECT_EQ(direct.log, "move 1,1;clear;move 5,2;eol;move 3,2;");
+  EXPECT_EQ(direct.attrs, std::vector<int>{0x1F});
+}
+
+TEST(ScreenOperations, LocalDirectReverseSwapsColoursAndBack) {
+  struct Case {
+    char colour;
+    int reversed;  // a bright foreground lands in the blink bit
+  } cases[] = {{'4', 0xF1}, {'0', 0x70}, {'6', 0xC0}};
+  for (const Case& c : cases) {
+    RecordingDevice dev;
+    DirectRecorder direct;
+    OutputStream out(dev, OutputMode::LocalDirect, false, DefaultColourMap(), &direct);
+    out.SetColour(c.colour);
+    out.ReverseOn();
+    out.ReverseOff();
+    std::uint8_t plain = DefaultColourMap()[std::uint8_t(c.colour)] & 0x7F;  // blink is dropped
+    EXPECT_EQ(direct.attrs, (std::vector<int>{DefaultColourMap()[std::uint8_t(c.colour)], c.reversed, plain}))
+        << c.colour;
+  }
+}
+
+}  // namespace
+}  // namespace dv
