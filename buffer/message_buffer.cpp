@@ -58,14 +58,17 @@ bool MessageBuffer::InsertLine(int a, const LineRecord& r) {
     return false;
   }
   if (a < 1 || LastLine >= maxLines_) return false;
-  if (a <= BlockBegin) ++BlockBegin;
-  if (a <= BlockEnd) ++BlockEnd;
+  // A mark never leaves the buffer: one on the last line stays there (that
+  // line is empty and does not move, the buffer not being full).
+  if (a <= BlockBegin) BlockBegin = std::min(BlockBegin + 1, maxLines_);
+  if (a <= BlockEnd) BlockEnd = std::min(BlockEnd + 1, maxLines_);
   if (a <= LastLine) {
     // The empty record after LastLine moves to place a; a..LastLine shift down.
     std::rotate(lines_.begin() + a, lines_.begin() + LastLine + 1, lines_.begin() + LastLine + 2);
   }
   LineRecord& dst = Line(a);
   if (&dst != &r) dst = r;
+  Line(maxLines_).HardEnd = true;  // the last line has no next line to continue into
   LastLine = std::max(LastLine + 1, a);
   return true;
 }

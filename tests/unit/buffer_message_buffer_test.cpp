@@ -51,6 +51,16 @@ TEST(BufferLines, BlockMarksFollowInsertAndDelete) {
   EXPECT_EQ(b.Line(5).Text(), "5");
 }
 
+TEST(BufferLines, BlockMarkOnTheLastLineStaysInsideTheBuffer) {
+  MessageBuffer b(5);
+  b.InsertLine(1, Rec("x"));
+  b.BlockBegin = 4;
+  b.BlockEnd = 5;
+  b.InsertLine(1, Rec("y"));
+  EXPECT_EQ(b.BlockBegin, 5);
+  EXPECT_EQ(b.BlockEnd, 5);
+}
+
 TEST(BufferLines, InsertPiecePadsInLastColour) {
   MessageBuffer b(5);
   b.InsertLine(1, Rec("abc", "004"));

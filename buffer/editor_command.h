@@ -1,0 +1,84 @@
+#pragma once
+// The editor's command numbers. Key-binding files, keyboard macros and slash
+// commands all refer to commands by these numbers, so every value is fixed;
+// 48 and 53 are unused, 49..52 end the edit loop as the exit choices '1'..'4'.
+#include <cstdint>
+
+namespace dv {
+
+enum class EditorCommand : std::uint8_t {
+  NoCommand = 0,
+  TypeChar = 1,
+  TypeColourCode = 2,
+  CursorUp = 3,
+  CursorDown = 4,
+  CursorLeft = 5,
+  CursorRight = 6,
+  WordLeft = 7,
+  WordRight = 8,
+  WindowTop = 9,
+  WindowBottom = 10,
+  LineStart = 11,
+  LineEnd = 12,
+  TextTop = 13,
+  TextEnd = 14,
+  PageUp = 15,
+  PageDown = 16,
+  JumpToLine = 17,
+  Backspace = 18,
+  DeleteChar = 19,
+  DeleteCurrentLine = 20,
+  DeleteToLineStart = 21,
+  DeleteToLineEnd = 22,
+  DeleteWordLeft = 23,
+  DeleteWordRight = 24,
+  QuoteNextKey = 25,
+  Tab = 26,
+  InsertLineAbove = 27,
+  InsertLineBelow = 28,
+  Enter = 29,
+  CentreLine = 30,
+  InsertFile = 31,
+  ToggleInsert = 32,
+  SearchReplace = 33,
+  MarkBlockBegin = 34,
+  MarkBlockEnd = 35,
+  DeleteBlock = 36,
+  MoveBlock = 37,
+  CopyBlock = 38,
+  ShowBlock = 39,
+  SaveBlock = 40,
+  SearchAgain = 41,
+  Redraw = 42,
+  CycleLayout = 43,
+  ShowStartScreen = 44,
+  Help = 45,
+  Search = 46,
+  TogglePosition = 47,
+  Unused48 = 48,
+  ExitAbort = 49,
+  ExitSave = 50,
+  ExitMenu = 51,
+  ExitSaveNow = 52,
+  Unused53 = 53,
+  SaveNow = 54,
+  MouseGoto = 55,
+  ColourPrefix = 56,
+  HostEvent4 = 57,
+  HostEvent6 = 58,
+  HostEvent1 = 59,
+  TypeBackspaceChar = 60,
+  Quote = 61,
+  SaveText = 62,
+};
+
+inline constexpr int kCommandCount = 63;
+
+inline bool EndsEditLoop(EditorCommand c) {
+  return c >= EditorCommand::ExitAbort && c <= EditorCommand::ExitSaveNow;
+}
+
+// The exit choice '1'..'4' of an ending command.
+inline char ExitChoiceOf(EditorCommand c) { return char('1' + (int(c) - int(EditorCommand::ExitAbort))); }
+
+}  // namespace dv

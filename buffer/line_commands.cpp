@@ -1,0 +1,35 @@
+#include "buffer/line_commands.h"
+
+#include "buffer/line_editing.h"
+
+namespace dv {
+
+void DeleteWordLeft(MessageBuffer& b) {
+  while (b.CurCol > 1 && BlankAt(b.Line(b.CurLine), b.CurCol - 1)) Backspace(b);
+  while (b.CurCol > 1 && !BlankAt(b.Line(b.CurLine), b.CurCol - 1)) Backspace(b);
+}
+
+void DeleteWordRight(MessageBuffer& b) {
+  LineRecord& line = b.Line(b.CurLine);
+  int col = b.CurCol;
+  for (bool blank : {true, false, true})
+    while (col <= line.Length() && (line.CharAt(col) == ' ') == blank) line.Erase(col, 1);
+}
+
+void DeleteToLineStart(MessageBuffer& b) {
+  b.DeleteChars(b.CurLine, 1, b.CurCol - 1);
+  b.CurCol = 1;
+}
+
+void DeleteToLineEnd(MessageBuffer& b) {
+  b.DeleteChars(b.CurLine, b.CurCol, LineRecord::kCapacity);
+}
+
+void CentreLine(MessageBuffer& b) {
+  LineRecord& line = b.Line(b.CurLine);
+  if (!line.Empty() && line.Length() < b.LineWidth - 3) line.Insert(1, "/C:", "000");
+  b.CurCol = 1;
+  if (b.CurLine < b.MaxLines()) b.CurLine += 1;
+}
+
+}  // namespace dv

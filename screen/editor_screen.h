@@ -1,0 +1,51 @@
+#pragma once
+// The editor screen: the header rows of the layout, the editing window and
+// its incremental redraw. ScreenImage holds what each window row shows; the
+// window is redrawn by comparing each row with it and sending only the tail
+// that changed, with a colour change only where the colour does change.
+#include <string>
+#include <vector>
+
+#include "buffer/message_buffer.h"
+#include "screen/status_lines.h"
+#include "terminal/terminal.h"
+
+namespace dv {
+
+struct HeaderText {
+  std::string Title;
+  std::string Destination;
+};
+
+class EditorScreen {
+ public:
+  EditorScreen(Terminal& t, MessageBuffer& b, StatusLines& lines);
+
+  void UpdateWindow();
+  void FullRedraw();
+  void DrawHeader();
+  void KeepCursorInWindow();
+  // One-line scrolls of the window (the SCROLL setting).
+  void ScrollWindowUp(int left, int top, int right, int bottom);
+  void ScrollWindowDown(int left, int top, int right, int bottom);
+
+  HeaderText Header;
+
+ private:
+  void UpdateRow(int line, int row);
+  void WriteShown(char ch);
+  bool ScrollsLocally() const;
+  void FitImage();
+
+  Terminal& t_;
+  MessageBuffer& b_;
+  StatusLines& lines_;
+  // At least 50 rows; a taller window (a screen of more than 52 rows) grows it.
+  std::vector<LineRecord> image_;
+};
+
+// The ruler: '[' and ']' at the ends, the tens digit at multiples of 10, '|'
+// at other multiples of 5, '.' elsewhere; lineWidth characters.
+std::string Ruler(int lineWidth);
+
+}  // namespace dv

@@ -1,0 +1,31 @@
+#include "screen/screen_host.h"
+
+#include "common/text.h"
+
+namespace dv {
+
+void ScreenHost::CursorShape(CursorKind kind) {
+  t_.Output().Flush();
+  t_.Video().SetCursorStyle(kind == CursorKind::Block ? CursorStyle::Block : CursorStyle::Underline);
+}
+
+void ScreenHost::ShowBlock() {
+  lines_.ShowStatus("Block Begin Line " + Decimal(b_.BlockBegin) + ", Block Ending Line " +
+                    Decimal(b_.BlockEnd));
+  lines_.ClearStatusAfterKey();
+}
+
+KeyCommand TerminalField::ReadCommand() {
+  CommandKey key = t_.ReadCommand();
+  return {static_cast<EditorCommand>(key.Command), char(key.LastByte)};
+}
+
+void TerminalField::PutChar(char ch) {
+  auto code = static_cast<unsigned char>(ch);
+  if (code < 32)
+    t_.Output().ShowControlChar(code);
+  else
+    t_.Output().Write(ch);
+}
+
+}  // namespace dv

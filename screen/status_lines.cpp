@@ -1,0 +1,96 @@
+#include "screen/status_lines.h"
+
+#include "common/text.h"
+
+namespace dv {
+
+StatusLines::StatusLines(Terminal& t, MessageBuffer& b) : t_(t), b_(b) {
+  // The hooks stay installed for the whole run and consult the state here:
+  // a hook that replaced itself would destroy the callable it is running in.
+  t_.Hooks().IdleHook = [this] {
+    if (positionOn_) ShowPosition();
+  };
+  t_.Hooks().AfterKeyHook = [this] { AfterKey(); };
+}
+
+void StatusLines::ShowStatus(std::string_view text) {
+  OutputStream& out = t_.Output();
+  out.MoveCursor(1, b_.WindowBottomRow + 1);
+  out.ClearToEndOfLine();
+  out.Write(text);
+}
+
+void StatusLines::ShowMessage(std::string_view text) {
+  OutputStream& out = t_.Output();
+  out.MoveCursor(1, b_.WindowBottomRow + 2);
+  out.ClearToEndOfLine();
+  out.Write(text);
+}
+
+void StatusLines::ShowMessageKeepCursor(std::string_view text) {
+  int column = t_.Output().CurrentColumn();
+  int row = t_.Output().CurrentRow();
+  ShowMessage(text);
+  t_.Output().MoveCursor(column, row);
+}
+
+void StatusLines::SaveCursorPosition() {
+  savedColumn_ = t_.Output().CurrentColumn();
+  savedRow_ = t_.Output().CurrentRow();
+}
+
+void StatusLines::RestoreCursorPosition() { t_.Output().MoveCursor(savedColumn_, savedRow_); }
+
+void StatusLines::DrawInfoLine() {
+  const StringSource& str = t_.Strings();
+  ShowMessage(str(108) + " " + Decimal(b_.MaxLines()) + "  \x03" "4" + (b_.InsertMode ? str(94) : str(95)) +
+              "\x03" "0");
+  if (!t_.Options().LocalOnlyActive()) return;  // the operator is the caller: nothing extra
+  std::string local = Info.UserName.empty()
+                          ? str(133) + Info.SettingsFile
+                          : Info.UserName + "  " + Info.UserAlias + " #" + Decimal(Info.UserNumber);
+  t_.Output().Flush();
+  t_.Video().WriteLocalText(local, t_.Output().CurrentColumn() + 2, t_.Video().LocalCursorRow(), 0x07);
+}
+
+void StatusLines::ShowLiteral(std::string_view text) {
+  OutputStream& out = t_.Output();
+  out.SetColour('0');
+  for (char ch : text) {
+    if (static_cast<unsigned char>(ch) < 32)
+      out.ShowControlChar(static_cast<unsigned char>(ch));
+    else
+      out.Write(ch);
+  }
+}
+
+void StatusLines::SetPositionDisplay(bool on) {
+  positionOn_ = on;
+  shownCol_ = -1;
+  if (!on) ShowStatus("\x03" "0");
+}
+
+void StatusLines::ShowPosition() {
+  if (b_.CurCol != shownCol_ || b_.CurLine != shownLine_) {
+    int column = t_.Output().CurrentColumn();
+    int row = t_.Output().CurrentRow();
+    ShowStatus("\x03" "0" + Decimal(b_.CurCol) + ":" + Decimal(b_.CurLine));
+    t_.Output().MoveCursor(column, row);
+  }
+  shownCol_ = b_.CurCol;
+  shownLine_ = b_.CurLine;
+}
+
+void StatusLines::AfterKey() {
+  Pending pending = pending_;
+  if (pending == Pending::None) return;
+  pending_ = Pending::None;
+  SaveCursorPosition();
+  if (pending == Pending::Status)
+    ShowStatus("\x03" "0");
+  else
+    ShowMessage("\x03" "0");
+  RestoreCursorPosition();
+}
+
+}  // namespace dv

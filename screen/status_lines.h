@@ -1,0 +1,61 @@
+#pragma once
+// The two rows under the editing window: the status line (WindowBottomRow + 1)
+// for results and warnings, and the message line (WindowBottomRow + 2, the
+// last row) for prompts and the standing information. Also the column:line
+// display and the wiping of a temporary text after the next key.
+#include <string>
+#include <string_view>
+
+#include "buffer/message_buffer.h"
+#include "terminal/terminal.h"
+
+namespace dv {
+
+// Who the sysop sees on the message line (local screen only).
+struct InfoLineText {
+  std::string UserName;      // empty: no caller's record
+  std::string UserAlias;
+  int UserNumber = 0;
+  std::string SettingsFile;  // shown when there is no caller's record
+};
+
+class StatusLines {
+ public:
+  // Takes over the terminal's idle and after-key hooks.
+  StatusLines(Terminal& t, MessageBuffer& b);
+  StatusLines(const StatusLines&) = delete;
+  StatusLines& operator=(const StatusLines&) = delete;
+
+  void ShowStatus(std::string_view text);
+  void ShowMessage(std::string_view text);
+  void ShowMessageKeepCursor(std::string_view text);
+  void SaveCursorPosition();
+  void RestoreCursorPosition();
+  void DrawInfoLine();
+  // Writes text in colour '0' with control characters made visible.
+  void ShowLiteral(std::string_view text);
+
+  // The column:line display before each key wait.
+  bool PositionDisplayOn() const { return positionOn_; }
+  void SetPositionDisplay(bool on);
+  void ShowPosition();
+
+  // A temporary text stays until the next key has been read, then is wiped.
+  void ClearStatusAfterKey() { pending_ = Pending::Status; }
+  void ClearMessageAfterKey() { pending_ = Pending::Message; }
+
+  InfoLineText Info;
+
+ private:
+  enum class Pending { None, Status, Message };
+  void AfterKey();
+
+  Terminal& t_;
+  MessageBuffer& b_;
+  int savedColumn_ = 1, savedRow_ = 1;
+  bool positionOn_ = false;
+  int shownCol_ = -1, shownLine_ = -1;
+  Pending pending_ = Pending::None;
+};
+
+}  // namespace dv

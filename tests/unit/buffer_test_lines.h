@@ -1,0 +1,37 @@
+#pragma once
+// Buffers written as text for the editing tests: one string per line, a
+// trailing '~' marks a soft line end (the paragraph goes on).
+#include <string>
+#include <vector>
+
+#include "buffer/message_buffer.h"
+
+namespace dv::test {
+
+inline void Load(MessageBuffer& b, const std::vector<std::string>& lines) {
+  b.ClearAll();
+  int n = 0;
+  for (std::string text : lines) {
+    ++n;
+    bool soft = !text.empty() && text.back() == '~';
+    if (soft) text.pop_back();
+    b.Line(n).Assign(text, "");
+    b.Line(n).HardEnd = !soft;
+  }
+  b.LastLine = n;
+  b.RecountLastLine();
+}
+
+inline std::vector<std::string> Dump(const MessageBuffer& b) {
+  std::vector<std::string> out;
+  for (int n = 1; n <= b.LastLine; ++n) {
+    std::string text(b.Line(n).Text());
+    if (!b.Line(n).HardEnd) text += '~';
+    out.push_back(text);
+  }
+  return out;
+}
+
+using Lines = std::vector<std::string>;
+
+}  // namespace dv::test
