@@ -119,7 +119,7 @@ std::uint8_t ParseShiftMask(std::string_view value, const NotationOutput& out) {
     }
   }
   if (mask == 0) mask = 255;
-  if (out.VerboseTrace) out.Console.Line("=" + std::to_string(mask));
+  if (out.VerboseTrace) out.Console.Line(std::string("=").append(std::to_string(mask)));
   return mask;
 }
 
