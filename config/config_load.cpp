@@ -1,0 +1,152 @@
+#include "config/config_load.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "bbs/drop_file.h"
+#include "bbs/screen_header.h"
+#include "common/console.h"
+#include "common/exit.h"
+#include "common/files.h"
+#include "common/text.h"
+#include "config/compile_all.h"
+#include "config/key_loader.h"
+#include "config/settings_compiler.h"
+#include "run/local_keyboard.h"
+#include "run/session.h"
+#include "save/message_save.h"
+
+namespace dv {
+
+namespace {
+
+// Smallest screen the layouts can be drawn on: four header rows, a window row,
+// the status and the message line.
+constexpr int kMinScreenRows = 8;
+
+long Positional(const std::vector<std::string>& p, std::size_t i) {
+  return i < p.size() ? LeadingNumber(p[i]) : 0;
+}
+
+TerminalOptions TerminalOptionsOf(const Editor& ed, int escapeWait, int rows) {
+  const Settings& s = ed.Set;
+  TerminalOptions o;
+  o.ScreenRows = rows;
+  o.DirectVideo = s.DIRECTVIDEO;
+  o.ColourDisplay = s.MONO == 0;
+  o.PassColourCodes = s.BBS == 1;
+  o.ComPort = s.COMPORT;
+  o.Fossil = s.FOSSIL;
+  o.Local = s.LOCAL;
+  o.Bbs = s.BBS;
+  o.Macros = s.DARIVIDIMACROS;
+  o.Mouse = s.MOUSE;
+  o.EscapeWait = escapeWait;
+  o.WarnTime = s.WARNTIME;
+  o.AbortTime = s.ABORTTIME;
+  o.ChatKey = s.CHATKEY;
+  o.DosKey = s.DOSKEY;
+  if (const char* keys = std::getenv("DARIVIDI_HOSTKEYS")) o.HostKeysPath = keys;
+  return o;
+}
+
+[[noreturn]] void RunCompileAllAndEnd(Editor& ed) {
+  EndProgram(RunCompileAll(ed.ConfigDirectory, ed.Strings, ReadLocalKey, ed.BootConsole));
+}
+
+}  // namespace
+
+int LineWidthFrom(long parameter) {
+  // A negative width is no width at all: the full width, like 0.
+  return (parameter > 79 || parameter <= 0) ? 79 : int(parameter);
+}
+
+int ScreenRowsFrom(long parameter, int terminalRows, int prefRows) {
+  if (prefRows > 0) return std::max(prefRows, kMinScreenRows);
+  int r = int(static_cast<unsigned long>(parameter) & 0xFF);
+  if (r == 0) r = terminalRows;
+  if (r >= 60) return 60;
+  if (r >= 50) return 50;
+  if (r >= 43) return 43;
+  return 25;
+}
+
+int MaxLinesFrom(long parameter) {
+  if (parameter == kMaxLinesLimit) return kMaxLinesLimit;
+  return (parameter > kMaxLinesLimit || parameter <= 0) ? 3999 : int(parameter);
+}
+
+int LinesBySecurity(int maxLines, int securityLevel, const std::array<std::int16_t, 11>& lines) {
+  int k = std::clamp(securityLevel / 10, 1, 11);
+  int entry = lines[std::size_t(k - 1)];
+  if (entry > 0) return std::min<int>(entry, kMaxLinesLimit);
+  if (entry < 0) return kMaxLinesLimit;
+  return maxLines;
+}
+
+void ConfigLoad(Editor& ed) {
+  if (IsCompileAllRequest(ed.Args)) RunCompileAllAndEnd(ed);
+  std::srand(unsigned(std::time(nullptr)));
+  if (const char* snapshot = std::getenv("DARIVIDI_SCREEN")) ed.StartScreen = ReadScreenRows(snapshot);
+
+  if (std::string set = FindSwitch(ed.Args, "SET"); !set.empty()) ed.SettingsName = DosPath(set);
+  if (std::string key = FindSwitch(ed.Args, "KEY"); !key.empty()) ed.BindingsName = DosPath(key);
+  ed.Set = LoadSettings(ed.Config(), ed.SettingsName);
+  if (!ed.Set.DICTDIR.empty()) ed.DictDir = DosPath(ed.Set.DICTDIR);
+  int escapeWait = ed.Set.ESCTICKS;
+
+  std::vector<std::string> params = Positionals(ed.Args, {"H", "N"});
+  ed.MessageFileName = params.empty() ? std::string() : DosPath(params[0]);
+
+  DropFileOptions drop;
+  drop.SETUP = ed.Set.SETUP;
+  drop.LOCAL = ed.Set.LOCAL;
+  drop.SettingsName = ed.SettingsName;
+  drop.ConfigDirectory = ed.ConfigDirectory;
+  drop.HomeDir = ed.HomeDir;
+  drop.MessageFileName = ed.MessageFileName;
+  drop.Args = ed.Args;
+  DropFileResult dropped = ReadDropFile(drop);
+  ed.Door = std::move(dropped.Door);
+  ed.Caller = std::move(dropped.Caller);
+  const UserRecord& pref = ed.Caller.Record;
+
+  if (ed.Set.SETUP == 1 || ed.Set.SETUP == 3) ReadHeaderFromScreen(ed.Set.BBS, ed.Door);
+  if (pref.PrefEscapeWait > 0) escapeWait = pref.PrefEscapeWait * 100;
+  if (ed.Set.RESULT == 2) ed.Door.TitleChangeAllowed = true;
+  if (!pref.PrefKeyFile.empty()) ed.BindingsName = pref.PrefKeyFile;
+  LoadKeyBindings(ed.Config(), ed.BindingsName, ed.Keys);
+
+  int lineWidth = LineWidthFrom(Positional(params, 1));
+  int terminalRows = IsTerminal(1) ? WindowRows(1).value_or(25) : 25;
+  int rows = ScreenRowsFrom(Positional(params, 2), terminalRows, pref.PrefRows);
+  int maxLines = MaxLinesFrom(Positional(params, 3));
+
+  ed.MessageFileExisted = MessageFileExistedAtStart(ed.MessageFileName);
+  if (ed.Set.BBS == 2) ed.MessageFileName = "MSGTMP";
+  if (ed.MessageFileName.empty()) ed.BootConsole.Fatal(ed.GetString(131), 1);
+  maxLines = LinesBySecurity(maxLines, ed.Door.SecurityLevel, ed.Set.LINES);
+
+  // No serial or FOSSIL line is driven on this platform yet: a caller reaches
+  // us on the standard streams, so a configured port runs locally.
+  if (ed.Set.COMPORT > 0 && FindSwitch(ed.Args, "B") == "0") ed.Set.COMPORT = 0;
+
+  ed.Term = std::make_unique<Terminal>(TerminalOptionsOf(ed, escapeWait, rows),
+                                       [&ed](int n) { return ed.GetString(n); });
+  ed.Term->EnterRawMode();
+  ed.Term->SetKeyTable(&ed.Keys);
+
+  ed.Buf = std::make_unique<MessageBuffer>(maxLines);
+  MessageBuffer& b = *ed.Buf;
+  b.LineWidth = lineWidth;
+  b.ScreenRows = rows;
+  b.SetLayout(pref.PrefLayout <= 4 ? pref.PrefLayout : 0);
+  b.InsertMode = pref.PrefOverwrite == 0;
+  if (ed.Set.TABSTOP != 0) b.TabWidth = ed.Set.TABSTOP;
+
+  StartSession(ed);
+  if (ed.Set.MOUSE && ed.Term->Options().LocalOnlyActive()) ed.Term->StartMouse();
+  if (ed.Set.BBS == 2) ed.Out().SetColour('1');
+}
+
+}  // namespace dv

@@ -1,0 +1,21 @@
+#pragma once
+// The configuration start-up: the command line, the settings, the drop file
+// and the caller's record, the key bindings, and every value derived from
+// them, then the output device and the message buffer. It returns normally or
+// ends the program (the compile-all run, fatal errors).
+#include "run/editor.h"
+
+namespace dv {
+
+void ConfigLoad(Editor& ed);
+
+// The derived values, apart so they can be checked on their own.
+int LineWidthFrom(long parameter);
+// Screen rows from parameter 3 (terminalRows when it is 0), rounded down to
+// 25, 43, 50 or 60; a caller's own preference above 0 wins unrounded.
+int ScreenRowsFrom(long parameter, int terminalRows, int prefRows);
+int MaxLinesFrom(long parameter);
+// The LINES entry for the caller's security level, applied to maxLines.
+int LinesBySecurity(int maxLines, int securityLevel, const std::array<std::int16_t, 11>& lines);
+
+}  // namespace dv

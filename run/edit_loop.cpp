@@ -1,0 +1,45 @@
+#include "buffer/editor_command.h"
+#include "run/run.h"
+#include "run/slash_command.h"
+
+namespace dv {
+
+namespace {
+bool IsSlashLine(const LineRecord& r) { return r.Length() > 1 && r.CharAt(1) == '/'; }
+}  // namespace
+
+char EditLoop(Editor& ed) {
+  MessageBuffer& b = ed.B();
+  Terminal& t = ed.T();
+  b.RecountLastLine();
+  EditorCommand command;
+  do {
+    if (b.CurLine > b.LastLine && !b.Line(std::min(b.CurLine, b.MaxLines())).Empty()) b.LastLine = b.CurLine;
+    if (b.CurLine > b.MaxLines()) {
+      ed.Out().Write('\a');
+      b.CurLine = b.MaxLines();
+    }
+    if (b.LastLine + 1 == b.MaxLines()) ed.Status->ShowStatus("\x03" "6One Line Left!\x03" "0");
+    if (b.LastLine == b.MaxLines()) ed.Status->ShowMessageKeepCursor("\x03" "6No More Lines Left.\a\x03" "0");
+    CommandKey key = t.ReadCommand();
+    command = EditorCommand(key.Command);
+    DispatchCommand(*ed.Edit, command, char(key.LastByte));
+    if (command == EditorCommand::Enter && b.CurLine > 1 && IsSlashLine(b.Line(b.CurLine - 1)))
+      SlashCommand(ed, command);
+    if (ed.Set.SCROLL) {
+      if (b.CurLine == b.TopLine - 1)
+        ed.Screen->ScrollWindowDown(1, b.WindowTopRow, b.LineWidth, b.WindowBottomRow);
+      else if (b.CurLine == b.BottomLine + 1)
+        ed.Screen->ScrollWindowUp(1, b.WindowTopRow, b.LineWidth, b.WindowBottomRow);
+      ed.Screen->UpdateWindow();
+    }
+    ed.Screen->KeepCursorInWindow();
+    if (b.CurLine > b.MaxLines()) b.CurLine = b.MaxLines();
+    t.Input().FillInputQueue();
+    if (!t.Input().KeyAvailable() || command == EditorCommand::Enter) ed.Screen->UpdateWindow();
+  } while (!EndsEditLoop(command));
+  ed.Screen->UpdateWindow();
+  return ExitChoiceOf(command);
+}
+
+}  // namespace dv

@@ -1,0 +1,16 @@
+#include "run/editor.h"
+
+#include "run/local_keyboard.h"
+
+namespace dv {
+
+Editor::Editor(Arguments args, std::string homeDir)
+    : Args(std::move(args)),
+      HomeDir(std::move(homeDir)),
+      ConfigDirectory(ConfigDirectoryOf(HomeDir)),
+      DictDir(HomeDir + "DICT/"),
+      BootConsole([] { ReadLocalKey(); }),
+      ConfigOut(&BootConsole),
+      Strings(HomeDir, BootConsole) {}
+
+}  // namespace dv

@@ -1,0 +1,86 @@
+#include "buffer/message_buffer.h"
+#include "run/run.h"
+#include "run/session.h"
+#include "terminal/prompts.h"
+
+namespace dv {
+
+namespace {
+constexpr char kEscape = 27;
+
+// The menu's extra entries; each is filled in by its feature.
+void RunMenuEntry(Editor& ed, char key) {
+  switch (key) {
+    case 'R':
+      ed.Status->ShowStatus("");
+      ed.Status->DrawInfoLine();
+      break;
+    case 'T':
+    case 'D':
+      ed.Screen->FullRedraw();
+      break;
+    default:
+      break;
+  }
+}
+}  // namespace
+
+bool ExitMenu(Editor& ed, char& choice) {
+  OutputStream& out = ed.Out();
+  out.SetColour('0');
+  std::string allowed = "\x1b" "ACDRS";
+  bool result = true;
+  if (choice != '1' && choice != '4') {
+    std::string part, tagLetter;
+    if (!ed.Set.TAG) {
+      part = ed.GetString(96);
+      allowed += 'T';
+      tagLetter = "T";
+    }
+    ed.Status->ShowStatus(ed.GetString(97) + part + " [ASRDC" + tagLetter + "] > " + "\x03" "1");
+    char key = choice == '2' ? 'S' : char(ReadChoiceEcho(ed.T(), KeySet(allowed)));
+    if (key == kEscape) key = 'R';
+    out.SetColour('0');
+    if (key == 'A') {
+      out.MoveCursor(6, ed.B().WindowBottomRow + 1);
+      out.ClearToEndOfLine();
+      ed.Strings.WriteString(98);
+      char answer = char(ReadChoiceEcho(ed.T(), KeySet("\r\x1bNY")));
+      key = answer == 'Y' ? 'A' : 'R';
+    }
+    RunMenuEntry(ed, key);
+    result = key == 'A' || key == 'S';
+    if (key == 'A') out.NewLine();
+    if (key == 'S') choice = '2';
+  }
+  if (ed.Set.REPLY > 0 && (choice == '2' || choice == '4') && !ReplyNotice(ed)) result = false;
+  return result;
+}
+
+bool ReplyNotice(Editor& ed) {
+  int mode = std::min<int>(ed.Caller.Record.PrefReply, ed.Set.REPLY);
+  const std::string& dest = ed.Door.MessageDestination;
+  bool email = dest.find('@') != std::string::npos || dest.find('#') != std::string::npos;
+  if (!(mode == 2 || (mode == 1 && email))) return true;
+  AllowedKeys keys = KeySet("\r\x1b?DMNQY");
+  ed.Status->ShowStatus(ed.GetString(134));
+  char key = char(ReadChoiceEcho(ed.T(), keys));
+  if (key == '?') {
+    ed.Status->ShowStatus(ed.GetString(135));
+    key = char(ReadChoiceEcho(ed.T(), keys));
+  }
+  if (key == 'Q' || key == kEscape) {
+    ed.Status->ShowStatus("");
+    return false;
+  }
+  if (key == 'Y' || key == 'N' || key == 'M') {
+    int ending = key == 'Y' ? 137 : key == 'N' ? 138 : 139;
+    MessageBuffer& b = ed.B();
+    StoredLine line = TextToLine(ed.GetString(136) + ed.GetString(ending), b.LineWidth);
+    b.InsertLine(1, line.record);
+    b.InsertLine(2, LineRecord{});
+  }
+  return true;
+}
+
+}  // namespace dv

@@ -1,0 +1,104 @@
+#include "run/session.h"
+
+#include "bbs/host_text.h"
+#include "common/exit.h"
+#include "save/message_load.h"
+#include "terminal/prompts.h"
+
+namespace dv {
+
+namespace {
+// Configuration messages once the screen exists (a key file picked in the
+// setup menu, the string writers): through the output stream.
+class TerminalConsole final : public ConfigConsole {
+ public:
+  explicit TerminalConsole(Terminal& t) : t_(t) {}
+  void Write(std::string_view text) override {
+    t_.Output().Write(text);
+    t_.Output().Flush();
+  }
+  void Pause() override { dv::Pause(t_); }
+  [[noreturn]] void End(int code) override { EndProgram(code); }
+
+ private:
+  Terminal& t_;
+};
+}  // namespace
+
+void StartSession(Editor& ed) {
+  Terminal& t = *ed.Term;
+  MessageBuffer& b = *ed.Buf;
+  ed.Status = std::make_unique<StatusLines>(t, b);
+  ed.Screen = std::make_unique<EditorScreen>(t, b, *ed.Status);
+  ed.Files = std::make_unique<ScreenFiles>(t, ed.HomeDir);
+  ed.Host = std::make_unique<EditorSession>(ed);
+  ed.TermConsole = std::make_unique<TerminalConsole>(t);
+  ed.ConfigOut = ed.TermConsole.get();
+  ed.Strings.SetConsole(*ed.ConfigOut);
+  EditorOptions options;
+  options.ColourChars = ed.Set.COLORS;
+  options.MciChars = ed.Set.MCI;
+  options.CursorShowsMode = ed.Set.CURSOR;
+  ed.Edit = std::make_unique<EditContext>(EditContext{b, *ed.Host, options});
+
+  ed.Screen->Header.Title = HostTextForScreen(ed.Door.MessageTitle);
+  ed.Screen->Header.Destination = HostTextForScreen(ed.Door.MessageDestination);
+  InfoLineText& info = ed.Status->Info;
+  info.UserName = HostTextForScreen(ed.Caller.Record.RecordName);
+  info.UserAlias = HostTextForScreen(ed.Door.UserAlias);
+  info.UserNumber = ed.Door.UserNumber;
+  info.SettingsFile = ed.SettingsName;
+  for (const std::string& row : ed.StartScreen) {
+    std::string cells;
+    for (char c : row) {
+      cells += c;
+      cells += '\x07';
+    }
+    cells.resize(80 * 2, '\0');
+    for (std::size_t i = row.size(); i < 80; ++i) cells.replace(i * 2, 2, " \x07");
+    ed.Files->StartScreen += cells;
+  }
+}
+
+void SessionMessageUi::Write(std::string_view text) { ed_.Out().Write(text); }
+void SessionMessageUi::ShowStatus(std::string_view text) { ed_.Status->ShowStatus(text); }
+void SessionMessageUi::SetColour(char colour) { ed_.Out().SetColour(colour); }
+void SessionMessageUi::ClearToEndOfLine() { ed_.Out().ClearToEndOfLine(); }
+void SessionMessageUi::MoveCursorLeft(int columns) { ed_.Out().MoveCursorLeft(columns); }
+void SessionMessageUi::NewLine() { ed_.Out().NewLine(); }
+void SessionMessageUi::FillInputQueue() { ed_.T().Input().FillInputQueue(); }
+
+void LoadMessage(Editor& ed, const std::string& name, int firstLine) {
+  SessionMessageUi ui(ed);
+  LoadMessageFile(ed.B(), ui, name, firstLine, ed.Set.BBS);
+}
+
+SaveStatus SaveMessage(Editor& ed, int& saveFlag) {
+  SessionMessageUi ui(ed);
+  MessageSaveContext ctx{ed.B(), ui, ed.Set.BBS, ed.MessageFileExisted, nullptr, nullptr};
+  return SaveMessageFile(ctx, ed.MessageFileName, saveFlag);
+}
+
+EditorSession::EditorSession(Editor& ed)
+    : ScreenHost(*ed.Term, *ed.Buf, *ed.Screen, *ed.Status, *ed.Files), ed_(ed) {}
+
+void EditorSession::SaveNow() {
+  int saveFlag = -1;
+  SaveMessage(ed_, saveFlag);
+}
+
+// The dialogues below are filled in by their features.
+void EditorSession::Help() {}
+void EditorSession::Quote() {}
+void EditorSession::JumpToLine() {}
+void EditorSession::Search() {}
+void EditorSession::SearchReplace() {}
+void EditorSession::SearchAgain() {}
+void EditorSession::DeleteBlock() {}
+void EditorSession::MoveBlock() {}
+void EditorSession::CopyBlock() {}
+void EditorSession::SaveBlock() {}
+void EditorSession::SaveText() {}
+void EditorSession::InsertFile() {}
+
+}  // namespace dv

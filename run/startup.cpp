@@ -1,0 +1,44 @@
+#include <cstdlib>
+#include <string>
+
+#include "common/exit.h"
+#include "config/config_load.h"
+#include "run/run.h"
+#include "run/session.h"
+
+namespace dv {
+
+int HexToInt(std::string_view text) {
+  int value = 0;
+  for (char c : text) {
+    int digit;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else FatalExit("Hex Error!", 0);
+    value = (value * 16 + digit) & 0xFFFF;
+  }
+  return value;
+}
+
+namespace {
+// The host's hook table cannot be written into from another process here; the
+// address is still read and checked, and the host reaches the emergency exit
+// with SIGTERM or SIGHUP instead.
+void ReadHostHook() {
+  const char* fp = std::getenv("ZIRK_FP");
+  if (!fp || !*fp) return;
+  std::string_view v(fp);
+  HexToInt(v.substr(0, 4));
+  if (v.size() > 5) HexToInt(v.substr(5, 4));
+}
+}  // namespace
+
+void StartUp(Editor& ed) {
+  ReadHostHook();
+  ConfigLoad(ed);
+  ed.T().Input().FillInputQueue();
+  ed.Out().ClearScreen();
+}
+
+}  // namespace dv
