@@ -1,4 +1,7 @@
 #include "buffer/message_buffer.h"
+#include "config/setup_menu.h"
+#include "save/tag_editor.h"
+#include "spell/spell_pass.h"
 #include "run/run.h"
 #include "run/session.h"
 #include "terminal/prompts.h"
@@ -8,7 +11,6 @@ namespace dv {
 namespace {
 constexpr char kEscape = 27;
 
-// The menu's extra entries; each is filled in by its feature.
 void RunMenuEntry(Editor& ed, char key) {
   switch (key) {
     case 'R':
@@ -16,8 +18,15 @@ void RunMenuEntry(Editor& ed, char key) {
       ed.Status->DrawInfoLine();
       break;
     case 'T':
-    case 'D':
+      EditTagLines(ed);
       ed.Screen->FullRedraw();
+      break;
+    case 'D':
+      SetupMenu(ed);
+      ed.Screen->FullRedraw();
+      break;
+    case 'C':
+      SpellCheckMessage(ed);
       break;
     default:
       break;

@@ -2,6 +2,8 @@
 
 #include "bbs/host_text.h"
 #include "common/exit.h"
+#include "help/help_viewer.h"
+#include "quote/quote.h"
 #include "save/message_load.h"
 #include "terminal/prompts.h"
 
@@ -88,8 +90,8 @@ void EditorSession::SaveNow() {
 }
 
 // The dialogues below are filled in by their features.
-void EditorSession::Help() {}
-void EditorSession::Quote() {}
+void EditorSession::Help() { ShowHelp(ed_); }
+void EditorSession::Quote() { QuoteCommand(ed_, false); }
 void EditorSession::JumpToLine() {}
 void EditorSession::Search() {}
 void EditorSession::SearchReplace() {}

@@ -1,0 +1,7 @@
+#include "help/help_viewer.h"
+
+namespace dv {
+
+void ShowHelp(Editor&) {}
+
+}  // namespace dv

@@ -1,0 +1,7 @@
+#include "quote/quote.h"
+
+namespace dv {
+
+void QuoteCommand(Editor&, bool) {}
+
+}  // namespace dv

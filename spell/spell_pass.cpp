@@ -1,0 +1,7 @@
+#include "spell/spell_pass.h"
+
+namespace dv {
+
+void SpellCheckMessage(Editor&) {}
+
+}  // namespace dv
