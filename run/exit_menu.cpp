@@ -40,12 +40,10 @@ bool ExitMenu(Editor& ed, char& choice) {
   std::string allowed = "\x1b" "ACDRS";
   bool result = true;
   if (choice != '1' && choice != '4') {
-    std::string part, tagLetter;
-    if (!ed.Set.TAG) {
-      part = ed.GetString(96);
-      allowed += 'T';
-      tagLetter = "T";
-    }
+    bool tagsOn = !ed.Set.TAG;
+    std::string part = tagsOn ? ed.GetString(96) : std::string();
+    std::string tagLetter(tagsOn ? 1 : 0, 'T');
+    allowed += tagLetter;
     ed.Status->ShowStatus(ed.GetString(97) + part + " [ASRDC" + tagLetter + "] > " + "\x03" "1");
     char key = choice == '2' ? 'S' : char(ReadChoiceEcho(ed.T(), KeySet(allowed)));
     if (key == kEscape) key = 'R';
