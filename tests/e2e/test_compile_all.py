@@ -13,8 +13,9 @@ QUESTION = b"Show each step while compiling? (Y/N) "
 class CompileAllTest(unittest.TestCase):
     @staticmethod
     def lines_of(s):
-        # Each line ends with CR LF; the pty adds its own CR before the LF.
-        return s.raw.replace(b"\r\r\n", b"\n")
+        # Each line ends with CR LF; until the keyboard is in raw mode the pty
+        # adds its own CR before the LF.
+        return s.raw.replace(b"\r\r\n", b"\n").replace(b"\r\n", b"\n")
 
     def run_to_end(self, s, answer):
         s.wait_for("(Y/N)")
