@@ -1,7 +1,62 @@
 #include "quote/quote.h"
 
+#include <algorithm>
+
+#include "quote/quote_selection.h"
+#include "run/session.h"
+#include "save/file_ops.h"
+
 namespace dv {
 
-void QuoteCommand(Editor&, bool) {}
+namespace {
+// Free lines the quote must leave in the buffer (the loader keeps two free,
+// the rest is the caller's room to go on writing).
+constexpr int kReservedLines = 5;
+
+void ShowUntilNextKey(Editor& ed, const std::string& text) {
+  ed.Status->ShowStatus(text);
+  ed.Status->ClearStatusAfterKey();
+}
+
+// The cursor goes to the first line after the message, three lines below the
+// window's top where the buffer allows.
+void PlaceCursorAfterMessage(MessageBuffer& b) {
+  b.CurLine = std::min(b.LastLine + 1, b.MaxLines());
+  b.CurCol = 1;
+  b.TopLine = std::max(b.CurLine - 3, 1);
+  b.BottomLine = b.TopLine + b.WindowHeight;
+  if (b.BottomLine > b.MaxLines()) {
+    b.BottomLine = b.MaxLines();
+    b.TopLine = std::max(b.BottomLine - b.WindowHeight, 1);
+  }
+}
+}  // namespace
+
+void QuoteCommand(Editor& ed, bool fromSlashLine) {
+  if (fromSlashLine && ed.Set.QUOTER == 1) {
+    ed.T().SignalHost(17);
+    return;
+  }
+  if (fromSlashLine && ed.Set.QUOTER != 2) return;
+  MessageBuffer& b = ed.B();
+  if (!FileExists(kQuotesFile)) {
+    ShowUntilNextKey(ed, fromSlashLine ? ed.GetString(102) : "No text available for quoting.");
+    return;
+  }
+  if (b.MaxLines() - b.LastLine <= kReservedLines) {
+    ShowUntilNextKey(ed, "You don't have enough lines left.");
+    return;
+  }
+  QuoteOutcome outcome =
+      QuoteFromFile(ed.T(), ed.Set.PREFIX, kQuotesOutFile, b.MaxLines() - b.LastLine - kReservedLines);
+  if (outcome.Written) {
+    LoadMessage(ed, kQuotesOutFile, b.CurLine);
+    ed.Out().ClearScreen();
+    PlaceCursorAfterMessage(b);
+    EraseFile(kQuotesOutFile);
+  }
+  ed.Screen->FullRedraw();
+  if (!outcome.Failure.empty()) ShowUntilNextKey(ed, outcome.Failure);
+}
 
 }  // namespace dv
