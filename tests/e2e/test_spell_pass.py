@@ -62,6 +62,12 @@ def choose(s, word):
     s.send("Y")
 
 
+def choice_row(s):
+    rows = [n for n in range(1, 26) if s.row(n).startswith("Your choice:")]
+    assert len(rows) == 1, s.text()
+    return rows[0]
+
+
 def save(s):
     exit_menu(s)
     s.send("S")
@@ -133,6 +139,11 @@ class SpellPass(unittest.TestCase):
             wait_word(s, "wrd")
             s.send("S")
             s.wait_for("Your choice:")
+            s.settle(0.1)
+            first = choice_row(s)
+            s.send("99\r")          # no such suggestion: asked again, further down
+            s.settle(0.2)
+            self.assertEqual(choice_row(s), first + 2)
             s.send("wurd\r")        # not a number: offered as typed
             s.wait_for("Replace it with: wurd")
             s.send("Y")
@@ -151,6 +162,44 @@ class SpellPass(unittest.TestCase):
             self.assertEqual(s.cursor()[1], 6)
             self.assertEqual(save(s), 0)
             self.assertEqual(s.read("MSG.TXT").split(b"\r\n")[1], b"A word to fix and Zorblax")
+
+    def test_space_stops_at_the_next_line_and_puts_the_cursor_back(self):
+        with session("Qwzx here\r\nWrdx there\r\nthird line\r\n") as s:
+            s.key("down", "down", "right")
+            s.settle(0.1)
+            start = s.cursor()
+            start_pass(s)
+            wait_word(s, "Qwzx")
+            # The space waits in the input while the ignore question is
+            # answered; the pass finds it before the second line.
+            s.send("IY ")
+            s.wait_for("Max lines")
+            s.settle(0.2)
+            page = s.raw.decode("latin-1").split("Spell Checker", 1)[1].split("Max lines")[0]
+            self.assertIn("Qwzx", page)
+            self.assertNotIn("Wrdx", page)
+            self.assertEqual(s.cursor(), start)
+
+    def test_long_suggestion_list_layout_and_the_page_after_it(self):
+        # pae has 16 suggestions: the fifteenth shares row 7 with the choice
+        # prompt, the sixteenth opens the second column. The confirmation
+        # then runs past the last row; the page is drawn again after it.
+        with session("pae and wrld\r\n") as s:
+            start_pass(s)
+            wait_word(s, "pae")
+            s.send("S")
+            s.wait_for("Your choice:")
+            s.settle(0.1)
+            self.assertRegex(s.row(7), r"^15\. \S")
+            self.assertRegex(s.row(8), r"^ 1\. \S+ +16\. \S")
+            self.assertEqual(s.row(8).index("16."), 40)
+            s.send("1\r")
+            s.wait_for("Is that right?")
+            s.send("Y")
+            wait_word(s, "wrld")
+            self.assertEqual(s.row(1).rstrip(), "DARIVidi Version 2.5A Spell Checker")
+            self.assertEqual(s.row(3).rstrip(), "Line #1")
+            self.assertEqual(s.row(7).rstrip(), "Choice [S]>")
 
     def test_missing_dictionary_ends_with_the_notice(self):
         def no_dictionary(s):
