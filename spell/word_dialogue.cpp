@@ -134,8 +134,8 @@ void WordDialogue::ChooseSuggestion() {
   out_.ClearToEndOfLine();
   int count = ShowSuggestions(list);
   maxRow_ += 1;
-  while (!ReadAnswer(list, count)) {
-  }
+  bool answered = false;
+  while (!answered) answered = ReadAnswer(list, count);  // a number off the list asks again
   if (!correction_.text.empty()) Confirm();
 }
 
