@@ -1,0 +1,57 @@
+#include "spell/spell_page.h"
+
+#include "common/text.h"
+
+namespace dv {
+
+void DrawSpellPage(Editor& ed) {
+  OutputStream& out = ed.Out();
+  out.ClearScreen();
+  out.SetColour('4');
+  out.Write("DARIVidi Version 2.5A Spell Checker");
+  out.NewLine();
+  out.Write(ed.GetString(112));
+  out.NewLine();
+  out.Write(ed.GetString(113));
+  out.NewLine();
+}
+
+void ShowLineNumber(Editor& ed, int lineNumber) {
+  OutputStream& out = ed.Out();
+  out.MoveCursor(7, 3);
+  out.SetColour('2');
+  out.Write(Decimal(lineNumber));
+}
+
+namespace {
+void WriteShown(OutputStream& out, char ch) {
+  auto code = static_cast<unsigned char>(ch);
+  if (code < 32)
+    out.ShowControlChar(code);
+  else
+    out.Write(ch);
+}
+}  // namespace
+
+void WriteVisible(OutputStream& out, std::string_view text) {
+  for (char ch : text) WriteShown(out, ch);
+}
+
+void WriteVisible(OutputStream& out, std::string_view text, std::string_view colours) {
+  char last = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char colour = i < colours.size() ? colours[i] : '0';
+    if (i == 0 || colour != last) out.SetColour(colour);
+    last = colour;
+    WriteShown(out, text[i]);
+  }
+}
+
+void ClearRows(OutputStream& out, int first, int last) {
+  for (int row = first; row <= last; ++row) {
+    out.MoveCursor(1, row);
+    out.ClearToEndOfLine();
+  }
+}
+
+}  // namespace dv

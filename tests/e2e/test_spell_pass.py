@@ -1,0 +1,220 @@
+"""The spell-check pass from the exit menu, driven through the real program.
+
+Each test starts the editor on a message with misspellings, opens the exit
+menu, presses C and answers the dialogue; the saved message file, the word
+lists in the copied home's DICT directory and the exit code show the result.
+"""
+import os
+import re
+import unittest
+
+from harness import Session
+
+ARGS = ["MSG.TXT", "79", "25", "200"]
+C = "\x03"
+
+
+def session(message, configure=None, args=()):
+    def setup(s):
+        s.write("MSG.TXT", message)
+        if configure:
+            configure(s)
+    s = Session(args=ARGS + list(args), setup=setup)
+    s.wait_for("Max lines")
+    s.settle(0.1)
+    return s
+
+
+def exit_menu(s):
+    s.key("esc")
+    s.wait_for("[ASRDCT]")
+    s.settle(0.1)
+
+
+def start_pass(s):
+    exit_menu(s)
+    s.send("C")
+    s.wait_for("Spell Checker")
+
+
+def wait_word(s, word):
+    s.wait_for("Word : " + word)
+    s.settle(0.1)
+    assert s.row(4).strip() == "Word : " + word, s.text()
+
+
+def suggestion_number(s, word):
+    """The number the suggestion list shows for `word`."""
+    for text in s.screen.display[6:21]:
+        for number, shown in re.findall(r"(\d+)\. (\S+)", text):
+            if shown == word:
+                return number
+    raise AssertionError("%r not offered:\n%s" % (word, s.text()))
+
+
+def choose(s, word):
+    """Asks for the suggestions, picks `word` and confirms it."""
+    s.send("S")
+    s.wait_for("Your choice:")
+    s.settle(0.1)
+    s.send(suggestion_number(s, word) + "\r")
+    s.wait_for("Replace it with: " + word)
+    s.send("Y")
+
+
+def choice_row(s):
+    rows = [n for n in range(1, 26) if s.row(n).startswith("Your choice:")]
+    assert len(rows) == 1, s.text()
+    return rows[0]
+
+
+def save(s):
+    exit_menu(s)
+    s.send("S")
+    return s.wait_exit()
+
+
+def dict_file(s, name):
+    return os.path.join(s.home, "DICT", name)
+
+
+class SpellPass(unittest.TestCase):
+    def test_suggestions_lists_and_saved_corrections(self):
+        # wrld is coloured 2,2,3,3; the correction world keeps those colours
+        # and repeats the last for its extra letter. (teh) tests that the
+        # characters around a corrected word stay as they were.
+        message = ("Hello " + C + "2wr" + C + "3ld" + C + "0, this is (teh) test\r\n"
+                   "Zorblax and Quuxle met Quuxle.\r\n")
+        with session(message) as s:
+            start_pass(s)
+            self.assertEqual(s.row(3).rstrip(), "Line #1")
+            wait_word(s, "wrld")
+            self.assertEqual(s.row(6).rstrip(), "Hello wrld, this is (teh) test")
+            choose(s, "world")
+            wait_word(s, "teh")
+            self.assertIn("(teh)", s.row(6))
+            choose(s, "the")
+            wait_word(s, "Zorblax")
+            self.assertEqual(s.row(3).rstrip(), "Line #2")
+            s.send("A")
+            wait_word(s, "Quuxle")
+            s.send("I")
+            s.wait_for("until you leave the editor")
+            s.send("Y")
+            # The second Quuxle is on the ignore list now: the pass ends.
+            s.wait_for("Max lines")
+            s.settle(0.2)
+            self.assertIn("Hello world, this is (the) test", s.text())
+            with open(dict_file(s, "TEMP.DIC"), "rb") as f:
+                self.assertEqual(f.read(), b"Zorblax\r\n")
+            self.assertTrue(os.path.exists(dict_file(s, "IGNORE.DIC")))
+            self.assertEqual(save(s), 0)
+            saved = s.read("MSG.TXT").split(b"\r\n")
+            self.assertEqual(saved[0], b"Hello \x032wo\x033rld\x030, this is (the) test")
+            self.assertEqual(saved[1], b"Zorblax and Quuxle met Quuxle.")
+            self.assertFalse(os.path.exists(dict_file(s, "IGNORE.DIC")))
+
+    def test_personal_list_is_the_callers_own_with_personaldict(self):
+        def personal(s):
+            path = os.path.join(s.home, "CONFIG", "DEFAULT.DEF")
+            with open(path, "rb") as f:
+                text = f.read().decode("latin-1")
+            text = text.replace("PERSONALDICT: [N]", "PERSONALDICT: [Y]")
+            s.configure(text.replace("SETUP: [0]", "SETUP: [3]"))
+            # Already in the list with other capitals: never questioned.
+            s.write(os.path.join("DICT", "U42.DIC"), b"ZORBLAX\r\n", where="home")
+        with session("Zorblax met Quuxle\r\n", configure=personal,
+                     args=['/H:"Blue Fox #42"', '/N:"Ann Example"']) as s:
+            start_pass(s)
+            wait_word(s, "Quuxle")
+            s.send("A")
+            s.wait_for("Max lines")
+            with open(dict_file(s, "U42.DIC"), "rb") as f:
+                self.assertEqual(f.read(), b"ZORBLAX\r\nQuuxle\r\n")
+            self.assertFalse(os.path.exists(dict_file(s, "TEMP.DIC")))
+
+    def test_typed_spelling_is_examined_again_and_q_stops_on_its_line(self):
+        with session("Some text here.\r\nA wrd to fix and Zorblax\r\nlast line\r\n") as s:
+            start_pass(s)
+            wait_word(s, "wrd")
+            s.send("S")
+            s.wait_for("Your choice:")
+            s.settle(0.1)
+            first = choice_row(s)
+            s.send("99\r")          # no such suggestion: asked again, further down
+            s.settle(0.2)
+            self.assertEqual(choice_row(s), first + 2)
+            s.send("wurd\r")        # not a number: offered as typed
+            s.wait_for("Replace it with: wurd")
+            s.send("Y")
+            wait_word(s, "wurd")     # examined again at once
+            s.send("E")
+            s.wait_for("Edit spelling:")
+            s.settle(0.1)
+            self.assertEqual(s.row(9).rstrip(), "wurd")
+            s.key("bs", "bs", "bs")
+            s.send("ord\r")          # the field now holds "word"
+            wait_word(s, "Zorblax")
+            s.send("Q")
+            s.wait_for("Max lines")
+            s.settle(0.2)
+            # The cursor is left on the quitted word's line.
+            self.assertEqual(s.cursor()[1], 6)
+            self.assertEqual(save(s), 0)
+            self.assertEqual(s.read("MSG.TXT").split(b"\r\n")[1], b"A word to fix and Zorblax")
+
+    def test_space_stops_at_the_next_line_and_puts_the_cursor_back(self):
+        with session("Qwzx here\r\nWrdx there\r\nthird line\r\n") as s:
+            s.key("down", "down", "right")
+            s.settle(0.1)
+            start = s.cursor()
+            start_pass(s)
+            wait_word(s, "Qwzx")
+            # The space waits in the input while the ignore question is
+            # answered; the pass finds it before the second line.
+            s.send("IY ")
+            s.wait_for("Max lines")
+            s.settle(0.2)
+            page = s.raw.decode("latin-1").split("Spell Checker", 1)[1].split("Max lines")[0]
+            self.assertIn("Qwzx", page)
+            self.assertNotIn("Wrdx", page)
+            self.assertEqual(s.cursor(), start)
+
+    def test_long_suggestion_list_layout_and_the_page_after_it(self):
+        # pae has 16 suggestions: the fifteenth shares row 7 with the choice
+        # prompt, the sixteenth opens the second column. The confirmation
+        # then runs past the last row; the page is drawn again after it.
+        with session("pae and wrld\r\n") as s:
+            start_pass(s)
+            wait_word(s, "pae")
+            s.send("S")
+            s.wait_for("Your choice:")
+            s.settle(0.1)
+            self.assertRegex(s.row(7), r"^15\. \S")
+            self.assertRegex(s.row(8), r"^ 1\. \S+ +16\. \S")
+            self.assertEqual(s.row(8).index("16."), 40)
+            s.send("1\r")
+            s.wait_for("Is that right?")
+            s.send("Y")
+            wait_word(s, "wrld")
+            self.assertEqual(s.row(1).rstrip(), "DARIVidi Version 2.5A Spell Checker")
+            self.assertEqual(s.row(3).rstrip(), "Line #1")
+            self.assertEqual(s.row(7).rstrip(), "Choice [S]>")
+
+    def test_missing_dictionary_ends_with_the_notice(self):
+        def no_dictionary(s):
+            os.remove(os.path.join(s.home, "DICT", "HASH"))
+            os.remove(os.path.join(s.home, "DICT", "DARIVIDI.DIC"))
+        with session("Hello wrld\r\n", configure=no_dictionary) as s:
+            exit_menu(s)
+            s.send("C")
+            self.assertEqual(s.wait_exit(), 1)
+            text = s.text()
+            where = os.path.join(s.home, "DICT", "HASH")
+            self.assertIn("Cannot open the dictionary file " + where + ".", text)
+            self.assertIn("The spelling checker cannot run without it.", text)
+            self.assertIn("Please tell the system operator.", text)
+
+
+if __name__ == "__main__":
+    unittest.main()
