@@ -150,6 +150,29 @@ class Help(unittest.TestCase):
             self.assertNotIn(b"Line 0100", s.raw)
             self.assertNotIn(b"Line 3000", s.raw)
 
+    def test_every_shipped_topic_fits_the_screen(self):
+        def setup(s):
+            shipped = s.read(os.path.join("CONFIG", "DEFAULT.DEF"), where="home").decode("latin-1")
+            s.configure(shipped + "\r\nLOCAL: [Y]\r\n")
+        with Session(args=ARGS, setup=setup) as s:
+            s.wait_for("Max lines")
+            s.send(F1)
+            s.wait_for(TITLE)
+            s.settle(0.1)
+            names = [s.row(r)[c:c + 20].strip() for r in range(2, 22) for c in range(0, 80, 20)]
+            names = [n for n in names if n]
+            self.assertIn("Keyboard macros", names)
+            for name in names:
+                with self.subTest(topic=name):
+                    s.key("enter")
+                    s.wait_for("[PAUSE]")
+                    self.assertEqual(s.row(1).rstrip(), "Topic : " + name.upper())
+                    self.assertNotIn(b"Topic Not Found", s.raw)
+                    s.send("x")
+                    s.wait_for(TITLE)
+                    s.key("right")
+            self.assertTrue(s.child.isalive())
+
     def test_missing_help_file(self):
         with open_help(None) as s:
             s.wait_for(string(123))
