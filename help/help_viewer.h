@@ -4,6 +4,8 @@
 
 namespace dv {
 
+// The whole viewer, from the menu until the caller leaves it; the editor
+// screen is then redrawn in full.
 void ShowHelp(Editor& ed);
 
 }  // namespace dv
