@@ -23,6 +23,13 @@ char EditLoop(Editor& ed) {
     if (b.LastLine == b.MaxLines()) ed.Status->ShowMessageKeepCursor("\x03" "6No More Lines Left.\a\x03" "0");
     CommandKey key = t.ReadCommand();
     command = EditorCommand(key.Command);
+    if (command == EditorCommand::MouseGoto) {
+      // The click the key reader saw becomes the buffer's cursor move.
+      b.MouseClicked = true;
+      b.MouseCol = t.MouseColumn();
+      b.MouseRow = t.MouseRow();
+      t.SetMouseClicked(false);
+    }
     DispatchCommand(*ed.Edit, command, char(key.LastByte));
     if (command == EditorCommand::Enter && b.CurLine > 1 && IsSlashLine(b.Line(b.CurLine - 1)))
       SlashCommand(ed, command);

@@ -118,10 +118,12 @@ void Terminal::EndIdle() {
 ButtonReport Terminal::WaitForRelease() {
   if (!pointer_) return {};
   for (;;) {
+    // A pass may parse the release itself without queueing a byte, so look
+    // for it after every pass, before going to sleep.
+    bool nothingNew = input_.PollInput();
     ButtonReport r = pointer_->ButtonReleases(0);
     if (r.Count > 0) return r;
-    if (!input_.PollInput()) continue;
-    clock_.WaitReadable(input_.Descriptors(), -1);
+    if (nothingNew) clock_.WaitReadable(input_.Descriptors(), -1);
   }
 }
 
