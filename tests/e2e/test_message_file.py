@@ -120,6 +120,17 @@ class EmptyMessage(unittest.TestCase):
                     self.assertEqual(sorted(os.listdir(s.work)), sorted(files) if left else [])
 
 
+    def test_kind2_msgtmp_counts_as_existing_whatever_parameter_1_says(self):
+        # Regression: the existence was asked of parameter 1, so an emptied
+        # MSGTMP kept its old text ("Aborted") and the host got it back.
+        for args in ([], ["OTHER.TXT", "79", "25", "200"]):
+            with self.subTest(args=args):
+                with open_editor(args=args, config=settings(BBS=2),
+                                 files={"MSGTMP": b"/S\r\n"}) as s:
+                    self.assertEqual(save_at_once(s), 0)
+                    self.assertIn("File erased", s.text())
+                    self.assertFalse(s.exists("MSGTMP"))
+
 class LimitedSession(Session):
     """A run whose files may not grow past `limit` bytes: a full disk."""
     limit = 10000
