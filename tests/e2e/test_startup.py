@@ -73,6 +73,35 @@ class ScreenAndLimits(unittest.TestCase):
                     s.close()
 
 
+class SettingsAndCharset(unittest.TestCase):
+    def test_set_switch_names_the_settings_file_in_any_case(self):
+        cfg = settings(LOCAL="Y", LINES=",".join(["77"] * 11))
+        with open_editor(args=STANDARD_ARGS + ["/set:local"],
+                         home_files={"CONFIG/LOCAL.DEF": cfg}) as s:
+            self.assertIn("Max lines: 77", message_line(s))
+            self.assertIn("Settings: local", message_line(s))
+            s.close()
+        s = Session(start=False)
+        try:
+            code, out = run_plain(STANDARD_ARGS + ["-SET:NOPE"], cwd=s.work, home=s.home)
+            self.assertEqual(code, 1)
+            self.assertIn(("%s/CONFIG/NOPE.SET not found." % s.home).encode(), out)
+        finally:
+            s.close()
+
+    def test_pc_characters_reach_the_terminal_in_its_character_set(self):
+        # Byte 176 (light shade) of the loading bar: UTF-8 for a UTF-8
+        # terminal, the byte itself when the host asks for CP437.
+        for charset, shade in [(None, "\u2591".encode()), ("cp437", b"\xb0")]:
+            with self.subTest(charset=charset):
+                env = {"DARIVIDI_CHARSET": charset} if charset else None
+                with open_editor(env=env, files={"MSG.TXT": b"twenty bytes or more\r\n"}) as s:
+                    self.assertIn(b"Loading File", s.raw)
+                    self.assertIn(shade, s.raw)
+                    if charset:
+                        self.assertNotIn("\u2591".encode(), s.raw)
+                    s.close()
+
 class HostHook(unittest.TestCase):
     def test_zirk_fp_is_checked_before_anything_else(self):
         # Only characters 1-4 and 6-9 are digits to check.

@@ -174,6 +174,26 @@ class EditorModes(unittest.TestCase):
         self.assertEqual(s.read("MSG.TXT"), b"Hello\r\n")
         self.assertEqual(sorted(os.listdir(s.work)), ["EDITOR.INF", "MSG.TXT"])
 
+    def test_nobody_reading_the_screen_is_a_hang_up_too(self):
+        # Standard input stays open, standard output has no reader: the
+        # first failed write ends the run.
+        import subprocess
+        s = self.session()
+        keys_r, keys_w = os.pipe()
+        out_r, out_w = os.pipe()
+        os.close(out_r)
+        try:
+            p = subprocess.Popen([os.path.join(s.home, "darividi"), "MSG.TXT", "79", "25", "200"],
+                                 cwd=s.work, env=s.env, stdin=keys_r, stdout=out_w,
+                                 stderr=subprocess.DEVNULL)
+            os.close(out_w)
+            self.assertEqual(p.wait(timeout=10), 1)
+        finally:
+            os.close(keys_r)
+            os.close(keys_w)
+        self.assertEqual(s.read("MSG.TXT"), b"Hello\r\n")
+        self.assertEqual(sorted(os.listdir(s.work)), ["EDITOR.INF", "MSG.TXT"])
+
 
 if __name__ == "__main__":
     unittest.main()
