@@ -51,6 +51,8 @@ void LeaveRawMode() {
   RestoreFoundModes();
 }
 
+bool RawModeActive() { return g_rawFd >= 0; }
+
 std::optional<int> WindowRows(int fd) {
   winsize ws{};
   if (::ioctl(fd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0) return std::nullopt;

@@ -22,6 +22,8 @@ bool EnterRawMode(int fd);
 // Puts back the modes found by EnterRawMode (for a shell child, or the end).
 // Raw mode may be entered again afterwards.
 void LeaveRawMode();
+// True while raw mode entered by EnterRawMode is in force.
+bool RawModeActive();
 
 // Rows of the terminal window on `fd`, when it is a terminal that knows them.
 std::optional<int> WindowRows(int fd);

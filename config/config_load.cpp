@@ -122,14 +122,20 @@ void ConfigLoad(Editor& ed) {
   int rows = ScreenRowsFrom(Positional(params, 2), terminalRows, pref.PrefRows);
   int maxLines = MaxLinesFrom(Positional(params, 3));
 
-  ed.MessageFileExisted = MessageFileExistedAtStart(ed.MessageFileName);
+  // Host kind 2 always hands over MSGTMP, whatever parameter 1 says. Whether
+  // the message "existed" (no tag lines again, an emptied message erases it)
+  // is asked of the file that is loaded and saved, MSGTMP itself: asking it
+  // of parameter 1 would add the tag lines a second time to a re-edited
+  // MSGTMP and keep its old text when the caller empties it.
   if (ed.Set.BBS == 2) ed.MessageFileName = "MSGTMP";
+  ed.MessageFileExisted = MessageFileExistedAtStart(ed.MessageFileName);
   if (ed.MessageFileName.empty()) ed.BootConsole.Fatal(ed.GetString(131), 1);
   maxLines = LinesBySecurity(maxLines, ed.Door.SecurityLevel, ed.Set.LINES);
 
-  // No serial or FOSSIL line is driven on this platform yet: a caller reaches
-  // us on the standard streams, so a configured port runs locally.
+  // "/B:0": the caller is not on the serial line this time.
   if (ed.Set.COMPORT > 0 && FindSwitch(ed.Args, "B") == "0") ed.Set.COMPORT = 0;
+  // MONO 3 asks the video mode, and the video mode here is a colour one.
+  if (ed.Set.MONO == 3) ed.Set.MONO = 0;
 
   ed.Term = std::make_unique<Terminal>(TerminalOptionsOf(ed, escapeWait, rows),
                                        [&ed](int n) { return ed.GetString(n); });

@@ -1,7 +1,8 @@
 #pragma once
 // The local keyboard read one key at a time before the terminal layer exists
-// (the compile-all run). Standard input is put into raw mode at the first read
-// when it is a terminal, and put back on every way out.
+// (the compile-all run, the pause of a configuration notice). When standard
+// input is a terminal it is raw for the one key only (no echo, no line
+// editing) and left in the modes it had afterwards.
 
 namespace dv {
 

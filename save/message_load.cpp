@@ -14,6 +14,11 @@ namespace {
 
 constexpr char kSoftEndKind2 = char(141);
 constexpr int kBarWidth = 20;
+// A message file line is read whole: hosts commonly keep a paragraph on one
+// line, and a line cut short here would lose its end on the next save. The
+// bound only keeps a file without line ends from filling the memory; no
+// buffer (4000 lines of 79 characters, each with a colour code) holds more.
+constexpr std::size_t kMessageLineLimit = std::size_t(1) << 20;
 
 // Host kind 2 writes a colour as byte 3 and the colour's number; the buffer
 // holds colours as characters '0'..'9'.
@@ -74,7 +79,7 @@ int ReadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string&
     ui.MoveCursorLeft(kBarWidth);
   }
   ui.SetColour('1');
-  TextLineReader reader(file.fd.Get());
+  TextLineReader reader(file.fd.Get(), kMessageLineLimit);
   std::string line;
   std::int64_t bytesRead = 0;
   int blocksDrawn = 0;

@@ -41,11 +41,11 @@ bool TextLineReader::Next(std::string& line) {
     if (c == '\x1a') break;  // left in place: AtEnd() sees it next
     ++pos_;
     if (c == '\n') break;
-    if (line.size() <= kMaxLine) line += c;
+    if (line.size() <= maxLine_) line += c;
     ++raw;
   }
   if (raw == line.size() && !line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > kMaxLine) line.resize(kMaxLine);
+  if (line.size() > maxLine_) line.resize(maxLine_);
   return true;
 }
 

@@ -12,7 +12,8 @@ import unittest
 
 import pexpect
 
-from harness import HOME, run_plain
+from harness import HOME, Session, run_plain
+from host_kit import dos_text, settings
 
 PROGRAM = os.path.join(HOME, "darividi")
 
@@ -92,6 +93,106 @@ class ConsoleModes(unittest.TestCase):
                 return int(kids[0])
             time.sleep(0.05)
         raise AssertionError("no editor process")
+
+
+class EditorModes(unittest.TestCase):
+    """The editor itself, started by a shell in a pseudo-terminal as a host
+    would start it, with `stty -g` taken before and after."""
+
+    INF = dos_text("Title", "Area", "5", "Alias", "Name", "10")
+
+    def run_editor(self, s, end, args=("MSG.TXT", "79", "25", "200")):
+        before, after = os.path.join(s.tmp, "before"), os.path.join(s.tmp, "after")
+        script = 'stty -g > "%s"; "%s" %s; echo "rc=$?"; stty -g > "%s"; echo DONE' % (
+            before, os.path.join(s.home, "darividi"), " ".join(args), after)
+        child = pexpect.spawn("/bin/sh", ["-c", script], cwd=s.work, env=s.env,
+                              dimensions=(25, 80), timeout=10)
+        try:
+            end(child)
+            child.expect(r"rc=(\d+)")
+            code = int(child.match.group(1))
+            child.expect("DONE")
+        finally:
+            child.close(force=True)
+        with open(before) as f, open(after) as g:
+            modes = f.read(), g.read()
+        self.assertTrue(modes[0].strip())
+        self.assertEqual(modes[0], modes[1])
+        return code
+
+    def session(self, message=b"Hello\r\n"):
+        s = Session(start=False)
+        self.addCleanup(s.close)
+        s.configure(settings(SETUP=2, RESULT=1))
+        s.write("EDITOR.INF", self.INF)
+        if message is not None:
+            s.write("MSG.TXT", message)
+        return s
+
+    def test_normal_end_and_fatal_configuration_error(self):
+        s = self.session()
+
+        def save(child):
+            child.expect("Max lines:")
+            child.send("more\x0bX")  # type, then save at once
+        self.assertEqual(self.run_editor(s, save), 0)
+        self.assertEqual(s.read("MSG.TXT"), b"moreHello\r\n")
+
+        s = self.session()
+        os.remove(s.path("CONFIG/DEFAULT.DEF", where="home"))
+
+        def fails(child):
+            child.expect("DEFAULT.SET not found.")
+        self.assertEqual(self.run_editor(s, fails), 1)
+
+    def test_signals_end_the_run_unsaved(self):
+        for signum in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal=signum):
+                s = self.session()
+                result_ed = s.path("RESULT.ED")
+
+                def kill(child):
+                    child.expect("Max lines:")
+                    child.send("more text")
+                    child.expect("more text")
+                    os.kill(ConsoleModes.pid_of(child), signum)
+                self.assertEqual(self.run_editor(s, kill), 1)
+                # Nothing written, nothing deleted.
+                self.assertEqual(s.read("MSG.TXT"), b"Hello\r\n")
+                self.assertFalse(os.path.exists(result_ed))
+                self.assertTrue(s.exists("EDITOR.INF"))
+                self.assertEqual(sorted(os.listdir(s.work)), ["EDITOR.INF", "MSG.TXT"])
+
+    def test_caller_hanging_up_ends_the_run_unsaved(self):
+        # The caller's keys arrive, then the line closes: end of file.
+        s = self.session()
+        start = time.time()
+        code, out = run_plain(["MSG.TXT", "79", "25", "200"], cwd=s.work, home=s.home,
+                              stdin=b"typed before the hang-up\x0b", timeout=10)
+        self.assertEqual(code, 1, out)
+        self.assertLess(time.time() - start, 5)
+        self.assertEqual(s.read("MSG.TXT"), b"Hello\r\n")
+        self.assertEqual(sorted(os.listdir(s.work)), ["EDITOR.INF", "MSG.TXT"])
+
+    def test_nobody_reading_the_screen_is_a_hang_up_too(self):
+        # Standard input stays open, standard output has no reader: the
+        # first failed write ends the run.
+        import subprocess
+        s = self.session()
+        keys_r, keys_w = os.pipe()
+        out_r, out_w = os.pipe()
+        os.close(out_r)
+        try:
+            p = subprocess.Popen([os.path.join(s.home, "darividi"), "MSG.TXT", "79", "25", "200"],
+                                 cwd=s.work, env=s.env, stdin=keys_r, stdout=out_w,
+                                 stderr=subprocess.DEVNULL)
+            os.close(out_w)
+            self.assertEqual(p.wait(timeout=10), 1)
+        finally:
+            os.close(keys_r)
+            os.close(keys_w)
+        self.assertEqual(s.read("MSG.TXT"), b"Hello\r\n")
+        self.assertEqual(sorted(os.listdir(s.work)), ["EDITOR.INF", "MSG.TXT"])
 
 
 if __name__ == "__main__":

@@ -79,6 +79,24 @@ TEST(SaveLoad, LineReaderCutsLongLinesAndStopsAtCtrlZ) {
   EXPECT_EQ(lines[5], "last");
 }
 
+// A host that keeps each paragraph on one line must get all of it back.
+TEST(SaveLoad, LongFileLineIsLoadedWholeNotCutAt255) {
+  TempDir dir;
+  std::string paragraph;
+  for (int i = 0; i < 60; ++i) paragraph += "word" + std::to_string(i) + " ";
+  ASSERT_GT(paragraph.size(), 255u);
+  WriteBytes(dir / "P.TXT", paragraph + "\r\nnext\r\n");
+  MessageBuffer b(100);
+  RecordingUi ui;
+  ASSERT_EQ(ReadMessageFile(b, ui, dir / "P.TXT", 1, 0), 0);
+  std::string joined;
+  int i = 1;
+  for (; i <= b.LastLine && !b.Line(i).HardEnd; ++i) joined += b.Line(i).Text();
+  joined += b.Line(i).Text();
+  EXPECT_EQ(joined, paragraph);
+  EXPECT_EQ(b.Line(i + 1).Text(), "next");
+}
+
 TEST(SaveLoad, LoadingBarFromTwentyBytes) {
   TempDir dir;
   const std::string bar = "\x03" "2Loading File \x03" "3: \x03" "0" + std::string(20, char(176));
