@@ -89,7 +89,7 @@ void Setup::ChooseRows() {
   MessageBuffer& b = ed_.B();
   out_.NewLine();
   Line(ed_.GetString(92) + " \x03" "1" + Decimal(b.ScreenRows) + "\x03" "5 rows high.");
-  out_.Write(ed_.GetString(93) + " [" + Decimal(b.ScreenRows) + "] ");
+  out_.Write(ed_.GetString(93) + "  [" + Decimal(b.ScreenRows) + "] ");
   std::string typed;
   ReadLine(ed_.T(), typed, 2);
   int rows = RowsAnswer(typed, b.ScreenRows);
