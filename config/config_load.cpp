@@ -11,6 +11,7 @@
 #include "common/text.h"
 #include "config/compile_all.h"
 #include "config/key_loader.h"
+#include "config/screen_rows.h"
 #include "config/settings_compiler.h"
 #include "run/local_keyboard.h"
 #include "run/session.h"
@@ -19,10 +20,6 @@
 namespace dv {
 
 namespace {
-
-// Smallest screen the layouts can be drawn on: four header rows, a window row,
-// the status and the message line.
-constexpr int kMinScreenRows = 8;
 
 long Positional(const std::vector<std::string>& p, std::size_t i) {
   return i < p.size() ? LeadingNumber(p[i]) : 0;
@@ -62,7 +59,7 @@ int LineWidthFrom(long parameter) {
 }
 
 int ScreenRowsFrom(long parameter, int terminalRows, int prefRows) {
-  if (prefRows > 0) return std::max(prefRows, kMinScreenRows);
+  if (prefRows > 0) return FitScreenRows(prefRows);
   int r = int(static_cast<unsigned long>(parameter) & 0xFF);
   if (r == 0) r = terminalRows;
   if (r >= 60) return 60;
@@ -145,7 +142,7 @@ void ConfigLoad(Editor& ed) {
   ed.Buf = std::make_unique<MessageBuffer>(maxLines);
   MessageBuffer& b = *ed.Buf;
   b.LineWidth = lineWidth;
-  b.ScreenRows = rows;
+  SetScreenRows(*ed.Term, b, rows);
   b.SetLayout(pref.PrefLayout <= 4 ? pref.PrefLayout : 0);
   b.InsertMode = pref.PrefOverwrite == 0;
   if (ed.Set.TABSTOP != 0) b.TabWidth = ed.Set.TABSTOP;

@@ -12,7 +12,8 @@ void ConfigLoad(Editor& ed);
 // The derived values, apart so they can be checked on their own.
 int LineWidthFrom(long parameter);
 // Screen rows from parameter 3 (terminalRows when it is 0), rounded down to
-// 25, 43, 50 or 60; a caller's own preference above 0 wins unrounded.
+// 25, 43, 50 or 60; a caller's own preference above 0 wins, unrounded but
+// within what the layouts and the screen can take (FitScreenRows).
 int ScreenRowsFrom(long parameter, int terminalRows, int prefRows);
 int MaxLinesFrom(long parameter);
 // The LINES entry for the caller's security level, applied to maxLines.

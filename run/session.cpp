@@ -4,6 +4,7 @@
 #include "common/exit.h"
 #include "help/help_viewer.h"
 #include "quote/quote.h"
+#include "save/editor_tags.h"
 #include "save/message_load.h"
 #include "terminal/prompts.h"
 
@@ -77,7 +78,8 @@ void LoadMessage(Editor& ed, const std::string& name, int firstLine) {
 
 SaveStatus SaveMessage(Editor& ed, int& saveFlag) {
   SessionMessageUi ui(ed);
-  MessageSaveContext ctx{ed.B(), ui, ed.Set.BBS, ed.MessageFileExisted, nullptr, nullptr};
+  TagLineWriter tags(TagContextOf(ed), ed.Caller.Record, RandomNumberBelow);
+  MessageSaveContext ctx{ed.B(), ui, ed.Set.BBS, ed.MessageFileExisted, &tags, nullptr};
   return SaveMessageFile(ctx, ed.MessageFileName, saveFlag);
 }
 

@@ -10,6 +10,15 @@ LocalScreen::LocalScreen(int rows, ColourMap passedColours)
       regionBottom_(rows_),
       passedColours_(passedColours) {}
 
+void LocalScreen::Resize(int rows) {
+  rows_ = std::max(1, rows);
+  cells_.resize(std::size_t(rows_) * kColumns, Cell{' ', kPlainAttribute});
+  pos_ = std::min(pos_, int(cells_.size()) - 1);
+  wrapPending_ = false;
+  regionTop_ = 1;
+  regionBottom_ = rows_;
+}
+
 Cell LocalScreen::At(int column, int row) const {
   if (column < 1 || column > kColumns || row < 1 || row > rows_) return Cell{};
   return cells_[std::size_t((row - 1) * kColumns + column - 1)];

@@ -31,6 +31,9 @@ class LocalScreen {
   explicit LocalScreen(int rows, ColourMap passedColours = DefaultColourMap());
 
   int Rows() const { return rows_; }
+  // A new height: rows that remain keep their cells, new ones are blank, the
+  // cursor stays on the screen and the scroll region is the whole screen.
+  void Resize(int rows);
   // Columns and rows count from 1; cells outside the screen read as blank.
   Cell At(int column, int row) const;
   int CursorColumn() const;

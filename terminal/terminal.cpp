@@ -46,6 +46,14 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
 
 Terminal::~Terminal() { SetExitFlush(nullptr, nullptr); }
 
+void Terminal::SetScreenRows(int rows) {
+  if (rows == screen_.Rows()) return;
+  options_.ScreenRows = rows;
+  output_.Flush();
+  screen_.Resize(rows);
+  video_.Repaint();
+}
+
 void Terminal::EnterRawMode() { dv::EnterRawMode(inFd_); }
 
 void Terminal::StartMouse() {

@@ -77,6 +77,9 @@ class Terminal {
 
   void SetKeyTable(const KeyBindingTable* table) { table_ = table; }
   void SetEscapeWait(int passes) { options_.EscapeWait = passes; }
+  // A new screen height for the rest of the run: the options and the local
+  // screen grid follow it, and the local terminal is shown the grid again.
+  void SetScreenRows(int rows);
 
   // Key input and decoding.
   std::uint8_t GetKey(bool timed);

@@ -1,0 +1,21 @@
+#pragma once
+// The height of the screen the editor draws on, for the start-up and for the
+// caller's setup menu alike.
+#include "buffer/message_buffer.h"
+#include "terminal/terminal.h"
+
+namespace dv {
+
+// The smallest screen the layouts can be drawn on (four header rows, a window
+// row, the status and the message line) and the tallest the start-up knows.
+inline constexpr int kMinScreenRows = 8;
+inline constexpr int kMaxScreenRows = 60;
+
+// A height the caller asked for, brought into kMinScreenRows..kMaxScreenRows.
+int FitScreenRows(int rows);
+
+// Tells the terminal (its options and the local screen grid) and the buffer
+// (ScreenRows and the window of the current layout) the new height.
+void SetScreenRows(Terminal& t, MessageBuffer& b, int rows);
+
+}  // namespace dv

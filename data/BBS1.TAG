@@ -1,0 +1,1 @@
+ * Sent from Example Board - telnet://bbs.example.org

@@ -1,0 +1,81 @@
+// The answers of the setup menu's dialogues and the key files it offers.
+#include <gtest/gtest.h>
+
+#include "config/key_file_format.h"
+#include "config/screen_rows.h"
+#include "config/setup_menu.h"
+#include "tests/unit/temp_dir.h"
+
+namespace dv {
+namespace {
+
+TEST(SetupChoicesTest, LayoutNamesBetweenSlashes) {
+  const std::string names = "Full/None/Title and ruler/Title/Ruler";
+  EXPECT_EQ(LayoutName(names, 1), "Full");
+  EXPECT_EQ(LayoutName(names, 3), "Title and ruler");
+  EXPECT_EQ(LayoutName(names, 5), "Ruler");
+  EXPECT_EQ(LayoutName(names, 9), "Ruler");  // beyond the last slash: the last name
+  EXPECT_EQ(LayoutName("Only one", 1), "Only one");
+  EXPECT_EQ(LayoutName("Only one", 4), "Only one");
+  EXPECT_EQ(LayoutName("a//c", 2), "");
+}
+
+TEST(SetupChoicesTest, EscapeWaitAnswers) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"2", 2}, {"0", 0}, {"255", 255}, {"256", std::nullopt}, {"300", std::nullopt},
+      {"", std::nullopt}, {"-1", std::nullopt}, {"7x", 7},
+  };
+  for (auto [typed, want] : cases) EXPECT_EQ(EscapeWaitAnswer(typed), want) << typed;
+}
+
+TEST(SetupChoicesTest, RowsAnswersStayDrawable) {
+  const std::tuple<const char*, int, int> cases[] = {
+      {"", 50, 50},   // nothing typed keeps the screen's height
+      {"0", 25, 25},  {"43", 25, 43}, {"20", 25, 20},
+      {"3", 25, kMinScreenRows},  // the layouts need this much
+      {"99", 25, kMaxScreenRows},
+  };
+  for (auto [typed, rows, want] : cases) EXPECT_EQ(RowsAnswer(typed, rows), want) << typed;
+}
+
+TEST(SetupChoicesTest, OfferedFileKeysSkipQ) {
+  EXPECT_EQ(OfferedFileKey(1), '1');
+  EXPECT_EQ(OfferedFileKey(9), '9');
+  EXPECT_EQ(OfferedFileKey(10), 'A');
+  EXPECT_EQ(OfferedFileKey(25), 'P');
+  EXPECT_EQ(OfferedFileKey(26), 'R');
+  EXPECT_EQ(OfferedFileKey(34), 'Z');
+  EXPECT_EQ(OfferedFileKey(35), 0);
+  EXPECT_EQ(OfferedFileKey(0), 0);
+}
+
+TEST(SetupChoicesTest, KeyFilesByLevelAndLocalSetting) {
+  test::TempDir dir;
+  auto put = [&](const std::string& name, const std::string& description, int minSl, bool local) {
+    KeyBindingTable t;
+    t.Header.Description = description;
+    t.Header.MinSl = std::uint16_t(minSl);
+    t.Header.LocalOnly = local;
+    dir.Write(name, EncodeKeyFile(t));
+  };
+  put("DEFAULT.KBD", "Standard", 0, false);
+  put("sysop.kbd", "For the operator", 100, false);
+  put("LOCAL.KBD", "At the console", 0, true);
+  put("TOOLONGNAME.KBD", "Cannot be kept", 0, false);
+  dir.Write("SHORT.KBD", "x");  // no header
+  dir.Write("PLAIN.KEY", "");   // not compiled: not offered
+
+  auto names = [](const std::vector<OfferedKeyFile>& files) {
+    std::string s;
+    for (const auto& f : files) s += f.Name + "=" + f.Description + ";";
+    return s;
+  };
+  EXPECT_EQ(names(OfferedKeyFiles(dir.Path(), 10, false)), "DEFAULT=Standard;");
+  EXPECT_EQ(names(OfferedKeyFiles(dir.Path(), 100, true)),
+            "DEFAULT=Standard;LOCAL=At the console;sysop=For the operator;");
+  test::TempDir empty;
+  EXPECT_TRUE(OfferedKeyFiles(empty.Path(), 255, true).empty());
+}
+
+}  // namespace
+}  // namespace dv
