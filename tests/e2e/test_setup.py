@@ -167,8 +167,11 @@ class SetupMenuTest(unittest.TestCase):
     def test_no_key_file_offered_leaves_only_quit(self):
         with open(os.path.join(HOME, "CONFIG", "DEFAULT.KEY"), "rb") as f:
             default = f.read().decode("latin-1")
-        s = self.session(lambda s: s.configure(default.replace("MINSL: [0]", "MINSL: [50]"),
-                                               "DEFAULT.KEY"))
+        def setup(s):
+            s.configure(default.replace("MINSL: [0]", "MINSL: [50]"), "DEFAULT.KEY")
+            for name in ("PLAIN.KEY", "PLAIN.KBD"):
+                os.remove(s.path("CONFIG/" + name, where="home"))
+        s = self.session(setup)
         self.open_menu(s)
         s.send("E")
         s.wait_for("Choice > [Q]")

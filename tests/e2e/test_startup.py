@@ -113,6 +113,7 @@ class HostHook(unittest.TestCase):
             with self.subTest(value=value):
                 s = Session(start=False)
                 try:
+                    os.remove(s.path("CONFIG/DEFAULT.SET", where="home"))
                     code, out = run_plain(STANDARD_ARGS, cwd=s.work, home=s.home,
                                           env={"ZIRK_FP": value})
                     self.assertEqual((code, out), (0, b"Hex Error!\r\n"))

@@ -139,7 +139,8 @@ class EditorModes(unittest.TestCase):
         self.assertEqual(s.read("MSG.TXT"), b"moreHello\r\n")
 
         s = self.session()
-        os.remove(s.path("CONFIG/DEFAULT.DEF", where="home"))
+        for name in ("CONFIG/DEFAULT.DEF", "CONFIG/DEFAULT.SET"):
+            os.remove(s.path(name, where="home"))
 
         def fails(child):
             child.expect("DEFAULT.SET not found.")
