@@ -4,7 +4,7 @@ import re
 import unittest
 
 from editing_session import (COLOUR, CUP, CYCLE_LAYOUT, PAGE_DOWN, REDRAW, SGR, TOGGLE_INSERT,
-                             editor, lines_file, typed, window_rows)
+                             editor, lines_file, typed, user_record, window_rows)
 from harness import KEY
 
 TITLE, RULER = "Title : MSG.TXT", "[...|....1....|"
@@ -44,6 +44,12 @@ class Layouts(unittest.TestCase):
                     self.assertEqual(s.row(24).strip(), "")
                     self.assertTrue(s.row(25).startswith("Max lines: 200  Insert"), s.row(25))
                     self.assertEqual(s.cursor(), (1, top))
+
+    def test_loading_bar_is_gone_without_a_header(self):
+        # Layout 1 has no header row to overwrite the load's progress bar.
+        with editor(home_files={"USER.TAG": user_record(PrefLayout=1)},
+                    message=lines_file(["hi", "", "a longer third line"])) as s:
+            self.assertEqual(window_rows(s, 1, 3), ["hi", "", "a longer third line"])
 
     def test_ruler_of_the_full_width(self):
         with editor() as s:
