@@ -69,6 +69,35 @@ class ExitMenu(unittest.TestCase):
             self.assertIn(PROMPT_WITH_TAG, s.text())
             self.assertEqual(s.read("MSG.TXT"), b"xyz\r\n")
 
+    def test_cursor_keys_at_the_menu_type_nothing(self):
+        # An arrow key begins with Escape; its other bytes are no menu letters
+        # and must not reach the text either.
+        with editor() as s:
+            typed(s, "hello")
+            open_menu(s)
+            typed(s, KEY["up"], quiet=0.3)
+            self.assertEqual(s.row(24).rstrip(), PROMPT_WITH_TAG)  # still asking
+            s.send("a")
+            s.wait_for(REALLY)
+            typed(s, KEY["left"] + "\r", quiet=0.3)
+            self.assertEqual(s.row(5).rstrip(), "hello")
+            s.send(SAVE_NOW)
+            self.assertEqual(s.wait_exit(), 0)
+            self.assertEqual(s.read("MSG.TXT"), b"hello\r\n")
+
+    def test_delete_key_on_the_local_keyboard_does_not_save(self):
+        # With the local keyboard's PC keys, Delete arrives as byte 0 and scan
+        # code 83, which is the letter S.
+        with editor(settings={"LOCAL": "Y"}) as s:
+            typed(s, "hello")
+            open_menu(s)
+            typed(s, KEY["del"], quiet=0.3)
+            self.assertTrue(s.child.isalive())
+            self.assertFalse(s.exists("MSG.TXT"))
+            s.send("r")
+            typed(s, "!")
+            self.assertEqual(s.row(5).rstrip(), "hello!")
+
     def test_no_tag_line_choice_while_tag_lines_are_off(self):
         with editor(settings={"TAG": "Y"}) as s:
             typed(s, "x")
