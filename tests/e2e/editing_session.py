@@ -9,6 +9,8 @@ Escape, which costs the escape wait.
 import os
 import re
 
+import pexpect
+
 from harness import HOME, Session
 
 MENU = "\x1a"            # ExitMenu without the escape wait
@@ -64,15 +66,26 @@ def editor(width=79, rows=25, max_lines=200, message=None, settings=None,
     args = ["MSG.TXT", str(width), str(rows), str(max_lines)] + list(extra_args)
     s = Session(args, rows=pty_rows or rows, setup=setup)
     s.wait_for("Max lines")
-    s.settle(0.1)
+    quiet_for(s, 0.1)
     return s
+
+
+def quiet_for(s, quiet):
+    """Reads until the program has written nothing for `quiet` seconds."""
+    while True:
+        try:
+            data = s.child.read_nonblocking(65536, timeout=quiet)
+        except (pexpect.TIMEOUT, pexpect.EOF):
+            return
+        s.raw += data
+        s.stream.feed(data)
 
 
 def typed(s, keys, quiet=0.1):
     """Sends keys and returns the bytes the program wrote in answer."""
     start = len(s.raw)
     s.send(keys)
-    s.settle(quiet)
+    quiet_for(s, quiet)
     return s.raw[start:]
 
 

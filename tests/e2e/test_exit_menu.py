@@ -3,8 +3,8 @@ their own, the result files and the reply notice, with their exit codes."""
 import struct
 import unittest
 
-from editing_session import (ABORT, MENU, MENU_PROMPT, SAVE, SAVE_NOW, editor, typed,
-                             user_record)
+from editing_session import (ABORT, MENU, MENU_PROMPT, SAVE, SAVE_NOW, editor, quiet_for,
+                             typed, user_record)
 from harness import KEY
 
 PROMPT_WITH_TAG = "(A)bort (S)ave (R)esume (D)efaults (C)heck spelling (T)agline [ASRDCT] >"
@@ -17,7 +17,7 @@ REPLY_HELP = "Y, N or M put a note at the top"
 def open_menu(s, keys=MENU):
     s.send(keys)
     s.wait_for(MENU_PROMPT)
-    s.settle(0.1)
+    quiet_for(s, 0.1)
 
 
 class ExitMenu(unittest.TestCase):
