@@ -19,7 +19,7 @@ char EditLoop(Editor& ed) {
       ed.Out().Write('\a');
       b.CurLine = b.MaxLines();
     }
-    if (b.LastLine + 1 == b.MaxLines()) ed.Status->ShowStatus("\x03" "6One Line Left!\x03" "0");
+    if (b.LastLine + 1 == b.MaxLines()) ed.Status->ShowStatusKeepCursor("\x03" "6One Line Left!\x03" "0");
     if (b.LastLine == b.MaxLines()) ed.Status->ShowMessageKeepCursor("\x03" "6No More Lines Left.\a\x03" "0");
     CommandKey key = t.ReadCommand();
     command = EditorCommand(key.Command);

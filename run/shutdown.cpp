@@ -53,8 +53,9 @@ void Shutdown(Editor& ed, char choice) {
 void RunEditor(Editor& ed) {
   StartUp(ed);
   LoadMessage(ed, ed.MessageFileName, 1);
-  ed.Screen->DrawHeader();
-  ed.Screen->UpdateWindow();
+  // The load may have drawn its progress bar on row 1, which a layout without
+  // a header row would otherwise leave standing beside the first line.
+  ed.Screen->FullRedraw();
   MessageBuffer& b = ed.B();
   do {
     ed.Out().SetColour(b.CurColour);

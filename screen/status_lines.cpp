@@ -34,6 +34,13 @@ void StatusLines::ShowMessageKeepCursor(std::string_view text) {
   t_.Output().MoveCursor(column, row);
 }
 
+void StatusLines::ShowStatusKeepCursor(std::string_view text) {
+  int column = t_.Output().CurrentColumn();
+  int row = t_.Output().CurrentRow();
+  ShowStatus(text);
+  t_.Output().MoveCursor(column, row);
+}
+
 void StatusLines::SaveCursorPosition() {
   savedColumn_ = t_.Output().CurrentColumn();
   savedRow_ = t_.Output().CurrentRow();

@@ -29,6 +29,9 @@ class StatusLines {
   void ShowStatus(std::string_view text);
   void ShowMessage(std::string_view text);
   void ShowMessageKeepCursor(std::string_view text);
+  // ShowStatus, then the cursor goes back where it stood (a warning shown
+  // while the caller types must not take the cursor away from the text).
+  void ShowStatusKeepCursor(std::string_view text);
   void SaveCursorPosition();
   void RestoreCursorPosition();
   void DrawInfoLine();

@@ -101,6 +101,27 @@ std::uint8_t Terminal::ReadCommandKey() {
   }
 }
 
+bool Terminal::TakeRestOfKeyPress(std::uint8_t first) {
+  if (mouseClicked_) return false;
+  if (first == 0) {
+    if (!input_.KeyAvailable()) return false;
+    ReadKeyByte(Wait::UntimedQuiet);
+    return true;
+  }
+  const std::string& escaped = table_ ? table_->EscapedKeys : std::string();
+  if (escaped.find(char(first)) == std::string::npos) return false;
+  std::string seq(1, char(first));
+  std::uint8_t last = first;
+  bool firstLocal = false;
+  keyArrived_ = true;
+  for (;;) {
+    KeyMatch m = CollectKey(seq, last, firstLocal);
+    if (!keyArrived_ || m.Unique || !m.IsPrefix) break;
+  }
+  keyArrived_ = true;
+  return seq.size() > 1;
+}
+
 bool Terminal::CheckPauseAbort() {
   if (!input_.KeyAvailable()) return false;
   int b = std::toupper(input_.ReadInputByte());

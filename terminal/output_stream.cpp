@@ -124,6 +124,7 @@ void OutputStream::WriteCentredLine() {
 
 void OutputStream::ApplyColour(char ch) {
   lastColourChar_ = ch;
+  screenColour_ = ch;
   if (mode_ == OutputMode::Terminal && passColourCodes_) {
     Send(std::string{char(kColourCode), ch});
     return;

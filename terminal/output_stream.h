@@ -61,6 +61,11 @@ class OutputStream {
   void ShowControlChar(std::uint8_t code);
 
   OutputMode Mode() const { return mode_; }
+  // The colour now in force on the screen: the last colour code applied,
+  // whether through SetColour or inside a written text (a status text that
+  // ends in ^C0 leaves colour '0' in force). The window update relies on it
+  // to leave out colour changes, so it must never name a colour the terminal
+  // is not in.
   char ScreenColour() const { return screenColour_; }
   bool ReverseActive() const { return reverseActive_; }
   bool FilterBusy() const { return filterBusy_; }

@@ -23,6 +23,7 @@ void ReadLine(Terminal& t, std::string& text, int maxLength) {
     t.SetMouseClicked(false);
     std::uint8_t b = t.GetKey(false);
     if (t.MouseClicked()) continue;
+    if (t.TakeRestOfKeyPress(b)) continue;  // a cursor key types nothing
     if (b == '\r') break;
     if ((b >= 32 && b <= 126) || b >= 128) {
       if (int(text.size()) < maxLength) {
@@ -62,12 +63,15 @@ void ReadRawLine(Terminal& t, std::string& text) {
 
 std::uint8_t ReadChoice(Terminal& t, const AllowedKeys& allowed) {
   for (;;) {
-    std::uint8_t b = Upper(t.GetKey(false));
+    std::uint8_t b = t.GetKey(false);
     if (t.MouseClicked()) {
       t.SetMouseClicked(false);
       ButtonReport r = t.WaitForRelease();
-      b = Upper(t.Video().LocalCharAt(r.Column, r.Row));
+      b = t.Video().LocalCharAt(r.Column, r.Row);
+    } else if (t.TakeRestOfKeyPress(b)) {
+      continue;  // a cursor or function key is no answer: its bytes are not letters
     }
+    b = Upper(b);
     if (allowed.test(b)) return b;
   }
 }

@@ -86,6 +86,12 @@ class Terminal {
   KeyMatch MatchKeySequence(std::string_view sequence) const;
   CommandKey ReadCommand();
   std::uint8_t ReadCommandKey();
+  // For prompts that read single bytes: when `first` (just read by GetKey)
+  // began a key press of several bytes, takes in the rest of it and returns
+  // true. Such a press is a cursor or function key: byte 0 with the scan code
+  // that arrived together with it, or a lead byte of EscapedKeys with what
+  // follows it within the escape wait. A lone Escape is one byte.
+  bool TakeRestOfKeyPress(std::uint8_t first);
   bool CheckPauseAbort();
   int SecondsSinceMidnight() { return clock_.SecondsSinceMidnight(); }
   std::string ClockText() { return dv::ClockText(SecondsSinceMidnight()); }
