@@ -2,6 +2,7 @@
 
 #include "common/confined_path.h"
 #include "common/files.h"
+#include "common/text.h"
 #include "run/dialogue_field.h"
 #include "run/file_names.h"
 #include "run/session.h"
@@ -45,7 +46,7 @@ void InsertMessageFile(Editor& ed, const std::string& name) {
   SessionMessageUi ui(ed);
   int result = ReadMessageFile(ed.B(), ui, name, ed.B().CurLine, ed.Set.BBS);
   ed.Status->ShowStatus("");
-  if (result != 0) ShowFailure(ed, FileFailure(ErrnoOfResult(result), "Not read:", name));
+  if (result != 0) ShowFailure(ed, FileFailure(ErrnoOfResult(result), "Not read:", VisibleName(name)));
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ void SaveLinesAs(Editor& ed, int first, int last) {
     if (choice == Existing::Quit) return;
     LinesFileMode mode = choice == Existing::Append ? LinesFileMode::Append : LinesFileMode::Create;
     SaveStatus status = WriteLinesToFile(ed.B(), first, last, ed.Set.BBS, *target, mode);
-    if (!status.Ok()) ShowFailure(ed, status);
+    if (!status.Ok()) ShowFailure(ed, FileFailure(status.error, "Not written:", VisibleName(*target)));
     return;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "common/confined_path.h"
 #include "common/files.h"
+#include "common/text.h"
 
 namespace dv {
 
@@ -38,7 +39,7 @@ std::vector<std::string> FileNameRule::Offered(const std::string& dir,
 }
 
 void RefuseFileName(Editor& ed, const FileNameRule& rule) {
-  ed.Status->ShowStatus("\x03" "1Not allowed: only files in " + rule.Root + " may be used.\x03" "0");
+  ed.Status->ShowStatus("\x03" "1Not allowed: only files in " + VisibleName(rule.Root) + " may be used.\x03" "0");
   ed.Status->ClearStatusAfterKey();
 }
 

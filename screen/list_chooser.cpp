@@ -31,7 +31,7 @@ class Chooser {
     OutputStream& out = t_.Output();
     Park(i);
     out.SetColour(selected ? '4' : '0');
-    out.Write(Cut(entries_[std::size_t(i - 1)], kChooserColumnWidth));
+    out.Write(VisibleName(Cut(entries_[std::size_t(i - 1)], kChooserColumnWidth)));
   }
   void Park(int i) { t_.Output().MoveCursor(((i - 1) % kColumns) * kChooserColumnWidth + 1, (i - 1) / kColumns + 2); }
 
