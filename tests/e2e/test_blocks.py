@@ -20,16 +20,24 @@ def lines(*numbers):
     return "".join("L%d\r\n" % i for i in numbers).encode()
 
 
-def session(text=NUMBERED, local=False, files=None):
+def session(text=NUMBERED, local=False, files=None, insdir=None):
     def setup(s):
         s.write("MSG.TXT", text)
         for name, data in (files or {}).items():
             s.write(name, data)
+        with open(s.path("CONFIG/DEFAULT.DEF", "home"), encoding="latin-1") as f:
+            definition = f.read()
         if local:
-            with open(s.path("CONFIG/DEFAULT.DEF", "home"), encoding="latin-1") as f:
-                definition = f.read()
-            s.configure(definition.replace("LOCAL: [N]", "LOCAL: [Y]"))
+            definition = definition.replace("LOCAL: [N]", "LOCAL: [Y]")
+        if insdir is not None:
+            definition = definition.replace("INSDIR: []", "INSDIR: [%s]" % insdir)
+        s.configure(definition)
     return Session(args=["MSG.TXT", "79", "25", "200"], setup=setup)
+
+
+def started(s):
+    s.wait_for("Max lines:")
+    s.settle(0.1)
 
 
 def go_to_line(s, n):
@@ -39,39 +47,40 @@ def go_to_line(s, n):
 
 
 class BlockTest(unittest.TestCase):
-    def status(self, s):
-        s.settle(0.15)
-        return s.row(STATUS_ROW).rstrip()
+    def assertStatus(self, s, expected):
+        s.settle(0.1)
+        s.wait_for(expected)
+        self.assertEqual(s.row(STATUS_ROW).rstrip(), expected)
 
     def test_move_down_copy_up_and_refusals(self):
         with session() as s:
-            s.settle(0.3)
+            started(s)
             go_to_line(s, 3)
             s.send(MARK_BEGIN)
             go_to_line(s, 5)
             s.send(MARK_END)
-            self.assertEqual(self.status(s), "Block Begin Line 3, Block Ending Line 5")
+            self.assertStatus(s, "Block Begin Line 3, Block Ending Line 5")
             go_to_line(s, 10)
             s.send(MOVE)
-            self.assertEqual(self.status(s), "Block Begin Line 7, Block Ending Line 9")
+            self.assertStatus(s, "Block Begin Line 7, Block Ending Line 9")
             self.assertEqual(s.cursor(), (1, 14))  # the cursor line does not change
             # Into the block (line 8 of 7..9): neither a copy nor a move.
             go_to_line(s, 8)
             s.send(COPY)
             s.send(MOVE)
             s.send(SHOW)
-            self.assertEqual(self.status(s), "Block Begin Line 7, Block Ending Line 9")
+            self.assertStatus(s, "Block Begin Line 7, Block Ending Line 9")
             go_to_line(s, 2)
             s.send(COPY)
             s.send(SHOW)
-            self.assertEqual(self.status(s), "Block Begin Line 10, Block Ending Line 12")
+            self.assertStatus(s, "Block Begin Line 10, Block Ending Line 12")
             s.send(SAVE)
             self.assertEqual(s.wait_exit(), 0)
             self.assertEqual(s.read("MSG.TXT"), lines(1, 3, 4, 5, 2, 6, 7, 8, 9, 3, 4, 5, 10, 11, 12))
 
     def test_copy_up_with_the_marks_of_5_to_7(self):
         with session() as s:
-            s.settle(0.3)
+            started(s)
             go_to_line(s, 5)
             s.send(MARK_BEGIN)
             go_to_line(s, 7)
@@ -81,7 +90,7 @@ class BlockTest(unittest.TestCase):
             go_to_line(s, 2)
             s.send(COPY)
             s.send(SHOW)
-            self.assertEqual(self.status(s), "Block Begin Line 8, Block Ending Line 10")
+            self.assertStatus(s, "Block Begin Line 8, Block Ending Line 10")
             self.assertEqual([s.row(r).rstrip() for r in range(5, 12)],
                              ["L1", "L5", "L6", "L7", "L2", "L3", "L4"])
             # Begin at line 1: the block is 1..10; deleting line 4 above the
@@ -96,11 +105,11 @@ class BlockTest(unittest.TestCase):
             self.assertEqual(s.cursor(), (1, 5))
             self.assertEqual([s.row(r).rstrip() for r in (5, 6)], ["L8", "L9"])
             s.send(SHOW)
-            self.assertEqual(self.status(s), "Block Begin Line 1, Block Ending Line 1")
+            self.assertStatus(s, "Block Begin Line 1, Block Ending Line 1")
 
     def test_delete_with_only_the_begin_marked(self):
         with session() as s:
-            s.settle(0.3)
+            started(s)
             go_to_line(s, 4)
             s.send(MARK_BEGIN)
             go_to_line(s, 9)
@@ -115,7 +124,7 @@ class BlockTest(unittest.TestCase):
 class SaveAsTest(unittest.TestCase):
     def test_existing_name_answered_n_then_a_new_name_and_an_append(self):
         with session(files={"OLD.TXT": b"old\r\n"}) as s:
-            s.settle(0.3)
+            started(s)
             go_to_line(s, 2)
             s.send(MARK_BEGIN)
             go_to_line(s, 3)
@@ -141,7 +150,7 @@ class SaveAsTest(unittest.TestCase):
 
     def test_failed_write_says_why_and_editing_goes_on(self):
         with session() as s:
-            s.settle(0.3)
+            started(s)
             os.mkdir(s.path("SUB"))
             s.send(WRITE_TEXT)
             s.wait_for("Save as:")
@@ -155,7 +164,7 @@ class SaveAsTest(unittest.TestCase):
 
     def test_save_text_of_an_empty_message_makes_an_empty_file(self):
         with session(text=b"") as s:
-            s.settle(0.3)
+            started(s)
             s.send(WRITE_TEXT)
             s.wait_for("Save as:")
             s.send("EMPTY.TXT\r")
@@ -166,12 +175,12 @@ class SaveAsTest(unittest.TestCase):
 class InsertFileTest(unittest.TestCase):
     def test_single_match_goes_in_without_the_chooser(self):
         with session(text=lines(1, 2), files={"ONLY.TXT": b"inserted\r\n", "OTHER.DOC": b"x\r\n"}) as s:
-            s.settle(0.3)
+            started(s)
             s.key("down")
             s.send(READ_FILE)
             s.wait_for("File Name read in > " + os.path.realpath(s.work) + "/")
             s.send("on*.txt\r")
-            s.settle(0.3)
+            started(s)
             self.assertNotIn("Choose a file", s.text())
             self.assertEqual([s.row(r).rstrip() for r in (5, 6, 7)], ["L1", "inserted", "L2"])
             s.send(READ_FILE)
@@ -181,7 +190,7 @@ class InsertFileTest(unittest.TestCase):
     def test_more_than_80_matches_offers_the_first_80(self):
         files = {"F%02d.TXT" % i: ("file %d\r\n" % i).encode() for i in range(85)}
         with session(text=lines(1), files=files) as s:
-            s.settle(0.3)
+            started(s)
             s.send(READ_FILE)
             s.wait_for("File Name read in >")
             s.send("F*\r")
@@ -192,7 +201,7 @@ class InsertFileTest(unittest.TestCase):
             self.assertNotIn("F80.TXT", s.text())
             s.key("right", "down")  # F05
             s.send("\r")
-            s.settle(0.3)
+            started(s)
             self.assertEqual([s.row(r).rstrip() for r in (5, 6)], ["file 5", "L1"])
 
 
@@ -224,7 +233,7 @@ class ConfinementTest(unittest.TestCase):
 
     def test_caller_cannot_leave_the_directory(self):
         with session(text=lines(1)) as s:
-            s.settle(0.3)
+            started(s)
             self.plant(s)
             for name in ("/etc/passwd", "../OUTSIDE.TXT", "LINK.TXT", "UP/OUTSIDE.TXT", "/etc/pass*",
                          "../*.TXT"):
@@ -244,9 +253,29 @@ class ConfinementTest(unittest.TestCase):
             self.read_in(s, "LINK*")
             self.assertIn("Not allowed", s.row(STATUS_ROW))
 
+    def test_insdir_is_the_callers_directory(self):
+        with session(text=lines(1), insdir="FILES\\", files={"FILES/A.TXT": b"from files\r\n",
+                                                              "B.TXT": b"beside\r\n"}) as s:
+            started(s)
+            s.send(READ_FILE)
+            s.wait_for("File Name read in > FILES/")
+            s.send("a.txt\r")
+            s.settle(0.2)
+            self.assertEqual(s.row(5).rstrip(), "from files")
+            self.read_in(s, "B.TXT")  # the current directory is outside it now
+            self.assertIn("Not allowed: only files in FILES/ may be used.", s.row(STATUS_ROW))
+            s.send(WRITE_TEXT)
+            s.wait_for("Save as: FILES/")
+            s.send("OUT.TXT\r")
+            s.settle(0.2)
+            self.assertEqual(s.read("FILES/OUT.TXT"), b"from files\r\nL1\r\n")
+            self.write_out(s, "FILES/../OUT.TXT")
+            self.assertIn("Not allowed", s.row(STATUS_ROW))
+            self.assertFalse(s.exists("OUT.TXT"))
+
     def test_operator_may_name_any_file(self):
         with session(text=lines(1), local=True) as s:
-            s.settle(0.3)
+            started(s)
             self.plant(s)
             self.read_in(s, "/etc/passwd")
             self.assertTrue(s.row(5).startswith("root:"), s.text())

@@ -9,6 +9,11 @@ SEARCH, AGAIN, REPLACE, JUMP, SAVE = "\x11f", "\x0c", "\x11a", "\x11i", "\x0bx"
 STATUS_ROW = 24  # the row under the window of the 25-row screen
 
 
+def started(s):
+    s.wait_for("Max lines:")
+    s.settle(0.1)
+
+
 def session(text, width=79):
     return Session(args=["MSG.TXT", str(width), "25", "200"],
                    setup=lambda s: s.write("MSG.TXT", text))
@@ -17,7 +22,7 @@ def session(text, width=79):
 class SearchTest(unittest.TestCase):
     def test_search_steps_from_match_to_match_and_replace_offers_the_one_at_the_cursor(self):
         with session("cat and Cat\r\nno CAT here? a cat.\r\n") as s:
-            s.settle(0.3)
+            started(s)
             self.assertEqual(s.cursor(), (1, 5))  # on the c of the first cat
             s.send(SEARCH)
             s.wait_for("Search for >")
@@ -50,7 +55,7 @@ class SearchTest(unittest.TestCase):
 
     def test_all_replaces_adjacent_matches_and_the_trailing_blank_deletes_nothing_more(self):
         with session("catcat cat\r\nnext line\r\n") as s:
-            s.settle(0.3)
+            started(s)
             s.send(REPLACE)
             s.wait_for("Search for >")
             s.send("CAT \r")
@@ -67,7 +72,7 @@ class SearchTest(unittest.TestCase):
 
     def test_replacement_reflows_its_paragraph_and_search_again_before_any_search(self):
         with session("", width=30) as s:
-            s.settle(0.3)
+            started(s)
             s.send(AGAIN)
             s.wait_for("No match found")
             s.send("one two three four five six seven eight nine ten")
@@ -89,7 +94,7 @@ class SearchTest(unittest.TestCase):
     def test_jump_to_line(self):
         text = "".join("line %d\r\n" % i for i in range(1, 41))
         with session(text) as s:
-            s.settle(0.3)
+            started(s)
             s.key("down", "down")
             for number in ("0", "200", "-3", "x"):  # impossible lines change nothing
                 s.send(JUMP)
