@@ -28,7 +28,7 @@ bool AskSearchPattern(Editor& ed) {
   }
   s.SearchPattern = LineToText(field, kStoredForm);
   ed.Out().SetColour('0');
-  s.SearchOptions = "U";
+  s.SearchOptions.assign(1, 'U');
   ed.Status->ShowStatus("");
   return true;
 }
