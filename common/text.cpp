@@ -94,4 +94,11 @@ int VisibleLength(std::string_view s) {
   return n;
 }
 
+std::string VisibleName(std::string_view name) {
+  std::string out(name);
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  return out;
+}
+
 }  // namespace dv

@@ -33,6 +33,11 @@ std::string Cut(std::string_view s, std::size_t n);
 // character after it) takes none.
 int VisibleLength(std::string_view s);
 
+// A file name from outside made safe to show: control bytes (colour codes
+// and escapes among them) and DEL become '?', so the name cannot act on the
+// terminal.
+std::string VisibleName(std::string_view name);
+
 inline constexpr char kColourCode = 3;
 
 }  // namespace dv

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bbs/door_info.h"
+#include "buffer/find_text.h"
 #include "buffer/message_buffer.h"
 #include "common/switches.h"
 #include "config/config_console.h"
@@ -54,6 +55,7 @@ struct Editor {
   DoorInfo Door;
   CallerRecord Caller;
   std::vector<std::string> StartScreen;  // the host's screen rows we were started over
+  SearchState Searches;                  // the last search and replacement texts
 
   // Made by the configuration start-up, in this order, once the screen rows
   // and the line limit are known; they live until the end of the run.

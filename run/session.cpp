@@ -1,9 +1,12 @@
 #include "run/session.h"
 
 #include "bbs/host_text.h"
+#include "buffer/block_ops.h"
 #include "common/exit.h"
 #include "help/help_viewer.h"
 #include "quote/quote.h"
+#include "run/file_dialogue.h"
+#include "run/search_dialogue.h"
 #include "save/editor_tags.h"
 #include "save/message_load.h"
 #include "terminal/prompts.h"
@@ -94,15 +97,20 @@ void EditorSession::SaveNow() {
 // The dialogues below are filled in by their features.
 void EditorSession::Help() { ShowHelp(ed_); }
 void EditorSession::Quote() { QuoteCommand(ed_, false); }
-void EditorSession::JumpToLine() {}
-void EditorSession::Search() {}
-void EditorSession::SearchReplace() {}
-void EditorSession::SearchAgain() {}
-void EditorSession::DeleteBlock() {}
-void EditorSession::MoveBlock() {}
-void EditorSession::CopyBlock() {}
-void EditorSession::SaveBlock() {}
-void EditorSession::SaveText() {}
-void EditorSession::InsertFile() {}
+void EditorSession::JumpToLine() { JumpDialogue(ed_); }
+void EditorSession::Search() { SearchDialogue(ed_); }
+void EditorSession::SearchReplace() { ReplaceDialogue(ed_); }
+void EditorSession::SearchAgain() { dv::SearchAgain(ed_); }
+void EditorSession::DeleteBlock() { DeleteBlockLines(ed_.B()); }
+void EditorSession::MoveBlock() {
+  if (MoveBlockTo(ed_.B(), ed_.B().CurLine)) ShowBlock();
+}
+void EditorSession::CopyBlock() { CopyBlockTo(ed_.B(), ed_.B().CurLine); }
+// Marks that do not form a block name no lines to write.
+void EditorSession::SaveBlock() {
+  if (BlockValid(ed_.B())) SaveLinesAs(ed_, ed_.B().BlockBegin, ed_.B().BlockEnd);
+}
+void EditorSession::SaveText() { SaveLinesAs(ed_, 1, ed_.B().LastLine); }
+void EditorSession::InsertFile() { InsertFileDialogue(ed_); }
 
 }  // namespace dv

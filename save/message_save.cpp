@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "common/text.h"
@@ -81,8 +82,12 @@ bool IsBackslashSaveLine(std::string_view text) {
 }
 
 std::string EncodeMessageLines(const MessageBuffer& buffer, int n, int bbsKind) {
+  return EncodeMessageLines(buffer, 1, n, bbsKind);
+}
+
+std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last, int bbsKind) {
   std::string out;
-  for (int i = 1; i <= n; ++i) {
+  for (int i = std::max(first, 1); i <= last; ++i) {
     const LineRecord& r = buffer.Line(i);
     if (IsBackslashSaveLine(r.Text())) continue;
     std::string text = LineToText(r, bbsKind);

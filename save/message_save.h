@@ -31,6 +31,8 @@ bool IsBackslashSaveLine(std::string_view text);
 // colour codes, a colour reset after a line that ends in a colour, and the
 // line ends (soft ends as ^A CR LF for kinds 1 and 3, byte 141 for kind 2).
 std::string EncodeMessageLines(const MessageBuffer& buffer, int n, int bbsKind);
+// The same for lines first..last (nothing when first > last).
+std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last, int bbsKind);
 
 // "Saving n lines... " with its colour codes.
 std::string SavingProgressText(int n);

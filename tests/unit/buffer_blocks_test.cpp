@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "buffer/block_ops.h"
+#include "buffer_test_lines.h"
+
+namespace dv {
+namespace {
+
+using test::Dump;
+using test::Lines;
+using test::Load;
+
+// Lines "L1".."Ln", so every moved line shows where it came from.
+Lines Numbered(int n) {
+  Lines out;
+  for (int i = 1; i <= n; ++i) out.push_back("L" + std::to_string(i));
+  return out;
+}
+
+Lines Picked(std::initializer_list<int> order) {
+  Lines out;
+  for (int i : order) out.push_back("L" + std::to_string(i));
+  return out;
+}
+
+struct Blocks : ::testing::Test {
+  MessageBuffer b{20};
+  void Mark(int begin, int end) {
+    b.BlockBegin = begin;
+    b.BlockEnd = end;
+  }
+};
+
+TEST_F(Blocks, MoveDownClosesUpTheLinesBetween) {
+  Load(b, Numbered(12));
+  Mark(3, 5);
+  b.CurLine = 10;
+  ASSERT_TRUE(MoveBlockTo(b, 10));
+  EXPECT_EQ(Dump(b), Picked({1, 2, 6, 7, 8, 9, 3, 4, 5, 10, 11, 12}));
+  EXPECT_EQ(b.BlockBegin, 7);
+  EXPECT_EQ(b.BlockEnd, 9);
+  EXPECT_EQ(b.CurLine, 10);
+}
+
+TEST_F(Blocks, MoveUpPutsTheBlockAtTheDestination) {
+  Load(b, Numbered(10));
+  Mark(5, 7);
+  ASSERT_TRUE(MoveBlockTo(b, 2));
+  EXPECT_EQ(Dump(b), Picked({1, 5, 6, 7, 2, 3, 4, 8, 9, 10}));
+  EXPECT_EQ(b.BlockBegin, 2);
+  EXPECT_EQ(b.BlockEnd, 4);
+}
+
+TEST_F(Blocks, CopyUpLeavesTheMarksOnTheSource) {
+  Load(b, Numbered(10));
+  Mark(5, 7);
+  b.CurLine = 2;
+  ASSERT_TRUE(CopyBlockTo(b, 2));
+  EXPECT_EQ(Dump(b), Picked({1, 5, 6, 7, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(b.BlockBegin, 8);
+  EXPECT_EQ(b.BlockEnd, 10);
+  EXPECT_EQ(b.CurLine, 2);
+}
+
+TEST_F(Blocks, CopyDownBelowTheText) {
+  Load(b, Numbered(4));
+  Mark(1, 2);
+  ASSERT_TRUE(CopyBlockTo(b, 7));
+  EXPECT_EQ(Dump(b), (Lines{"L1", "L2", "L3", "L4", "", "", "L1", "L2"}));
+  EXPECT_EQ(b.BlockBegin, 1);
+  EXPECT_EQ(b.BlockEnd, 2);
+}
+
+TEST_F(Blocks, RefusedPlacesChangeNothing) {
+  struct Case {
+    int begin, end, dest;
+  } cases[] = {
+      {5, 7, 6}, {5, 7, 7},    // inside the block
+      {0, 7, 2}, {6, 5, 2},    // not a valid block
+      {5, 7, 18}, {1, 1, 20},  // would reach MaxLines
+  };
+  for (const Case& c : cases) {
+    Load(b, Numbered(10));
+    Mark(c.begin, c.end);
+    EXPECT_FALSE(CopyBlockTo(b, c.dest)) << c.begin << ".." << c.end << " to " << c.dest;
+    EXPECT_FALSE(MoveBlockTo(b, c.dest));
+    EXPECT_EQ(Dump(b), Numbered(10));
+    EXPECT_EQ(b.BlockBegin, c.begin);
+    EXPECT_EQ(b.BlockEnd, c.end);
+  }
+}
+
+TEST_F(Blocks, AtTheBlocksOwnFirstLineCopyGoesBeforeItAndMoveChangesNothing) {
+  Load(b, Numbered(8));
+  Mark(5, 7);
+  ASSERT_TRUE(MoveBlockTo(b, 5));
+  EXPECT_EQ(Dump(b), Numbered(8));
+  EXPECT_EQ(b.BlockBegin, 5);
+  ASSERT_TRUE(MoveBlockTo(b, 8));  // just after it: the same
+  EXPECT_EQ(Dump(b), Numbered(8));
+  EXPECT_EQ(b.BlockEnd, 7);
+  ASSERT_TRUE(CopyBlockTo(b, 5));
+  EXPECT_EQ(Dump(b), Picked({1, 2, 3, 4, 5, 6, 7, 5, 6, 7, 8}));
+  EXPECT_EQ(b.BlockBegin, 8);
+}
+
+TEST_F(Blocks, CopyIntoAFullBufferStopsWhenItFills) {
+  Load(b, Numbered(18));
+  Mark(1, 3);
+  ASSERT_TRUE(CopyBlockTo(b, 10));
+  EXPECT_EQ(b.LastLine, 20);
+  EXPECT_EQ(b.Line(10).Text(), "L1");
+  EXPECT_EQ(b.Line(11).Text(), "L2");
+  EXPECT_EQ(b.Line(12).Text(), "L10");
+}
+
+// Moving by copying first would lose the lines the copy had no room for.
+TEST_F(Blocks, MoveInAFullBufferLosesNoLine) {
+  Load(b, Numbered(20));
+  Mark(2, 5);
+  ASSERT_TRUE(MoveBlockTo(b, 12));
+  EXPECT_EQ(Dump(b), Picked({1, 6, 7, 8, 9, 10, 11, 2, 3, 4, 5, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+  EXPECT_EQ(b.BlockBegin, 8);
+  EXPECT_EQ(b.BlockEnd, 11);
+}
+
+TEST_F(Blocks, DeleteTakesTheBlockAndLeavesBothMarksOnTheNextLine) {
+  Load(b, Numbered(8));
+  Mark(3, 5);
+  b.CurLine = 8;
+  DeleteBlockLines(b);
+  EXPECT_EQ(Dump(b), Picked({1, 2, 6, 7, 8}));
+  EXPECT_EQ(b.CurLine, 3);
+  EXPECT_EQ(b.BlockBegin, 3);
+  EXPECT_EQ(b.BlockEnd, 3);
+  EXPECT_EQ(b.Line(b.BlockBegin).Text(), "L6");
+}
+
+TEST_F(Blocks, DeleteWithoutAValidBlock) {
+  Load(b, Numbered(8));
+  b.CurLine = 7;
+  DeleteBlockLines(b);  // nothing marked: nothing at all
+  EXPECT_EQ(b.CurLine, 7);
+  Mark(4, 0);  // only the begin: the cursor goes there, nothing goes
+  DeleteBlockLines(b);
+  EXPECT_EQ(b.CurLine, 4);
+  EXPECT_EQ(Dump(b), Numbered(8));
+}
+
+}  // namespace
+}  // namespace dv

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "buffer_test_lines.h"
+#include "save/lines_file.h"
+#include "temp_dir.h"
+
+namespace dv {
+namespace {
+
+struct LinesFile : ::testing::Test {
+  test::TempDir dir;
+  MessageBuffer b{20};
+  void SetUp() override { test::Load(b, {"one", "two~", "three", "four"}); }
+  SaveStatus Write(int first, int last, LinesFileMode mode = LinesFileMode::Create) {
+    return WriteLinesToFile(b, first, last, 0, dir / "OUT.TXT", mode);
+  }
+};
+
+TEST_F(LinesFile, WritesTheRangeInMessageFileForm) {
+  b.Line(3).Assign("three", "00110");
+  ASSERT_TRUE(Write(2, 3).Ok());
+  EXPECT_EQ(dir.Read("OUT.TXT"), "two\r\nth\x03" "1re\x03" "0e\r\n");
+  ASSERT_TRUE(Write(4, 4, LinesFileMode::Append).Ok());
+  EXPECT_EQ(dir.Read("OUT.TXT"), "two\r\nth\x03" "1re\x03" "0e\r\nfour\r\n");
+  ASSERT_TRUE(Write(1, 0).Ok());  // an empty text makes an empty file
+  EXPECT_EQ(dir.Read("OUT.TXT"), "");
+}
+
+TEST_F(LinesFile, FailuresSayWhyAndLeaveTheOldFile) {
+  dir.Write("OUT.TXT", "old");
+  ::chmod((dir / "OUT.TXT").c_str(), 0444);
+  if (::access((dir / "OUT.TXT").c_str(), W_OK) == 0) GTEST_SKIP() << "running with every permission";
+  SaveStatus status = Write(1, 2);
+  EXPECT_FALSE(status.Ok());
+  EXPECT_NE(status.message.find("OUT.TXT"), std::string::npos);
+  EXPECT_FALSE(Write(1, 2, LinesFileMode::Append).Ok());
+  EXPECT_EQ(dir.Read("OUT.TXT"), "old");
+}
+
+TEST_F(LinesFile, NoFileWhereThereIsNoPlaceForOne) {
+  for (std::string path : {dir.Path(), dir / "no/such/dir/X"}) {
+    SaveStatus status = WriteLinesToFile(b, 1, 2, 0, path, LinesFileMode::Create);
+    EXPECT_FALSE(status.Ok()) << path;
+    EXPECT_NE(status.message.find(path), std::string::npos);
+  }
+  EXPECT_EQ(test::Dump(b), (test::Lines{"one", "two~", "three", "four"}));
+}
+
+TEST_F(LinesFile, AppendDoesNotFollowALinkInTheLastComponent) {
+  dir.Write("REAL.TXT", "real\r\n");
+  ::symlink((dir / "REAL.TXT").c_str(), (dir / "OUT.TXT").c_str());
+  EXPECT_FALSE(Write(1, 1, LinesFileMode::Append).Ok());
+  EXPECT_EQ(dir.Read("REAL.TXT"), "real\r\n");
+}
+
+}  // namespace
+}  // namespace dv
