@@ -22,6 +22,7 @@ class Chooser {
   void DrawAll(std::string_view title, int selected) {
     OutputStream& out = t_.Output();
     out.ClearScreen();
+    out.SetColour('0');  // not whatever colour the screen before left behind
     out.Write(title);
     out.NewLine();
     for (int i = 1; i <= count_; ++i) Draw(i, i == selected);
@@ -34,11 +35,6 @@ class Chooser {
     out.Write(VisibleName(Cut(entries_[std::size_t(i - 1)], kChooserColumnWidth)));
   }
   void Park(int i) { t_.Output().MoveCursor(((i - 1) % kColumns) * kChooserColumnWidth + 1, (i - 1) / kColumns + 2); }
-
-  // The entry under a screen cell; 0 or less, or above Count(), for none.
-  static int EntryAt(int column, int row) {
-    return (row - 2) * kColumns + (column - 1) / kChooserColumnWidth + 1;
-  }
 
   // Wraps a moved selection back into 1..Count().
   int Wrap(int selected) const { return ((selected - 1) % count_ + count_) % count_ + 1; }
@@ -54,14 +50,18 @@ class Chooser {
 C Click(Terminal& t, int& selected, int count) {
   t.SetMouseClicked(false);
   if (t.MouseRow() <= 1) return C::ExitMenu;
-  int hit = Chooser::EntryAt(t.MouseColumn(), t.MouseRow());
+  int hit = ChooserEntryAt(t.MouseColumn(), t.MouseRow());
   ButtonReport release = t.WaitForRelease();
-  bool chosen = hit >= 1 && hit <= count && Chooser::EntryAt(release.Column, release.Row) == hit;
+  bool chosen = hit >= 1 && hit <= count && ChooserEntryAt(release.Column, release.Row) == hit;
   if (hit >= 1 && hit <= count) selected = hit;
   return chosen ? C::Enter : C::NoCommand;
 }
 
 }  // namespace
+
+int ChooserEntryAt(int column, int row) {
+  return (row - 2) * kColumns + (column - 1) / kChooserColumnWidth + 1;
+}
 
 int ChooseFromList(Terminal& t, const std::vector<std::string>& entries, int selected,
                    std::string_view title) {

@@ -1,8 +1,8 @@
 #pragma once
 // The list chooser: up to 80 names in four columns of 20 under a title on a
 // cleared screen, one of them chosen with the cursor keys, Enter or a click.
-// The file chooser of the insert-file dialogue uses it, and the help
-// viewer's topic menu has the same form.
+// The file chooser of the insert-file dialogue and the help viewer's topic
+// menu both use it.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,5 +22,9 @@ inline constexpr int kChooserColumnWidth = 20;
 // row). Moves wrap around the list.
 int ChooseFromList(Terminal& t, const std::vector<std::string>& entries, int selected,
                    std::string_view title);
+
+// The entry number drawn at a screen cell (row 2 holds entries 1 to 4); it
+// may lie outside the list.
+int ChooserEntryAt(int column, int row);
 
 }  // namespace dv

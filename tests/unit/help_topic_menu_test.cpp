@@ -3,6 +3,7 @@
 
 #include "buffer/editor_command.h"
 #include "help/topic_menu.h"
+#include "screen/list_chooser.h"
 #include "terminal_fakes.h"
 
 namespace dv {
@@ -81,14 +82,14 @@ TEST(TopicMenu, DrawsFourColumnsAndMovesTheHighlight) {
                      "\x1b[2;41H" + c0 + "T3" + "\x1b[2;61H" + c0 + "T4" +
                      "\x1b[3;1H" + c0 + "T5" + "\x1b[3;21H" + c0 + "T6" + "\x1b[2;1H";
   std::string move = "\x1b[2;1H" + c0 + "T1" + "\x1b[3;21H" + c4 + "T6" + "\x1b[3;21H";
-  EXPECT_EQ(out, menu + move + "\x1b[3;21H");
+  EXPECT_EQ(out, menu + move + "\x1b[3;21H" + c0);  // the chooser leaves colour 0
 }
 
-TEST(TopicAt, CellsOfTheFourColumns) {
+TEST(ChooserEntryAt, CellsOfTheFourColumns) {
   struct Case {
     int column, row, topic;
   } cases[] = {{1, 2, 1}, {20, 2, 1}, {21, 2, 2}, {80, 2, 4}, {1, 3, 5}, {41, 21, 79}};
-  for (const Case& c : cases) EXPECT_EQ(TopicAt(c.column, c.row), c.topic) << c.column << "," << c.row;
+  for (const Case& c : cases) EXPECT_EQ(ChooserEntryAt(c.column, c.row), c.topic) << c.column << "," << c.row;
 }
 
 }  // namespace
