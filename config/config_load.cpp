@@ -81,18 +81,15 @@ int LinesBySecurity(int maxLines, int securityLevel, const std::array<std::int16
   return maxLines;
 }
 
-void ConfigLoad(Editor& ed) {
-  if (IsCompileAllRequest(ed.Args)) RunCompileAllAndEnd(ed);
-  std::srand(unsigned(std::time(nullptr)));
-  if (const char* snapshot = std::getenv("DARIVIDI_SCREEN")) ed.StartScreen = ReadScreenRows(snapshot);
+namespace {
 
+// Steps up to the drop file: the settings and key-binding names, the settings,
+// the message file name, the caller and the caller's record.
+void LoadSettingsAndCaller(Editor& ed, const std::vector<std::string>& params) {
   if (std::string set = FindSwitch(ed.Args, "SET"); !set.empty()) ed.SettingsName = DosPath(set);
   if (std::string key = FindSwitch(ed.Args, "KEY"); !key.empty()) ed.BindingsName = DosPath(key);
   ed.Set = LoadSettings(ed.Config(), ed.SettingsName);
   if (!ed.Set.DICTDIR.empty()) ed.DictDir = DosPath(ed.Set.DICTDIR);
-  int escapeWait = ed.Set.ESCTICKS;
-
-  std::vector<std::string> params = Positionals(ed.Args, {"H", "N"});
   ed.MessageFileName = params.empty() ? std::string() : DosPath(params[0]);
 
   DropFileOptions drop;
@@ -106,19 +103,12 @@ void ConfigLoad(Editor& ed) {
   DropFileResult dropped = ReadDropFile(drop);
   ed.Door = std::move(dropped.Door);
   ed.Caller = std::move(dropped.Caller);
-  const UserRecord& pref = ed.Caller.Record;
-
   if (ed.Set.SETUP == 1 || ed.Set.SETUP == 3) ReadHeaderFromScreen(ed.Set.BBS, ed.Door);
-  if (pref.PrefEscapeWait > 0) escapeWait = pref.PrefEscapeWait * 100;
   if (ed.Set.RESULT == 2) ed.Door.TitleChangeAllowed = true;
-  if (!pref.PrefKeyFile.empty()) ed.BindingsName = pref.PrefKeyFile;
-  LoadKeyBindings(ed.Config(), ed.BindingsName, ed.Keys);
+}
 
-  int lineWidth = LineWidthFrom(Positional(params, 1));
-  int terminalRows = IsTerminal(1) ? WindowRows(1).value_or(25) : 25;
-  int rows = ScreenRowsFrom(Positional(params, 2), terminalRows, pref.PrefRows);
-  int maxLines = MaxLinesFrom(Positional(params, 3));
-
+// The message file actually edited, whether it existed, and the line limit.
+int SettleMessageFile(Editor& ed, long lineParameter) {
   // Host kind 2 always hands over MSGTMP, whatever parameter 1 says. Whether
   // the message "existed" (no tag lines again, an emptied message erases it)
   // is asked of the file that is loaded and saved, MSGTMP itself: asking it
@@ -127,7 +117,38 @@ void ConfigLoad(Editor& ed) {
   if (ed.Set.BBS == 2) ed.MessageFileName = "MSGTMP";
   ed.MessageFileExisted = MessageFileExistedAtStart(ed.MessageFileName);
   if (ed.MessageFileName.empty()) ed.BootConsole.Fatal(ed.GetString(131), 1);
-  maxLines = LinesBySecurity(maxLines, ed.Door.SecurityLevel, ed.Set.LINES);
+  return LinesBySecurity(MaxLinesFrom(lineParameter), ed.Door.SecurityLevel, ed.Set.LINES);
+}
+
+void MakeBuffer(Editor& ed, int maxLines, int lineWidth, int rows) {
+  const UserRecord& pref = ed.Caller.Record;
+  ed.Buf = std::make_unique<MessageBuffer>(maxLines);
+  MessageBuffer& b = *ed.Buf;
+  b.LineWidth = lineWidth;
+  SetScreenRows(*ed.Term, b, rows);
+  b.SetLayout(pref.PrefLayout <= 4 ? pref.PrefLayout : 0);
+  b.InsertMode = pref.PrefOverwrite == 0;
+  if (ed.Set.TABSTOP != 0) b.TabWidth = ed.Set.TABSTOP;
+}
+
+}  // namespace
+
+void ConfigLoad(Editor& ed) {
+  if (IsCompileAllRequest(ed.Args)) RunCompileAllAndEnd(ed);
+  std::srand(unsigned(std::time(nullptr)));
+  if (const char* snapshot = std::getenv("DARIVIDI_SCREEN")) ed.StartScreen = ReadScreenRows(snapshot);
+
+  std::vector<std::string> params = Positionals(ed.Args, {"H", "N"});
+  LoadSettingsAndCaller(ed, params);
+  const UserRecord& pref = ed.Caller.Record;
+  int escapeWait = pref.PrefEscapeWait > 0 ? pref.PrefEscapeWait * 100 : ed.Set.ESCTICKS;
+  if (!pref.PrefKeyFile.empty()) ed.BindingsName = pref.PrefKeyFile;
+  LoadKeyBindings(ed.Config(), ed.BindingsName, ed.Keys);
+
+  int lineWidth = LineWidthFrom(Positional(params, 1));
+  int terminalRows = IsTerminal(1) ? WindowRows(1).value_or(25) : 25;
+  int rows = ScreenRowsFrom(Positional(params, 2), terminalRows, pref.PrefRows);
+  int maxLines = SettleMessageFile(ed, Positional(params, 3));
 
   // "/B:0": the caller is not on the serial line this time.
   if (ed.Set.COMPORT > 0 && FindSwitch(ed.Args, "B") == "0") ed.Set.COMPORT = 0;
@@ -138,14 +159,7 @@ void ConfigLoad(Editor& ed) {
                                        [&ed](int n) { return ed.GetString(n); });
   ed.Term->EnterRawMode();
   ed.Term->SetKeyTable(&ed.Keys);
-
-  ed.Buf = std::make_unique<MessageBuffer>(maxLines);
-  MessageBuffer& b = *ed.Buf;
-  b.LineWidth = lineWidth;
-  SetScreenRows(*ed.Term, b, rows);
-  b.SetLayout(pref.PrefLayout <= 4 ? pref.PrefLayout : 0);
-  b.InsertMode = pref.PrefOverwrite == 0;
-  if (ed.Set.TABSTOP != 0) b.TabWidth = ed.Set.TABSTOP;
+  MakeBuffer(ed, maxLines, lineWidth, rows);
 
   StartSession(ed);
   if (ed.Set.MOUSE && ed.Term->Options().LocalOnlyActive()) ed.Term->StartMouse();
