@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "common/text.h"
@@ -75,6 +76,7 @@ SaveCommand ReadSaveCommand(std::string_view lastLine) {
 }
 
 bool IsBackslashSaveLine(std::string_view text) {
+  if (text.empty() || text[0] != '\\') return false;
   std::string u = UpperTrim(text);
   return u.size() >= 1 && u.size() <= 9 && u[0] == '\\' &&
          ((u.size() > 1 && u[1] == 'S') || (u.size() > 2 && u[2] == 'S'));
@@ -82,6 +84,7 @@ bool IsBackslashSaveLine(std::string_view text) {
 
 std::string EncodeMessageLines(const MessageBuffer& buffer, int n, int bbsKind) {
   std::string out;
+  out.reserve(std::size_t(std::max(n, 0)) * (LineRecord::kCapacity + 4));
   for (int i = 1; i <= n; ++i) {
     const LineRecord& r = buffer.Line(i);
     if (IsBackslashSaveLine(r.Text())) continue;
