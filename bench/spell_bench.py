@@ -105,7 +105,9 @@ def summary(values, unit, scale):
     return f"median {statistics.median(v):8.2f} {unit}  (min {min(v):.2f}, max {max(v):.2f})"
 
 
-def main():
+def measure(batches=BATCHES):
+    """{"flagged": {tool: n}, "check": {tool: [s]}, "suggest": {tool: [s per word]},
+    "start": {tool: [s]}, "words": TEXT_WORDS, "slips": n, "batches": batches}."""
     for need in (TOOL, os.path.join(DICT, "HASH")):
         if not os.path.exists(need):
             sys.exit(f"missing {need}: run 'make home' first")
@@ -117,19 +119,31 @@ def main():
         flagged = {t: run(*cmds[("check", t)], capture=True)[1].count(b"\n") for t in ("darividi", "hunspell")}
         times = {key: [] for key in cmds}
         keys = list(cmds)
-        for batch in range(BATCHES):
+        for batch in range(batches):
             order = keys[batch % len(keys):] + keys[:batch % len(keys)]
             for key in order:
                 times[key].append(run(*cmds[key])[0])
+    tools = ("darividi", "hunspell")
+    return {
+        "flagged": flagged, "words": TEXT_WORDS, "slips": slips, "batches": batches,
+        "check": {t: times[("check", t)] for t in tools},
+        "start": {t: times[("start", t)] for t in tools},
+        "suggest": {t: [(s - z) / slips for s, z in zip(times[("suggest", t)], times[("start", t)])]
+                    for t in tools},
+    }
+
+
+def main():
+    m = measure()
     print(f"check: {TEXT_WORDS} words of text, whole process "
-          f"(misspelled words listed: darividi {flagged['darividi']}, hunspell {flagged['hunspell']})")
+          f"(misspelled words listed: darividi {m['flagged']['darividi']}, hunspell {m['flagged']['hunspell']})")
     for tool in ("darividi", "hunspell"):
-        print(f"  {tool:9} {summary(times[('check', tool)], 'ms', 1000)}")
-    print(f"suggest: {slips} misspelled words, time per word after start-up")
+        print(f"  {tool:9} {summary(m['check'][tool], 'ms', 1000)}")
+    print(f"suggest: {m['slips']} misspelled words, time per word after start-up")
     for tool in ("darividi", "hunspell"):
-        per = [(s - z) / slips for s, z in zip(times[("suggest", tool)], times[("start", tool)])]
-        print(f"  {tool:9} {summary(per, 'ms', 1000)}   start-up {summary(times[('start', tool)], 'ms', 1000)}")
-    print(f"{BATCHES} interleaved batches")
+        print(f"  {tool:9} {summary(m['suggest'][tool], 'ms', 1000)}   "
+              f"start-up {summary(m['start'][tool], 'ms', 1000)}")
+    print(f"{m['batches']} interleaved batches")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "buffer/message_buffer.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <numeric>
 
@@ -120,15 +121,21 @@ StoredLine TextToLine(std::string_view text, int lineWidth) {
     if (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   }
   std::size_t i = 0;
+  std::array<char, LineRecord::kCapacity> runColours;
   while (i < text.size() && column <= lineWidth && r.Length() < LineRecord::kCapacity) {
     if (text[i] == kColourCode) {
       if (i + 1 < text.size()) colour = text[i + 1];
       i += 2;
       continue;
     }
-    r.Append(text.substr(i, 1), std::string_view(&colour, 1));
-    ++column;
-    ++i;
+    // The run of characters up to the next colour code, the margin or the record's end.
+    std::size_t n = std::min({text.size() - i, std::size_t(lineWidth - column + 1),
+                              std::size_t(LineRecord::kCapacity - r.Length())});
+    n = std::min(n, text.substr(i, n).find(kColourCode));
+    std::fill_n(runColours.begin(), n, colour);
+    r.Append(text.substr(i, n), std::string_view(runColours.data(), n));
+    column += int(n);
+    i += n;
   }
   // Colour codes with nothing visible after them (a line exactly at the margin
   // that ends with "^C0", as the save writes it) are not a further line.
@@ -141,14 +148,16 @@ StoredLine TextToLine(std::string_view text, int lineWidth) {
 
 std::string LineToText(const LineRecord& r, int bbsKind) {
   std::string out;
-  int col = 1;
+  out.reserve(std::size_t(r.Length()) + 8);
+  std::size_t i = 0;
   if (BeginsWithNoCase(r.Text(), "/C:")) {
     out += '\x02';
-    col = 4;
+    i = 3;
   }
+  const std::string_view text = r.Text(), colours = r.Colours();
   char colour = '0';
-  for (; col <= r.Length(); ++col) {
-    char c = r.ColourAt(col);
+  while (i < text.size()) {
+    char c = colours[i];
     if (c != colour) {
       colour = c;
       if (bbsKind == 0 || bbsKind == 1 || bbsKind == 3) {
@@ -159,7 +168,10 @@ std::string LineToText(const LineRecord& r, int bbsKind) {
         out += char(c - 48);
       }
     }
-    out += r.CharAt(col);
+    std::size_t end = i + 1;  // the run of characters in this colour
+    while (end < text.size() && colours[end] == c) ++end;
+    out.append(text.substr(i, end - i));
+    i = end;
   }
   return out;
 }

@@ -72,7 +72,12 @@ void SessionMessageUi::SetColour(char colour) { ed_.Out().SetColour(colour); }
 void SessionMessageUi::ClearToEndOfLine() { ed_.Out().ClearToEndOfLine(); }
 void SessionMessageUi::MoveCursorLeft(int columns) { ed_.Out().MoveCursorLeft(columns); }
 void SessionMessageUi::NewLine() { ed_.Out().NewLine(); }
-void SessionMessageUi::FillInputQueue() { ed_.T().Input().FillInputQueue(); }
+// The loader asks once per file line. The kernel keeps the keys typed
+// meanwhile, so one look at the descriptors every kLinesPerInputLook lines
+// keeps the type-ahead without a system call for every line.
+void SessionMessageUi::FillInputQueue() {
+  if (fillRequests_++ % kLinesPerInputLook == 0) ed_.T().Input().FillInputQueue();
+}
 
 void LoadMessage(Editor& ed, const std::string& name, int firstLine) {
   SessionMessageUi ui(ed);

@@ -26,7 +26,9 @@ class SessionMessageUi final : public MessageFileUi {
   void FillInputQueue() override;
 
  private:
+  static constexpr unsigned kLinesPerInputLook = 64;
   Editor& ed_;
+  unsigned fillRequests_ = 0;
 };
 
 // The dialogues of the editing commands. Each feature's dialogue is called

@@ -76,6 +76,7 @@ SaveCommand ReadSaveCommand(std::string_view lastLine) {
 }
 
 bool IsBackslashSaveLine(std::string_view text) {
+  if (text.empty() || text[0] != '\\') return false;
   std::string u = UpperTrim(text);
   return u.size() >= 1 && u.size() <= 9 && u[0] == '\\' &&
          ((u.size() > 1 && u[1] == 'S') || (u.size() > 2 && u[2] == 'S'));
@@ -87,7 +88,12 @@ std::string EncodeMessageLines(const MessageBuffer& buffer, int n, int bbsKind) 
 
 std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last, int bbsKind) {
   std::string out;
+<<<<<<< HEAD
   for (int i = std::max(first, 1); i <= last; ++i) {
+=======
+  out.reserve(std::size_t(std::max(n, 0)) * (LineRecord::kCapacity + 4));
+  for (int i = 1; i <= n; ++i) {
+>>>>>>> bench
     const LineRecord& r = buffer.Line(i);
     if (IsBackslashSaveLine(r.Text())) continue;
     std::string text = LineToText(r, bbsKind);

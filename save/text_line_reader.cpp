@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace dv {
 
@@ -35,14 +37,24 @@ bool TextLineReader::Next(std::string& line) {
   if (AtEnd()) return false;
   // One character more than is kept, so that a CR right before the LF of an
   // over-long line is told from a CR inside the kept part.
+  const std::size_t kept = maxLine_ + 1;
   std::size_t raw = 0;
   while (Fill()) {
-    char c = buf_[pos_];
-    if (c == '\x1a') break;  // left in place: AtEnd() sees it next
-    ++pos_;
-    if (c == '\n') break;
-    if (line.size() <= maxLine_) line += c;
-    ++raw;
+    const char* start = buf_.data() + pos_;
+    std::size_t avail = len_ - pos_;
+    const void* lf = std::memchr(start, '\n', avail);
+    std::size_t n = lf ? std::size_t(static_cast<const char*>(lf) - start) : avail;
+    // A Ctrl-Z is left in place: AtEnd() sees it next.
+    const void* eof = std::memchr(start, '\x1a', n);
+    if (eof) n = std::size_t(static_cast<const char*>(eof) - start);
+    line.append(start, std::min(n, kept - std::min(line.size(), kept)));
+    raw += n;
+    pos_ += n;
+    if (eof) break;
+    if (lf) {
+      ++pos_;
+      break;
+    }
   }
   if (raw == line.size() && !line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > maxLine_) line.resize(maxLine_);

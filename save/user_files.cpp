@@ -109,8 +109,11 @@ RecordFileStatus WriteUserRecord(const std::string& homeDir, const CallerRecord&
   RecordFileStatus st = ReadExisting(path, users, missing);
   if (!st.Ok()) return st;
   std::size_t at = std::size_t(*caller.UserRecordNumber) * kUserRecordSize;
+  std::string record = EncodeUserRecord(caller.Record);
+  // An unchanged record is not written again: the file would come out the same.
+  if (users.size() >= at + kUserRecordSize && users.compare(at, kUserRecordSize, record) == 0) return {};
   if (users.size() < at + kUserRecordSize) users.resize(at + kUserRecordSize, '\0');
-  users.replace(at, kUserRecordSize, EncodeUserRecord(caller.Record));
+  users.replace(at, kUserRecordSize, record);
   if (int err = ReplaceFile(path, users)) return {err, path};
   return {};
 }

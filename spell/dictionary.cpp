@@ -29,13 +29,17 @@ std::optional<DictionaryError> ReadHashIndex(const std::string& path, ReadSeam& 
 }
 
 // True when the tokens spell exactly `word`, compared without building it.
+// Tokens are one to four characters: compared in place, as a call to memcmp
+// per token would cost more than the comparison.
 bool EntrySpells(std::span<const std::uint8_t> tokens, std::string_view word) {
+  std::size_t at = 0;
   for (auto t : tokens) {
     std::string_view piece = TokenTable[t];
-    if (word.substr(0, piece.size()) != piece) return false;
-    word.remove_prefix(piece.size());
+    if (piece.size() > word.size() - at) return false;
+    for (char c : piece)
+      if (c != word[at++]) return false;
   }
-  return word.empty();
+  return at == word.size();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "save/user_files.h"
 #include "save/user_index.h"
@@ -147,6 +148,24 @@ TEST_F(UserFilesTest, RecordRoundTripThroughTheFiles) {
   ASSERT_TRUE(WriteUserRecord(home.Path(), c).Ok());
   EXPECT_EQ(Find("John Smith", 12).Record, FullRecord());
   EXPECT_EQ(home.Read("USER.TAG").size(), 800u);
+}
+
+// Every run writes the record back; one that did not change leaves the file
+// as it is (no new file renamed over it, so no write to the disk at all).
+TEST_F(UserFilesTest, UnchangedRecordLeavesTheFileAlone) {
+  CallerRecord c = Find("John Smith", 12);
+  auto inode = [&] {
+    struct stat st {};
+    EXPECT_EQ(::stat((home / "USER.TAG").c_str(), &st), 0);
+    return st.st_ino;
+  };
+  auto before = inode();
+  ASSERT_TRUE(WriteUserRecord(home.Path(), c).Ok());
+  EXPECT_EQ(inode(), before);
+  c.Record.PrefRows = 43;
+  ASSERT_TRUE(WriteUserRecord(home.Path(), c).Ok());
+  EXPECT_NE(inode(), before);
+  EXPECT_EQ(Find("John Smith", 12).Record.PrefRows, 43);
 }
 
 TEST_F(UserFilesTest, MissingIndexKeepsExistingRecords) {
