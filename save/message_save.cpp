@@ -88,12 +88,9 @@ std::string EncodeMessageLines(const MessageBuffer& buffer, int n, int bbsKind) 
 
 std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last, int bbsKind) {
   std::string out;
-<<<<<<< HEAD
-  for (int i = std::max(first, 1); i <= last; ++i) {
-=======
-  out.reserve(std::size_t(std::max(n, 0)) * (LineRecord::kCapacity + 4));
-  for (int i = 1; i <= n; ++i) {
->>>>>>> bench
+  first = std::max(first, 1);
+  out.reserve(std::size_t(std::max(last - first + 1, 0)) * (LineRecord::kCapacity + 4));
+  for (int i = first; i <= last; ++i) {
     const LineRecord& r = buffer.Line(i);
     if (IsBackslashSaveLine(r.Text())) continue;
     std::string text = LineToText(r, bbsKind);
