@@ -1,5 +1,6 @@
 #include "spell/dictionary.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <span>
 
@@ -55,12 +56,45 @@ std::optional<DictionaryError> Dictionary::OpenDictionary(const std::string& dic
     return error;
   if (int err = wordFile_.Open(dictDir + std::string(kWordFileName), seam))
     return DictionaryError{DictionaryError::Kind::CannotOpen, std::string(kWordFileName), err};
+  ReadWholeWordFile();
   return std::nullopt;
+}
+
+void Dictionary::ReadWholeWordFile() {
+  // Far more than any real dictionary; a larger file is read bucket by bucket.
+  constexpr std::size_t kMaxWholeFile = std::size_t(16) << 20;
+  constexpr std::size_t kChunk = std::size_t(1) << 16;
+  words_.clear();
+  wordsInMemory_ = false;
+  for (;;) {
+    std::size_t at = words_.size();
+    if (at >= kMaxWholeFile) {
+      words_.clear();
+      return;
+    }
+    words_.resize(at + kChunk);
+    long n = wordFile_.ReadAt(std::int64_t(at), words_.data() + at, kChunk);
+    if (n < 0) {
+      words_.clear();  // a failed read: the buckets are read one by one instead
+      return;
+    }
+    words_.resize(at + std::size_t(n));
+    if (n == 0) break;
+  }
+  words_.shrink_to_fit();
+  wordsInMemory_ = true;
 }
 
 bool Dictionary::LoadBucket(int bucket) {
   if (bucket == cachedBucket_) return true;
   ++bucketReads_;
+  if (wordsInMemory_) {
+    std::size_t offset = std::min<std::size_t>(hashIndex_[bucket], words_.size());
+    bucketLength_ = std::min(bucketBuffer_.size(), words_.size() - offset);
+    std::copy_n(words_.begin() + std::ptrdiff_t(offset), bucketLength_, bucketBuffer_.begin());
+    cachedBucket_ = bucket;
+    return true;
+  }
   long n = wordFile_.ReadAt(hashIndex_[bucket], bucketBuffer_.data(), bucketBuffer_.size());
   if (n < 0) {
     readFailure_ = errno;

@@ -1,6 +1,9 @@
 #pragma once
 // The read-only dictionary of one spell-check pass: the whole hash index in
-// memory, the word file open, and the one bucket read last.
+// memory, the word file open, and the one bucket read last. The word file is
+// read whole at the start when it can be (one read instead of one per bucket
+// change: a pass over a long message changes bucket at nearly every word);
+// otherwise each bucket is read from the file when it is needed.
 //
 // Invariant: bucketLength_ bytes of bucketBuffer_ hold the start of bucket
 // cachedBucket_ as the file holds it (fewer than kBucketBytes only at the end
@@ -8,6 +11,7 @@
 // makes a lookup read outside those bytes or loop: an entry running past them
 // ends the bucket, and so does their end when no entry carries the last mark.
 #include <array>
+#include <vector>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,10 +59,13 @@ class Dictionary : public WordFinder {
 
  private:
   bool LoadBucket(int bucket);
+  void ReadWholeWordFile();
 
   ReadOnlyFile wordFile_;
   std::array<std::uint32_t, kBucketCount> hashIndex_{};
   std::array<std::uint8_t, kBucketBytes> bucketBuffer_{};
+  std::vector<std::uint8_t> words_;  // the whole word file, when it could be read
+  bool wordsInMemory_ = false;
   std::size_t bucketLength_ = 0;
   int cachedBucket_ = -1;
   int readFailure_ = 0;

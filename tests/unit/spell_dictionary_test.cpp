@@ -154,13 +154,15 @@ TEST(SpellDictionary, MissingFileNotice) {
             (std::vector<std::string>{"Cannot open /bbs/DICT/DARIVIDI.DIC.", "Line two", "Line three"}));
 }
 
-// Fails the n-th read (or every read after it has failed once, to simulate a
-// dead disk), or delivers at most one byte per call.
+// Fails the n-th read (and the `alsoFailAt`-th, when given), or delivers at
+// most one byte per call.
 class FaultySeam : public ReadSeam {
  public:
-  explicit FaultySeam(int failAt, bool trickle = false) : failAt_(failAt), trickle_(trickle) {}
+  explicit FaultySeam(int failAt, bool trickle = false, int alsoFailAt = 0)
+      : failAt_(failAt), alsoFailAt_(alsoFailAt), trickle_(trickle) {}
   long ReadAt(int fd, void* buffer, std::size_t size, std::int64_t offset) override {
-    if (++calls_ == failAt_) {
+    ++calls_;
+    if (calls_ == failAt_ || calls_ == alsoFailAt_) {
       errno = EIO;
       return -1;
     }
@@ -170,32 +172,41 @@ class FaultySeam : public ReadSeam {
 
  private:
   int failAt_;
+  int alsoFailAt_;
   bool trickle_;
   int calls_ = 0;
 };
 
+// Read 1 is HASH, read 2 the whole word file. When that fails the buckets are
+// read one by one, so the loop runs again with read 2 failing to reach them.
 TEST(SpellDictionary, FaultLoopOverEveryRead) {
   TempDir dir;
   std::vector<std::string> words = {"apple", "banana", "cherry", "damson", "elder", "fig's"};
   ASSERT_EQ(WriteDictionary(dir.Path(), BuildDictionary(words)), 0);
-  for (int failAt = 1;; ++failAt) {
-    FaultySeam seam(failAt);
-    Dictionary dict;
-    if (auto error = dict.OpenDictionary(dir.Path(), seam)) {
-      EXPECT_EQ(error->kind, DictionaryError::Kind::ReadFailed);
-      EXPECT_EQ(error->err, EIO);
-      continue;
+  for (int wholeReadFails : {0, 2}) {
+    for (int failAt = 1;; ++failAt) {
+      if (failAt == wholeReadFails) continue;
+      FaultySeam seam(failAt, false, wholeReadFails);
+      Dictionary dict;
+      if (auto error = dict.OpenDictionary(dir.Path(), seam)) {
+        EXPECT_EQ(error->kind, DictionaryError::Kind::ReadFailed);
+        EXPECT_EQ(error->err, EIO);
+        continue;
+      }
+      bool faultInOpen = seam.Calls() >= failAt;
+      int missed = 0;
+      for (const auto& w : words) missed += !dict.FindInDictionary(w);
+      if (faultInOpen || seam.Calls() < failAt) {  // no lookup met the fault
+        EXPECT_EQ(missed, 0) << failAt;
+        EXPECT_EQ(dict.ReadFailure(), 0) << failAt;
+        if (!faultInOpen) break;  // the loop has covered every read
+        continue;
+      }
+      EXPECT_EQ(missed, 1) << failAt;
+      EXPECT_EQ(dict.ReadFailure(), EIO) << failAt;
+      for (const auto& w : words)
+        EXPECT_TRUE(dict.FindInDictionary(w)) << w << " after fault " << failAt;
     }
-    int missed = 0;
-    for (const auto& w : words) missed += !dict.FindInDictionary(w);
-    if (seam.Calls() < failAt) {  // no fault reached: the loop has covered every read
-      EXPECT_EQ(missed, 0);
-      EXPECT_EQ(dict.ReadFailure(), 0);
-      break;
-    }
-    EXPECT_EQ(missed, 1) << failAt;
-    EXPECT_EQ(dict.ReadFailure(), EIO) << failAt;
-    for (const auto& w : words) EXPECT_TRUE(dict.FindInDictionary(w)) << w << " after fault " << failAt;
   }
 }
 
