@@ -119,7 +119,7 @@ std::string JoinDosLines(const std::vector<std::string>& lines) {
 }
 
 long FileSeam::Write(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
-int FileSeam::Fsync(int fd) { return ::fsync(fd); }
+int FileSeam::Fsync(int fd) { return ::fdatasync(fd); }  // the data and the size; times need not wait
 int FileSeam::Rename(const char* from, const char* to) { return ::rename(from, to); }
 FileSeam& FileSeam::Real() {
   static FileSeam real;

@@ -112,6 +112,8 @@ RecordFileStatus WriteUserRecord(const std::string& homeDir, const CallerRecord&
   std::string record = EncodeUserRecord(caller.Record);
   // An unchanged record is not written again: the file would come out the same.
   if (users.size() >= at + kUserRecordSize && users.compare(at, kUserRecordSize, record) == 0) return {};
+  // Nor is an empty record past the end of the file: it reads back as zeros.
+  if (users.size() <= at && record.find_first_not_of('\0') == std::string::npos) return {};
   if (users.size() < at + kUserRecordSize) users.resize(at + kUserRecordSize, '\0');
   users.replace(at, kUserRecordSize, record);
   if (int err = ReplaceFile(path, users)) return {err, path};

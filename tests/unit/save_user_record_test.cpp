@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <sys/stat.h>
 
 #include "save/user_files.h"
@@ -166,6 +168,16 @@ TEST_F(UserFilesTest, UnchangedRecordLeavesTheFileAlone) {
   ASSERT_TRUE(WriteUserRecord(home.Path(), c).Ok());
   EXPECT_NE(inode(), before);
   EXPECT_EQ(Find("John Smith", 12).Record.PrefRows, 43);
+}
+
+TEST_F(UserFilesTest, EmptyFirstRecordMakesNoFile) {
+  // A run without a drop file and without preferences has nothing to keep.
+  CallerRecord c = ReadFirstUserRecord(home.Path());
+  ASSERT_TRUE(WriteUserRecord(home.Path(), c).Ok());
+  EXPECT_FALSE(std::filesystem::exists(home / "USER.TAG"));
+  c.Record.PrefLayout = 2;
+  ASSERT_TRUE(WriteUserRecord(home.Path(), c).Ok());
+  EXPECT_EQ(ReadFirstUserRecord(home.Path()).Record.PrefLayout, 2);
 }
 
 TEST_F(UserFilesTest, MissingIndexKeepsExistingRecords) {
