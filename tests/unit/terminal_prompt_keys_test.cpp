@@ -54,5 +54,14 @@ TEST_F(PromptKeys, CursorKeyTypesNothingIntoALine) {
   EXPECT_EQ(text, "abc");
 }
 
+TEST_F(PromptKeys, CursorKeyAtAPauseLeavesNothingBehind) {
+  f.source.Arrive("\x1b[A");
+  Pause(*f.term);
+  EXPECT_FALSE(f.term->Input().KeyAvailable());
+  f.source.Arrive(std::string("\0H", 2));
+  Pause(*f.term);
+  EXPECT_FALSE(f.term->Input().KeyAvailable());
+}
+
 }  // namespace
 }  // namespace dv
