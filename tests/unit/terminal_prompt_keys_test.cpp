@@ -63,5 +63,16 @@ TEST_F(PromptKeys, CursorKeyAtAPauseLeavesNothingBehind) {
   EXPECT_FALSE(f.term->Input().KeyAvailable());
 }
 
+TEST_F(PromptKeys, CursorKeyDuringAListingIsDroppedWhole) {
+  f.source.Arrive("\x1b[A");
+  EXPECT_FALSE(f.term->CheckPauseAbort());
+  EXPECT_FALSE(f.term->Input().KeyAvailable());
+  // The key that ends a pause, too.
+  f.source.Arrive("p");
+  f.source.Arrive("\x1b[D", 1000);
+  EXPECT_FALSE(f.term->CheckPauseAbort());
+  EXPECT_FALSE(f.term->Input().KeyAvailable());
+}
+
 }  // namespace
 }  // namespace dv
