@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 
 #include "common/exit.h"
 
@@ -29,8 +30,14 @@ void StdoutConsole::Write(std::string_view text) {
   }
 }
 
+// The prompt of the pause: the cursor waits at its start, and it is blanked
+// out after the key, so nothing of it stays on the line.
 void StdoutConsole::Pause() {
-  if (pause_) pause_();
+  if (!pause_) return;
+  const std::string back(kPausePrompt.size(), '\b');
+  Write(std::string(kPausePrompt) + back);
+  pause_();
+  Write(std::string(kPausePrompt.size(), ' ') + back);
 }
 
 void StdoutConsole::End(int code) { EndProgram(code); }

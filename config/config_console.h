@@ -28,8 +28,11 @@ class ConfigConsole {
   [[noreturn]] void Fatal(std::string_view lastLine, int code);
 };
 
+inline constexpr std::string_view kPausePrompt = "[PAUSE]";
+
 // Standard output and EndProgram. The key wait is whatever the caller hands in
-// (nothing by default: before the terminal layer there is no prompt to show).
+// (nothing by default); while it waits, "[PAUSE]" stands on the line, written
+// plainly since no colour code means anything before the terminal layer.
 class StdoutConsole final : public ConfigConsole {
  public:
   explicit StdoutConsole(std::function<void()> pause = {}) : pause_(std::move(pause)) {}

@@ -75,10 +75,12 @@ void NoHelp(Editor& ed) {
   out.Write(ed.GetString(kBackString));
   out.NewLine();
   Terminal& t = ed.T();
-  t.GetKey(false);
+  std::uint8_t key = t.GetKey(false);
   if (t.MouseClicked()) {  // the click answered; its release must not move the cursor
     t.SetMouseClicked(false);
     t.WaitForRelease();
+  } else {
+    t.TakeRestOfKeyPress(key);  // the letters of a cursor key are not typed into the text
   }
 }
 

@@ -4,16 +4,38 @@
 
 namespace dv {
 
+namespace {
+
+// The colour map as it lies in the program file: right after a length byte
+// of 9 and the marker "IDCLRMAP*", so the 256 bytes that follow the marker are
+// the map and an operator may patch the colours in the file itself.
+struct MarkedColourMap {
+  unsigned char Marker[10];
+  unsigned char Map[256];
+};
+
+constexpr MarkedColourMap BuildMarkedColourMap() {
+  MarkedColourMap m{{9, 'I', 'D', 'C', 'L', 'R', 'M', 'A', 'P', '*'}, {}};
+  for (unsigned char& a : m.Map) a = kPlainAttribute;
+  m.Map['1'] = 0x0B;
+  m.Map['2'] = 0x0E;
+  m.Map['3'] = 0x05;
+  m.Map['4'] = 0x1F;
+  m.Map['5'] = 0x02;
+  m.Map['6'] = 0x8C;
+  m.Map['7'] = 0x09;
+  return m;
+}
+
+// Volatile: read from the file's bytes at run time, never folded into the
+// code, so a patched map is the one in force.
+[[gnu::used]] const volatile MarkedColourMap kMarkedColourMap = BuildMarkedColourMap();
+
+}  // namespace
+
 ColourMap DefaultColourMap() {
   ColourMap map;
-  map.fill(kPlainAttribute);
-  map['1'] = 0x0B;
-  map['2'] = 0x0E;
-  map['3'] = 0x05;
-  map['4'] = 0x1F;
-  map['5'] = 0x02;
-  map['6'] = 0x8C;
-  map['7'] = 0x09;
+  for (std::size_t i = 0; i < map.size(); ++i) map[i] = kMarkedColourMap.Map[i];
   return map;
 }
 

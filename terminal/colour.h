@@ -13,6 +13,7 @@ using ColourMap = std::array<std::uint8_t, 256>;
 
 // '0' grey, '1' light cyan, '2' yellow, '3' magenta, '4' white on blue,
 // '5' green, '6' blinking light red, '7' light blue; everything else grey.
+// Read from the map stored in the program file after the marker "IDCLRMAP*".
 ColourMap DefaultColourMap();
 
 inline constexpr std::uint8_t kPlainAttribute = 0x07;

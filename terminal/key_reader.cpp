@@ -124,9 +124,12 @@ bool Terminal::TakeRestOfKeyPress(std::uint8_t first) {
 
 bool Terminal::CheckPauseAbort() {
   if (!input_.KeyAvailable()) return false;
-  int b = std::toupper(input_.ReadInputByte());
+  std::uint8_t key = input_.ReadInputByte();
+  // A cursor key is dropped whole: its letters must not reach whoever reads next.
+  if (TakeRestOfKeyPress(key)) return false;
+  int b = std::toupper(key);
   if (b == 'P' || b == 19) {
-    ReadKeyByte(Wait::UntimedQuiet);
+    TakeRestOfKeyPress(ReadKeyByte(Wait::UntimedQuiet));
     return false;
   }
   return b == ' ';

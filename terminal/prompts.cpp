@@ -98,10 +98,12 @@ bool AskYesNo(Terminal& t) {
 void Pause(Terminal& t) {
   t.Output().Write("\x03" "3[PAUSE]");
   t.Output().MoveCursorLeft(7);
-  t.GetKey(false);
+  std::uint8_t b = t.GetKey(false);
   if (t.MouseClicked()) {
     t.SetMouseClicked(false);
     t.WaitForRelease();
+  } else {
+    t.TakeRestOfKeyPress(b);  // an arrow goes on the pause, not into the text after it
   }
   t.Output().ClearToEndOfLine();
 }

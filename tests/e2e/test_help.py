@@ -183,6 +183,14 @@ class Help(unittest.TestCase):
             self.assertNotIn(string(123), s.text())
             self.assertNotIn("z", s.row(5))  # the key only went back
 
+    def test_missing_help_file_answered_with_a_cursor_key(self):
+        with open_help(None) as s:
+            s.wait_for(string(124))
+            s.key("up")
+            s.wait_for("Max lines")
+            s.settle(0.2)
+            self.assertEqual(s.row(5).strip(), "")  # not the "[A" of the key
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -5,7 +5,7 @@ import unittest
 
 from editing_session import (COLOUR, CUP, CYCLE_LAYOUT, PAGE_DOWN, REDRAW, SGR, TOGGLE_INSERT,
                              editor, lines_file, typed, user_record, window_rows)
-from harness import KEY
+from harness import KEY, Session
 
 TITLE, RULER = "Title : MSG.TXT", "[...|....1....|"
 NUMBERED = lines_file(["line %d" % n for n in range(1, 71)])
@@ -171,6 +171,25 @@ class UpdateBytes(unittest.TestCase):
             self.assertEqual(s.cursor(), (1, 23))
             self.assertEqual(out.count(b"line 20"), 1)
             self.assertTrue(re.search(rb"\x1b\[23;1Hline 20", out), out)
+
+
+class ColourMapInTheProgramFile(unittest.TestCase):
+    MARKER = b"\x09IDCLRMAP*"
+
+    def test_patched_map_after_the_marker_is_the_one_in_force(self):
+        # Colour '0' patched from light grey on black (07h) to yellow on blue.
+        def patch(s):
+            with open(s.path("darividi", "home"), "r+b") as f:
+                image = f.read()
+                self.assertEqual(image.count(self.MARKER), 1)
+                at = image.find(self.MARKER) + len(self.MARKER)
+                self.assertEqual(image[at + ord("0"):at + ord("8")], bytes.fromhex("070b0e051f028c09"))
+                f.seek(at + ord("0"))
+                f.write(b"\x1e")
+        with Session(["MSG.TXT", "79", "25", "200"], setup=patch) as s:
+            s.wait_for("Max lines")
+            self.assertIn(b"\x1b[0m\x1b[1;33;44m\x1b[1;1H\x1b[KTitle : MSG.TXT", s.raw)
+            self.assertNotIn(b"\x1b[37;40m", s.raw)
 
 
 if __name__ == "__main__":

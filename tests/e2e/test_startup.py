@@ -102,6 +102,22 @@ class SettingsAndCharset(unittest.TestCase):
                         self.assertNotIn("\u2591".encode(), s.raw)
                     s.close()
 
+class MissingKeyFile(unittest.TestCase):
+    def test_missing_key_file_pauses_with_the_prompt_then_uses_default(self):
+        # The notice (strings 125 to 127) waits for a key under a visible
+        # "[PAUSE]", which the key then blanks out.
+        with open_editor(args=STANDARD_ARGS + ["/KEY:vt100"], ready="[PAUSE]") as s:
+            out = s.raw.replace(b"\r\r\n", b"\r\n")
+            self.assertIn(("%s/CONFIG/vt100.KBD not found.\r\n" % s.home).encode(), out)
+            self.assertTrue(out.endswith(b"setup menu.\r\n[PAUSE]" + b"\b" * 7), out[-80:])
+            s.send("x")
+            s.wait_for("Max lines:")
+            self.assertIn(b"[PAUSE]" + b"\b" * 7 + b" " * 7 + b"\b" * 7, s.raw)
+            self.assertNotIn("[PAUSE]", s.text())
+            self.assertEqual(leave_unsaved(s), 1)
+            s.close()
+
+
 class HostHook(unittest.TestCase):
     def test_zirk_fp_is_checked_before_anything_else(self):
         # Only characters 1-4 and 6-9 are digits to check.

@@ -54,5 +54,25 @@ TEST_F(PromptKeys, CursorKeyTypesNothingIntoALine) {
   EXPECT_EQ(text, "abc");
 }
 
+TEST_F(PromptKeys, CursorKeyAtAPauseLeavesNothingBehind) {
+  f.source.Arrive("\x1b[A");
+  Pause(*f.term);
+  EXPECT_FALSE(f.term->Input().KeyAvailable());
+  f.source.Arrive(std::string("\0H", 2));
+  Pause(*f.term);
+  EXPECT_FALSE(f.term->Input().KeyAvailable());
+}
+
+TEST_F(PromptKeys, CursorKeyDuringAListingIsDroppedWhole) {
+  f.source.Arrive("\x1b[A");
+  EXPECT_FALSE(f.term->CheckPauseAbort());
+  EXPECT_FALSE(f.term->Input().KeyAvailable());
+  // The key that ends a pause, too.
+  f.source.Arrive("p");
+  f.source.Arrive("\x1b[D", 1000);
+  EXPECT_FALSE(f.term->CheckPauseAbort());
+  EXPECT_FALSE(f.term->Input().KeyAvailable());
+}
+
 }  // namespace
 }  // namespace dv
