@@ -9,7 +9,7 @@ Editor::Editor(Arguments args, std::string homeDir)
       HomeDir(std::move(homeDir)),
       ConfigDirectory(ConfigDirectoryOf(HomeDir)),
       DictDir(HomeDir + "DICT/"),
-      BootConsole([] { ReadLocalKey(); }),
+      BootConsole(WaitForLocalKeyPress),
       ConfigOut(&BootConsole),
       Strings(HomeDir, BootConsole) {}
 

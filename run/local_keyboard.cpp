@@ -1,5 +1,6 @@
 #include "run/local_keyboard.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +19,15 @@ int ReadByte() {
     return -1;
   }
 }
+// The rest of a key that sends several bytes (a cursor or function key starts
+// with Escape, a PC key with 0): whatever follows within a moment.
+void DropRestOfKeyPress() {
+  constexpr int kRestMs = 50;
+  pollfd in{0, POLLIN, 0};
+  unsigned char rest[64];
+  while (::poll(&in, 1, kRestMs) == 1 && (in.revents & POLLIN) && ::read(0, rest, sizeof rest) > 0) {
+  }
+}
 }  // namespace
 
 // Raw only for the one key: the console modes are the host's again after it,
@@ -27,6 +37,13 @@ int ReadLocalKey() {
   int key = ReadByte();
   if (entered) LeaveRawMode();
   return key;
+}
+
+void WaitForLocalKeyPress() {
+  const bool entered = IsTerminal(0) && !RawModeActive() && EnterRawMode(0);
+  int key = ReadByte();
+  if (key == 27 || key == 0) DropRestOfKeyPress();
+  if (entered) LeaveRawMode();
 }
 
 }  // namespace dv

@@ -8,5 +8,7 @@ namespace dv {
 
 // One byte from standard input, waiting for it; -1 at end of file or error.
 int ReadLocalKey();
+// Waits for one key press, taking all the bytes of a multi-byte key with it.
+void WaitForLocalKeyPress();
 
 }  // namespace dv

@@ -118,6 +118,16 @@ class MissingKeyFile(unittest.TestCase):
             s.close()
 
 
+    def test_cursor_key_at_the_missing_key_file_pause_types_nothing(self):
+        with open_editor(args=STANDARD_ARGS + ["/KEY:vt100"], ready="[PAUSE]") as s:
+            s.send("\x1b[A")
+            s.wait_for("Max lines:")
+            s.settle(0.3)
+            self.assertNotIn("[A", s.text())
+            self.assertEqual(leave_unsaved(s), 1)
+            s.close()
+
+
 class HostHook(unittest.TestCase):
     def test_zirk_fp_is_checked_before_anything_else(self):
         # Only characters 1-4 and 6-9 are digits to check.
