@@ -1,6 +1,6 @@
 #pragma once
-// Helpers shared by the spell checker's tests: a scratch directory removed
-// afterwards, whole-file writes, and a word finder over a fixed set of words.
+// Helpers shared by the spell checker's tests: whole-file writes and a word
+// finder over a fixed set of words (the scratch directory is temp_dir.h's).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,24 +8,9 @@
 #include <string>
 
 #include "spell/word_finder.h"
+#include "temp_dir.h"
 
 namespace dv::test {
-
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "dv-spell-XXXXXX").string();
-    path_ = ::mkdtemp(tmpl.data()) ? tmpl + "/" : "";
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  // Ends with "/".
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
