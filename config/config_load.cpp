@@ -103,7 +103,7 @@ void LoadSettingsAndCaller(Editor& ed, const std::vector<std::string>& params) {
   DropFileResult dropped = ReadDropFile(drop);
   ed.Door = std::move(dropped.Door);
   ed.Caller = std::move(dropped.Caller);
-  if (ed.Set.SETUP == 1 || ed.Set.SETUP == 3) ReadHeaderFromScreen(ed.Set.BBS, ed.Door);
+  if (ed.Set.SETUP == 1 || ed.Set.SETUP == 3) HeaderFromScreenRows(ed.Set.BBS, ed.StartScreen, ed.Door);
   if (ed.Set.RESULT == 2) ed.Door.TitleChangeAllowed = true;
 }
 

@@ -42,7 +42,7 @@ char EditLoop(Editor& ed) {
     }
     ed.Screen->KeepCursorInWindow();
     if (b.CurLine > b.MaxLines()) b.CurLine = b.MaxLines();
-    t.Input().FillInputQueue();
+    // KeyAvailable moves what is waiting into the queue first.
     if (!t.Input().KeyAvailable() || command == EditorCommand::Enter) ed.Screen->UpdateWindow();
   } while (!EndsEditLoop(command));
   ed.Screen->UpdateWindow();

@@ -75,7 +75,7 @@ void ReplaceLoop(Editor& ed, const LineRecord& replacement) {
     int line = b.CurLine;
     if (!FindText(b, col, line, s.SearchPattern, s.SearchOptions)) {
       if (state == Answer::None) {
-        ed.Status->ShowStatus("\x03" "0No match found");
+        ed.Status->ShowStatus("\x03" "0" + std::string(kNoMatch));
         ed.Status->ClearStatusAfterKey();
       } else {
         ed.Status->ShowStatus("\x03" "0");

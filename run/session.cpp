@@ -1,6 +1,7 @@
 #include "run/session.h"
 
 #include "bbs/host_text.h"
+#include "bbs/screen_header.h"
 #include "buffer/block_ops.h"
 #include "common/exit.h"
 #include "help/help_viewer.h"
@@ -54,15 +55,12 @@ void StartSession(Editor& ed) {
   info.UserAlias = HostTextForScreen(ed.Door.UserAlias);
   info.UserNumber = ed.Door.UserNumber;
   info.SettingsFile = ed.SettingsName;
+  // The host's rows as screen cells: each character in light grey on black.
   for (const std::string& row : ed.StartScreen) {
-    std::string cells;
-    for (char c : row) {
-      cells += c;
-      cells += '\x07';
+    for (std::size_t col = 0; col < kScreenColumns; ++col) {
+      ed.Files->StartScreen += col < row.size() ? row[col] : ' ';
+      ed.Files->StartScreen += '\x07';
     }
-    cells.resize(80 * 2, '\0');
-    for (std::size_t i = row.size(); i < 80; ++i) cells.replace(i * 2, 2, " \x07");
-    ed.Files->StartScreen += cells;
   }
 }
 
@@ -99,7 +97,6 @@ void EditorSession::SaveNow() {
   SaveMessage(ed_, saveFlag);
 }
 
-// The dialogues below are filled in by their features.
 void EditorSession::Help() { ShowHelp(ed_); }
 void EditorSession::Quote() { QuoteCommand(ed_, false); }
 void EditorSession::JumpToLine() { JumpDialogue(ed_); }

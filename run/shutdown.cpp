@@ -3,6 +3,7 @@
 #include "run/session.h"
 #include "save/file_ops.h"
 #include "save/result_files.h"
+#include "spell/word_lists.h"
 #include "terminal/prompts.h"
 
 namespace dv {
@@ -44,7 +45,7 @@ void Shutdown(Editor& ed, char choice) {
   if (!record.Ok()) {
     out.Write("Could not write " + record.Path + "\r\n");
   }
-  EraseFile(ed.DictDir + "IGNORE.DIC");
+  DeleteWordList(ed.DictDir, kIgnoreListName);
   EraseFile("EDITOR.INF");
   out.Flush();
   EndProgram(ed.ExitCode);
