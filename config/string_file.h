@@ -57,7 +57,8 @@ class StringFile {
  private:
   StringFile(std::string textPath, std::string indexPath, ConfigConsole& console);
   void Open();
-  void RebuildIndex();
+  // Writes the index of `text` to the index file and returns it.
+  std::string RebuildIndex(std::string_view text);
   [[noreturn]] void Abort(std::string_view firstLine, int code);
 
   std::string textPath_, indexPath_;
