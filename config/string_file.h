@@ -51,9 +51,6 @@ class StringFile {
   void WriteString(std::uint16_t n);
   void WriteStringLines(int first, int last);
 
-  const std::string& TextPath() const { return textPath_; }
-  const std::string& IndexPath() const { return indexPath_; }
-
  private:
   StringFile(std::string textPath, std::string indexPath, ConfigConsole& console);
   void Open();
