@@ -113,7 +113,6 @@ Handler FindKeyword(std::string_view keyword) {
 }
 
 void HandleSettingsLine(Settings& s, std::string line, const NotationOutput& out) {
-  if (line.find(':') == std::string::npos) return;
   auto semicolon = line.find(';');
   if (semicolon != std::string::npos) line.resize(semicolon);
   auto colon = line.find(':');

@@ -1,6 +1,4 @@
 // The answers of the setup menu's dialogues, apart from the screen.
-#include <cctype>
-
 #include "common/files.h"
 #include "common/text.h"
 #include "config/key_file_format.h"

@@ -55,25 +55,28 @@ void StringFile::Abort(std::string_view firstLine, int code) {
   console_->Fatal("Program aborted.", code);
 }
 
-void StringFile::RebuildIndex() {
-  auto text = ReadFileBytes(textPath_);
-  if (!text) Abort("Could not find " + textPath_, 0);
+std::string StringFile::RebuildIndex(std::string_view text) {
   console_->Write("Indexing... Please Wait...");
-  auto index = BuildStringIndex(*text);
+  auto index = BuildStringIndex(text);
   if (!index) Abort(textPath_ + " is too long to be indexed.", 1);
   if (ReplaceFile(indexPath_, *index) != 0) Abort("Could not write to " + indexPath_, 0);
   const std::string wipe(26, '\b');
   console_->Write(wipe + std::string(26, ' ') + wipe);
+  return std::move(*index);
 }
 
+// The text is read once; a rebuilt index is used as built, not read back.
 void StringFile::Open() {
-  if (IsNewer(indexPath_, textPath_)) RebuildIndex();
   auto text = ReadFileBytes(textPath_);
   if (!text) Abort("Could not find " + textPath_, 0);
-  auto index = ReadFileBytes(indexPath_);
-  if (!index) Abort("Could not find " + indexPath_, 0);
+  if (IsNewer(indexPath_, textPath_)) {
+    index_ = RebuildIndex(*text);
+  } else {
+    auto index = ReadFileBytes(indexPath_);
+    if (!index) Abort("Could not find " + indexPath_, 0);
+    index_ = std::move(*index);
+  }
   text_ = std::move(*text);
-  index_ = std::move(*index);
   open_ = true;
 }
 

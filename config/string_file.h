@@ -51,13 +51,11 @@ class StringFile {
   void WriteString(std::uint16_t n);
   void WriteStringLines(int first, int last);
 
-  const std::string& TextPath() const { return textPath_; }
-  const std::string& IndexPath() const { return indexPath_; }
-
  private:
   StringFile(std::string textPath, std::string indexPath, ConfigConsole& console);
   void Open();
-  void RebuildIndex();
+  // Writes the index of `text` to the index file and returns it.
+  std::string RebuildIndex(std::string_view text);
   [[noreturn]] void Abort(std::string_view firstLine, int code);
 
   std::string textPath_, indexPath_;

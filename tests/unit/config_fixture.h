@@ -15,6 +15,7 @@
 #include "common/files.h"
 #include "config/config_console.h"
 #include "config/string_file.h"
+#include "temp_dir.h"
 
 namespace dv::test {
 
@@ -65,14 +66,7 @@ inline std::string SourceDir() {
 // A home directory with CONFIG/ in a fresh temporary directory.
 class ScratchHome {
  public:
-  ScratchHome() {
-    char tmpl[] = "/tmp/dv-config-XXXXXX";
-    home_ = std::string(::mkdtemp(tmpl)) + "/";
-    std::filesystem::create_directory(home_ + "CONFIG");
-  }
-  ~ScratchHome() { std::filesystem::remove_all(home_); }
-  ScratchHome(const ScratchHome&) = delete;
-  ScratchHome& operator=(const ScratchHome&) = delete;
+  ScratchHome() : home_(dir_.Path()) { std::filesystem::create_directory(home_ + "CONFIG"); }
 
   const std::string& Home() const { return home_; }
   std::string Config() const { return home_ + "CONFIG/"; }
@@ -93,7 +87,8 @@ class ScratchHome {
   bool Exists(const std::string& name) const { return PathExists(home_ + name); }
 
  private:
-  std::string home_;
+  TempDir dir_;
+  const std::string& home_;
 };
 
 // A string file whose command names (0 to 62) are "CMD0".."CMD62" except a few
