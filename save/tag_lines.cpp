@@ -48,9 +48,8 @@ FoundFile ReadFoundFile(const std::string& path) {
 
 bool ListNamesDestination(const TagContext& ctx, const std::string& listName) {
   if (listName.empty()) return false;
-  auto real = FindExisting(InHome(ctx, listName));
-  auto lines = real ? ReadTextFile(*real) : std::nullopt;
-  if (!lines) return false;  // an unreadable list is an empty one
+  auto lines = ReadTextFile(InHome(ctx, listName));
+  if (!lines) return false;  // a missing or unreadable list is an empty one
   for (std::string line : *lines) {
     if (!line.empty() && line.front() == '"') {
       line.erase(0, 1);

@@ -1,10 +1,8 @@
 #include "save/user_files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <tuple>
+#include <utility>
 
 #include "common/file_lock.h"
 #include "common/files.h"
@@ -23,19 +21,11 @@ int ReadIfExists(const std::string& path, std::string& out) {
   out.clear();
   auto real = FindExisting(path);
   if (!real) return ENOENT;
-  int fd = ::open(real->c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  char buf[65536];
-  int err = 0;
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) err = errno;
-    if (n <= 0) break;
-    out.append(buf, std::size_t(n));
-  }
-  ::close(fd);
-  return err;
+  errno = 0;
+  auto bytes = ReadFileBytes(*real);
+  if (!bytes) return errno ? errno : EIO;
+  out = std::move(*bytes);
+  return 0;
 }
 
 RecordFileStatus ReadExisting(const std::string& path, std::string& out, bool& missing) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 
 #include "common/files.h"
 #include "spell/dictionary_builder.h"
@@ -63,9 +64,9 @@ int Build(const std::string& listPath, const std::string& dir, const std::string
       << "Stored " << r.stored << " words; " << r.knownWithoutEntry
       << " more are known without an entry of their own.\n";
   if (!r.leftOut.empty() && !leftOutPath.empty()) {
-    std::string text;
-    for (const auto& w : r.leftOut) text += w.word + ": " + w.reason + "\n";
-    if (int e = ReplaceFile(leftOutPath, text)) {
+    std::ostringstream text;
+    ListLeftOut(r, text);
+    if (int e = ReplaceFile(leftOutPath, text.str())) {
       err << "darividi-dict: cannot write " << leftOutPath << ": " << std::strerror(e) << "\n";
       return kFailed;
     }

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <utility>
 
 #include "common/files.h"
 
@@ -19,39 +18,20 @@ ReadSeam& ReadSeam::Real() {
   return real;
 }
 
-ReadOnlyFile::ReadOnlyFile(ReadOnlyFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), seam_(other.seam_) {}
-
-ReadOnlyFile& ReadOnlyFile::operator=(ReadOnlyFile&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
-    seam_ = other.seam_;
-  }
-  return *this;
-}
-
-ReadOnlyFile::~ReadOnlyFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 int ReadOnlyFile::Open(const std::string& path, ReadSeam& seam) {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  fd_.Reset();
   seam_ = &seam;
   auto real = FindExisting(path);
   if (!real) return ENOENT;
-  int fd = ::open(real->c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  fd_ = fd;
-  return 0;
+  fd_.Reset(::open(real->c_str(), O_RDONLY | O_CLOEXEC));
+  return fd_.Valid() ? 0 : errno;
 }
 
 long ReadOnlyFile::ReadAt(std::int64_t offset, void* buffer, std::size_t size) {
   auto* bytes = static_cast<char*>(buffer);
   std::size_t done = 0;
   while (done < size) {
-    long n = seam_->ReadAt(fd_, bytes + done, size - done, offset + std::int64_t(done));
+    long n = seam_->ReadAt(fd_.Get(), bytes + done, size - done, offset + std::int64_t(done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return -1;
     if (n == 0) break;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/unique_fd.h"
+
 namespace dv {
 
 class ReadSeam {
@@ -17,24 +19,17 @@ class ReadSeam {
 
 class ReadOnlyFile {
  public:
-  ReadOnlyFile() = default;
-  ReadOnlyFile(ReadOnlyFile&& other) noexcept;
-  ReadOnlyFile& operator=(ReadOnlyFile&& other) noexcept;
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-  ~ReadOnlyFile();
-
   // Opens the exact name, else the one entry matching it without regard to
   // case. Returns 0 or the errno of the failure.
   int Open(const std::string& path, ReadSeam& seam = ReadSeam::Real());
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return fd_.Valid(); }
 
   // Reads up to `size` bytes at `offset`, retrying short reads until the end
   // of the file. Returns the bytes read, or -1 with errno set.
   long ReadAt(std::int64_t offset, void* buffer, std::size_t size);
 
  private:
-  int fd_ = -1;
+  UniqueFd fd_;
   ReadSeam* seam_ = &ReadSeam::Real();
 };
 

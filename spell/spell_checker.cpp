@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "spell/suggestions.h"
-#include "spell/word_lists.h"
 #include "spell/word_lookup.h"
 
 namespace dv {
@@ -25,20 +24,32 @@ bool SpellChecker::NeedsAttention(std::string_view word) {
   return word.size() > 1 && !IsKnownWord(word) && !InPersonalList(word) && !InIgnoreList(word);
 }
 
-bool SpellChecker::InPersonalList(std::string_view word) const {
-  return WordListContains(dictDir_, personalList_, word);
+WordList& SpellChecker::Loaded(std::optional<WordList>& list, std::string_view listName) {
+  if (!list) list.emplace(dictDir_, listName);
+  return *list;
 }
 
-bool SpellChecker::InIgnoreList(std::string_view word) const {
-  return WordListContains(dictDir_, kIgnoreListName, word);
+int SpellChecker::Add(std::optional<WordList>& list, std::string_view listName,
+                      std::string_view word) {
+  int err = AddToWordList(dictDir_, listName, word);
+  if (err == 0 && list) list->Add(word);
+  return err;
+}
+
+bool SpellChecker::InPersonalList(std::string_view word) {
+  return Loaded(personalWords_, personalList_).Contains(word);
+}
+
+bool SpellChecker::InIgnoreList(std::string_view word) {
+  return Loaded(ignoredWords_, kIgnoreListName).Contains(word);
 }
 
 int SpellChecker::AddToPersonalList(std::string_view word) {
-  return AddToWordList(dictDir_, personalList_, word);
+  return Add(personalWords_, personalList_, word);
 }
 
 int SpellChecker::AddToIgnoreList(std::string_view word) {
-  return AddToWordList(dictDir_, kIgnoreListName, word);
+  return Add(ignoredWords_, kIgnoreListName, word);
 }
 
 std::vector<std::string> DictionaryNotice(const DictionaryError& error, const std::string& dictDir,

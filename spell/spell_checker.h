@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "spell/dictionary.h"
+#include "spell/word_lists.h"
 
 namespace dv {
 
@@ -28,8 +29,10 @@ class SpellChecker {
   // the dictionary, and in neither the personal nor the ignore list.
   bool NeedsAttention(std::string_view word);
 
-  bool InPersonalList(std::string_view word) const;
-  bool InIgnoreList(std::string_view word) const;
+  // The lists are read when first asked about, then kept with the words
+  // this checker adds to them.
+  bool InPersonalList(std::string_view word);
+  bool InIgnoreList(std::string_view word);
   // 0 or the errno of the failed write (the platform's write error).
   int AddToPersonalList(std::string_view word);
   int AddToIgnoreList(std::string_view word);
@@ -42,9 +45,14 @@ class SpellChecker {
   Dictionary& Words() { return dictionary_; }
 
  private:
+  WordList& Loaded(std::optional<WordList>& list, std::string_view listName);
+  int Add(std::optional<WordList>& list, std::string_view listName, std::string_view word);
+
   std::string dictDir_;
   std::string personalList_;
   Dictionary dictionary_;
+  std::optional<WordList> personalWords_;
+  std::optional<WordList> ignoredWords_;
 };
 
 // The notice for a dictionary file that cannot be opened, one text per line:

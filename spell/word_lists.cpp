@@ -22,14 +22,19 @@ std::string WordListPath(const std::string& dictDir, std::string_view listName) 
   return dictDir + std::string(listName) + ".DIC";
 }
 
+WordList::WordList(const std::string& dictDir, std::string_view listName) {
+  auto lines = ReadTextFile(WordListPath(dictDir, listName));
+  if (!lines) return;
+  for (const auto& line : *lines) words_.insert(UpperTrim(line));
+}
+
+bool WordList::Contains(std::string_view word) const { return words_.count(UpperTrim(word)) > 0; }
+
+void WordList::Add(std::string_view word) { words_.insert(UpperTrim(word)); }
+
 bool WordListContains(const std::string& dictDir, std::string_view listName,
                       std::string_view word) {
-  auto lines = ReadTextFile(WordListPath(dictDir, listName));
-  if (!lines) return false;
-  std::string wanted = UpperTrim(word);
-  for (const auto& line : *lines)
-    if (UpperTrim(line) == wanted) return true;
-  return false;
+  return WordList(dictDir, listName).Contains(word);
 }
 
 namespace {

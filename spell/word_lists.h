@@ -5,6 +5,7 @@
 // missing list creates it.
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace dv {
 
@@ -16,6 +17,19 @@ inline constexpr std::string_view kIgnoreListName = "IGNORE";
 std::string PersonalListName(bool personalDict, long userNumber);
 
 std::string WordListPath(const std::string& dictDir, std::string_view listName);
+
+// A list read once, for the many words of a spell-check pass: the words as
+// compared (upper case, trailing blanks removed).
+class WordList {
+ public:
+  WordList(const std::string& dictDir, std::string_view listName);
+  bool Contains(std::string_view word) const;
+  // Takes in a word just added to the file, so that it need not be read again.
+  void Add(std::string_view word);
+
+ private:
+  std::unordered_set<std::string> words_;
+};
 
 bool WordListContains(const std::string& dictDir, std::string_view listName,
                       std::string_view word);

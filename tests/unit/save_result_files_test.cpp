@@ -45,12 +45,12 @@ TEST(SaveResultFiles, WhatEachSettingLeavesOnDisk) {
     TempDir dir;
     WriteBytes(dir / "RESULT.ED", "stale");
     WriteBytes(dir / "FEDIT.INF", "stale");
-    EXPECT_TRUE(WriteResultFiles(c.flag, "The title", c.result, c.titleChanged, dir.Path() + "/").Ok());
+    EXPECT_TRUE(WriteResultFiles(c.flag, "The title", c.result, c.titleChanged, dir.Path()).Ok());
     EXPECT_EQ(ReadBytes(dir / "RESULT.ED"), c.resultEd);
     EXPECT_EQ(ReadBytes(dir / "FEDIT.INF"), c.feditInf);
   }
   TempDir empty;  // deleting a RESULT.ED that is not there is no failure
-  EXPECT_TRUE(WriteResultFiles(0, "t", 1, false, empty.Path() + "/").Ok());
+  EXPECT_TRUE(WriteResultFiles(0, "t", 1, false, empty.Path()).Ok());
 }
 
 TEST(SaveResultFiles, TitleCutAndColoursKept) {
@@ -66,9 +66,9 @@ TEST(SaveResultFiles, FailedWriteLeavesTheOldFile) {
     for (int failAt = 1; failAt <= 3; ++failAt) {
       SCOPED_TRACE(name + " call " + std::to_string(failAt));
       FailingSeam seam(failAt);
-      SaveStatus status = WriteResultFiles(1, "title", result, false, dir.Path() + "/", seam);
+      SaveStatus status = WriteResultFiles(1, "title", result, false, dir.Path(), seam);
       ASSERT_FALSE(status.Ok());
-      EXPECT_EQ(status.message, "\x03" "6Cannot write " + dir.Path() + "/" + name +
+      EXPECT_EQ(status.message, "\x03" "6Cannot write " + dir / name +
                                     " (No space left on device)\x03" "0");
       EXPECT_EQ(ReadBytes(dir / name), "previous");
     }

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,27 +15,19 @@
 #include "buffer/message_buffer.h"
 #include "common/files.h"
 #include "save/message_file_ui.h"
+#include "temp_dir.h"
 
 namespace dv::testing {
 
-class TempDir {
+// The unit tests' scratch directory (its Path() ends with "/"). A test may
+// leave it read-only, so its owner's rights come back before it is removed.
+class TempDir : public test::TempDir {
  public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "dv-save-XXXXXX").string();
-    path_ = ::mkdtemp(tmpl.data());
-  }
   ~TempDir() {
     std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+    std::filesystem::permissions(Path(), std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(path_, ec);
   }
-  // A path inside the directory.
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
 };
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {

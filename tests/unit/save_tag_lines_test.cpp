@@ -107,7 +107,7 @@ class TagFilesTest : public ::testing::Test {
  protected:
   TagFilesTest() {
     ::mkdir((dir / "cwd").c_str(), 0755);
-    ctx.HomeDir = dir.Path() + "/";
+    ctx.HomeDir = dir.Path();
     ctx.CurrentDir = dir / "cwd/";
     ctx.Destination = "All in Local chat";
   }

@@ -220,6 +220,15 @@ TEST_F(UserFilesTest, FailuresAreReportedWithTheFile) {
   EXPECT_FALSE(WriteUserRecord(home / "missing/", c).Ok());
   // Without a number there is nothing to write back, and that is no failure.
   EXPECT_TRUE(WriteUserRecord(home / "missing/", CallerRecord{}).Ok());
+  // A record file that is there but cannot be read is never taken as empty
+  // and replaced (a directory cannot be read, even by root).
+  ASSERT_EQ(::mkdir((home / "user.tag").c_str(), 0755), 0);
+  st = FindUserRecord(home.Path(), "x", 1, c);
+  EXPECT_EQ(st.Errno, EISDIR);
+  EXPECT_EQ(st.Path, home / "USER.TAG");
+  c.UserRecordNumber = 1;
+  EXPECT_EQ(WriteUserRecord(home.Path(), c).Errno, EISDIR);
+  EXPECT_TRUE(std::filesystem::is_directory(home / "user.tag"));
 }
 
 // Damaged index files must not send the search out of the files or around a loop.

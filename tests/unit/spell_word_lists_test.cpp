@@ -85,5 +85,22 @@ TEST(SpellWordLists, TheCheckerAsksOnlyAboutUnknownUnlistedWords) {
   EXPECT_EQ(checker.SuggestReplacements("helo").front(), "hello");
 }
 
+// The lists are read once per pass; a word added after that is still known.
+TEST(SpellWordLists, AWordAddedDuringThePassIsNotAskedAgain) {
+  TempDir dir;
+  ASSERT_EQ(WriteDictionary(dir.Path(), BuildDictionary({"hello"})), 0);
+  WriteBytes(dir.Path() + "TEMP.DIC", "Listed\r\n");
+  SpellChecker checker(dir.Path(), PersonalListName(false, 5));
+  ASSERT_FALSE(checker.OpenDictionary());
+  EXPECT_FALSE(checker.NeedsAttention("LISTED"));
+  EXPECT_TRUE(checker.NeedsAttention("zorblax"));
+  EXPECT_TRUE(checker.NeedsAttention("qwzx"));
+  ASSERT_EQ(checker.AddToPersonalList("Zorblax"), 0);
+  ASSERT_EQ(checker.AddToIgnoreList("qwzx"), 0);
+  EXPECT_FALSE(checker.NeedsAttention("ZORBLAX"));
+  EXPECT_FALSE(checker.NeedsAttention("Qwzx"));
+  EXPECT_EQ(ReadBytes(dir.Path() + "TEMP.DIC"), "Listed\r\nZorblax\r\n");
+}
+
 }  // namespace
 }  // namespace dv
