@@ -81,12 +81,8 @@ void StatusLines::SetPositionDisplay(bool on) {
 }
 
 void StatusLines::ShowPosition() {
-  if (b_.CurCol != shownCol_ || b_.CurLine != shownLine_) {
-    int column = t_.Output().CurrentColumn();
-    int row = t_.Output().CurrentRow();
-    ShowStatus("\x03" "0" + Decimal(b_.CurCol) + ":" + Decimal(b_.CurLine));
-    t_.Output().MoveCursor(column, row);
-  }
+  if (b_.CurCol != shownCol_ || b_.CurLine != shownLine_)
+    ShowStatusKeepCursor("\x03" "0" + Decimal(b_.CurCol) + ":" + Decimal(b_.CurLine));
   shownCol_ = b_.CurCol;
   shownLine_ = b_.CurLine;
 }
