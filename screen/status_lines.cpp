@@ -13,33 +13,21 @@ StatusLines::StatusLines(Terminal& t, MessageBuffer& b) : t_(t), b_(b) {
   t_.Hooks().AfterKeyHook = [this] { AfterKey(); };
 }
 
-void StatusLines::ShowStatus(std::string_view text) {
+void StatusLines::ShowOnRow(int row, std::string_view text, bool keepCursor) {
   OutputStream& out = t_.Output();
-  out.MoveCursor(1, b_.WindowBottomRow + 1);
+  // Asking where the cursor is flushes the output: only a caller that keeps it asks.
+  int column = keepCursor ? out.CurrentColumn() : 0;
+  int cursorRow = keepCursor ? out.CurrentRow() : 0;
+  out.MoveCursor(1, row);
   out.ClearToEndOfLine();
   out.Write(text);
+  if (keepCursor) out.MoveCursor(column, cursorRow);
 }
 
-void StatusLines::ShowMessage(std::string_view text) {
-  OutputStream& out = t_.Output();
-  out.MoveCursor(1, b_.WindowBottomRow + 2);
-  out.ClearToEndOfLine();
-  out.Write(text);
-}
-
-void StatusLines::ShowMessageKeepCursor(std::string_view text) {
-  int column = t_.Output().CurrentColumn();
-  int row = t_.Output().CurrentRow();
-  ShowMessage(text);
-  t_.Output().MoveCursor(column, row);
-}
-
-void StatusLines::ShowStatusKeepCursor(std::string_view text) {
-  int column = t_.Output().CurrentColumn();
-  int row = t_.Output().CurrentRow();
-  ShowStatus(text);
-  t_.Output().MoveCursor(column, row);
-}
+void StatusLines::ShowStatus(std::string_view text) { ShowOnRow(b_.WindowBottomRow + 1, text, false); }
+void StatusLines::ShowMessage(std::string_view text) { ShowOnRow(b_.WindowBottomRow + 2, text, false); }
+void StatusLines::ShowStatusKeepCursor(std::string_view text) { ShowOnRow(b_.WindowBottomRow + 1, text, true); }
+void StatusLines::ShowMessageKeepCursor(std::string_view text) { ShowOnRow(b_.WindowBottomRow + 2, text, true); }
 
 void StatusLines::SaveCursorPosition() {
   savedColumn_ = t_.Output().CurrentColumn();

@@ -55,6 +55,7 @@ class StatusLines {
 
  private:
   enum class Pending { None, Status, Message };
+  void ShowOnRow(int row, std::string_view text, bool keepCursor);
   void AfterKey();
 
   Terminal& t_;
