@@ -27,12 +27,6 @@ void FieldDeleteWordLeft(LineRecord& field, int& pos) {
   while (pos > 1 && !BlankAt(field, pos - 1)) field.Erase(--pos, 1);
 }
 
-// Blanks, then the word; the blanks after the word stay.
-void FieldDeleteWordRight(LineRecord& field, int pos) {
-  for (bool blank : {true, false})
-    while (pos <= field.Length() && (field.CharAt(pos) == ' ') == blank) field.Erase(pos, 1);
-}
-
 void FieldEdit(EditContext& ctx, LineRecord& field, C command, char character, int maxLen, int& pos) {
   int length = field.Length();
   switch (command) {
@@ -50,7 +44,7 @@ void FieldEdit(EditContext& ctx, LineRecord& field, C command, char character, i
     case C::DeleteToLineStart: field.Erase(1, pos - 1); pos = 1; break;
     case C::DeleteToLineEnd: field.Truncate(pos - 1); break;
     case C::DeleteWordLeft: FieldDeleteWordLeft(field, pos); break;
-    case C::DeleteWordRight: FieldDeleteWordRight(field, pos); break;
+    case C::DeleteWordRight: EraseWordAt(field, pos, false); break;  // the blanks after the word stay
     case C::ToggleInsert: ToggleInsertMode(ctx); break;
     case C::Redraw: ctx.Host.FullRedraw(); break;
     case C::ShowStartScreen: ctx.Host.ShowStartScreen(); break;

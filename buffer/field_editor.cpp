@@ -28,7 +28,6 @@ class FieldView {
     cursor_ = 0;
     colour_ = 0;
   }
-  char CurrentColour() const { return colour_; }
 
   // Rewrites the positions of field that differ from what is shown.
   void Draw(const LineRecord& field) {

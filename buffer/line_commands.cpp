@@ -9,12 +9,16 @@ void DeleteWordLeft(MessageBuffer& b) {
   while (b.CurCol > 1 && !BlankAt(b.Line(b.CurLine), b.CurCol - 1)) Backspace(b);
 }
 
-void DeleteWordRight(MessageBuffer& b) {
-  LineRecord& line = b.Line(b.CurLine);
-  int col = b.CurCol;
-  for (bool blank : {true, false, true})
-    while (col <= line.Length() && (line.CharAt(col) == ' ') == blank) line.Erase(col, 1);
+void EraseWordAt(LineRecord& r, int col, bool blanksAfter) {
+  auto eraseRun = [&](bool blank) {
+    while (col <= r.Length() && (r.CharAt(col) == ' ') == blank) r.Erase(col, 1);
+  };
+  eraseRun(true);
+  eraseRun(false);
+  if (blanksAfter) eraseRun(true);
 }
+
+void DeleteWordRight(MessageBuffer& b) { EraseWordAt(b.Line(b.CurLine), b.CurCol, true); }
 
 void DeleteToLineStart(MessageBuffer& b) {
   b.DeleteChars(b.CurLine, 1, b.CurCol - 1);

@@ -19,5 +19,8 @@ void CentreLine(MessageBuffer& b);
 
 // Blank test for the word commands: a column outside the text is blank.
 inline bool BlankAt(const LineRecord& r, int col) { return col > r.Length() || r.CharAt(col) == ' '; }
+// The word-right deletion of a message line and of a field: erases at col the
+// blanks, then the word and, with blanksAfter, the blanks after it.
+void EraseWordAt(LineRecord& r, int col, bool blanksAfter);
 
 }  // namespace dv

@@ -14,14 +14,6 @@ void EditorScreen::FitImage() {
   if (image_.size() < rows) image_.resize(rows);
 }
 
-void EditorScreen::WriteShown(char ch) {
-  auto code = static_cast<unsigned char>(ch);
-  if (code < 32)
-    t_.Output().ShowControlChar(code);
-  else
-    t_.Output().Write(ch);
-}
-
 void EditorScreen::UpdateRow(int line, int row) {
   OutputStream& out = t_.Output();
   const LineRecord& text = b_.Line(line);
@@ -33,11 +25,11 @@ void EditorScreen::UpdateRow(int line, int row) {
   if (DifferenceCount(text, shown) > 1) {
     for (int p = k; p <= text.Length(); ++p) {
       if (text.ColourAt(p) != out.ScreenColour()) out.SetColour(text.ColourAt(p));
-      WriteShown(text.CharAt(p));
+      WriteVisible(out, text.CharAt(p));
     }
   } else if (!shorter) {
     if (text.ColourAt(k) != out.ScreenColour()) out.SetColour(text.ColourAt(k));
-    WriteShown(text.CharAt(k));
+    WriteVisible(out, text.CharAt(k));
   }
   if (shorter) {
     if (out.CurrentColumn() != text.Length() + 1 || out.CurrentRow() != row)

@@ -33,7 +33,6 @@ class EditorScreen {
 
  private:
   void UpdateRow(int line, int row);
-  void WriteShown(char ch);
   bool ScrollsLocally() const;
   void FitImage();
 

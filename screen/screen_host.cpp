@@ -20,12 +20,4 @@ KeyCommand TerminalField::ReadCommand() {
   return {static_cast<EditorCommand>(key.Command), char(key.LastByte)};
 }
 
-void TerminalField::PutChar(char ch) {
-  auto code = static_cast<unsigned char>(ch);
-  if (code < 32)
-    t_.Output().ShowControlChar(code);
-  else
-    t_.Output().Write(ch);
-}
-
 }  // namespace dv

@@ -13,33 +13,21 @@ StatusLines::StatusLines(Terminal& t, MessageBuffer& b) : t_(t), b_(b) {
   t_.Hooks().AfterKeyHook = [this] { AfterKey(); };
 }
 
-void StatusLines::ShowStatus(std::string_view text) {
+void StatusLines::ShowOnRow(int row, std::string_view text, bool keepCursor) {
   OutputStream& out = t_.Output();
-  out.MoveCursor(1, b_.WindowBottomRow + 1);
+  // Asking where the cursor is flushes the output: only a caller that keeps it asks.
+  int column = keepCursor ? out.CurrentColumn() : 0;
+  int cursorRow = keepCursor ? out.CurrentRow() : 0;
+  out.MoveCursor(1, row);
   out.ClearToEndOfLine();
   out.Write(text);
+  if (keepCursor) out.MoveCursor(column, cursorRow);
 }
 
-void StatusLines::ShowMessage(std::string_view text) {
-  OutputStream& out = t_.Output();
-  out.MoveCursor(1, b_.WindowBottomRow + 2);
-  out.ClearToEndOfLine();
-  out.Write(text);
-}
-
-void StatusLines::ShowMessageKeepCursor(std::string_view text) {
-  int column = t_.Output().CurrentColumn();
-  int row = t_.Output().CurrentRow();
-  ShowMessage(text);
-  t_.Output().MoveCursor(column, row);
-}
-
-void StatusLines::ShowStatusKeepCursor(std::string_view text) {
-  int column = t_.Output().CurrentColumn();
-  int row = t_.Output().CurrentRow();
-  ShowStatus(text);
-  t_.Output().MoveCursor(column, row);
-}
+void StatusLines::ShowStatus(std::string_view text) { ShowOnRow(b_.WindowBottomRow + 1, text, false); }
+void StatusLines::ShowMessage(std::string_view text) { ShowOnRow(b_.WindowBottomRow + 2, text, false); }
+void StatusLines::ShowStatusKeepCursor(std::string_view text) { ShowOnRow(b_.WindowBottomRow + 1, text, true); }
+void StatusLines::ShowMessageKeepCursor(std::string_view text) { ShowOnRow(b_.WindowBottomRow + 2, text, true); }
 
 void StatusLines::SaveCursorPosition() {
   savedColumn_ = t_.Output().CurrentColumn();
@@ -60,15 +48,18 @@ void StatusLines::DrawInfoLine() {
   t_.Video().WriteLocalText(local, t_.Output().CurrentColumn() + 2, t_.Video().LocalCursorRow(), 0x07);
 }
 
+void WriteVisible(OutputStream& out, char ch) {
+  auto code = static_cast<unsigned char>(ch);
+  if (code < 32)
+    out.ShowControlChar(code);
+  else
+    out.Write(ch);
+}
+
 void StatusLines::ShowLiteral(std::string_view text) {
   OutputStream& out = t_.Output();
   out.SetColour('0');
-  for (char ch : text) {
-    if (static_cast<unsigned char>(ch) < 32)
-      out.ShowControlChar(static_cast<unsigned char>(ch));
-    else
-      out.Write(ch);
-  }
+  for (char ch : text) WriteVisible(out, ch);
 }
 
 void StatusLines::SetPositionDisplay(bool on) {
@@ -78,12 +69,8 @@ void StatusLines::SetPositionDisplay(bool on) {
 }
 
 void StatusLines::ShowPosition() {
-  if (b_.CurCol != shownCol_ || b_.CurLine != shownLine_) {
-    int column = t_.Output().CurrentColumn();
-    int row = t_.Output().CurrentRow();
-    ShowStatus("\x03" "0" + Decimal(b_.CurCol) + ":" + Decimal(b_.CurLine));
-    t_.Output().MoveCursor(column, row);
-  }
+  if (b_.CurCol != shownCol_ || b_.CurLine != shownLine_)
+    ShowStatusKeepCursor("\x03" "0" + Decimal(b_.CurCol) + ":" + Decimal(b_.CurLine));
   shownCol_ = b_.CurCol;
   shownLine_ = b_.CurLine;
 }

@@ -19,6 +19,10 @@ struct InfoLineText {
   std::string SettingsFile;  // shown when there is no caller's record
 };
 
+// Writes ch at the cursor, a control character (below 32) made visible in
+// one column through ShowControlChar.
+void WriteVisible(OutputStream& out, char ch);
+
 class StatusLines {
  public:
   // Takes over the terminal's idle and after-key hooks.
@@ -51,6 +55,7 @@ class StatusLines {
 
  private:
   enum class Pending { None, Status, Message };
+  void ShowOnRow(int row, std::string_view text, bool keepCursor);
   void AfterKey();
 
   Terminal& t_;

@@ -29,11 +29,15 @@ struct Blocks : ::testing::Test {
     b.BlockBegin = begin;
     b.BlockEnd = end;
   }
+  // Lines L1..Ln with the block marked begin..end.
+  void Marked(int n, int begin, int end) {
+    Load(b, Numbered(n));
+    Mark(begin, end);
+  }
 };
 
 TEST_F(Blocks, MoveDownClosesUpTheLinesBetween) {
-  Load(b, Numbered(12));
-  Mark(3, 5);
+  Marked(12, 3, 5);
   b.CurLine = 10;
   ASSERT_TRUE(MoveBlockTo(b, 10));
   EXPECT_EQ(Dump(b), Picked({1, 2, 6, 7, 8, 9, 3, 4, 5, 10, 11, 12}));
@@ -43,8 +47,7 @@ TEST_F(Blocks, MoveDownClosesUpTheLinesBetween) {
 }
 
 TEST_F(Blocks, MoveUpPutsTheBlockAtTheDestination) {
-  Load(b, Numbered(10));
-  Mark(5, 7);
+  Marked(10, 5, 7);
   ASSERT_TRUE(MoveBlockTo(b, 2));
   EXPECT_EQ(Dump(b), Picked({1, 5, 6, 7, 2, 3, 4, 8, 9, 10}));
   EXPECT_EQ(b.BlockBegin, 2);
@@ -52,8 +55,7 @@ TEST_F(Blocks, MoveUpPutsTheBlockAtTheDestination) {
 }
 
 TEST_F(Blocks, CopyUpLeavesTheMarksOnTheSource) {
-  Load(b, Numbered(10));
-  Mark(5, 7);
+  Marked(10, 5, 7);
   b.CurLine = 2;
   ASSERT_TRUE(CopyBlockTo(b, 2));
   EXPECT_EQ(Dump(b), Picked({1, 5, 6, 7, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
@@ -63,8 +65,7 @@ TEST_F(Blocks, CopyUpLeavesTheMarksOnTheSource) {
 }
 
 TEST_F(Blocks, CopyDownBelowTheText) {
-  Load(b, Numbered(4));
-  Mark(1, 2);
+  Marked(4, 1, 2);
   ASSERT_TRUE(CopyBlockTo(b, 7));
   EXPECT_EQ(Dump(b), (Lines{"L1", "L2", "L3", "L4", "", "", "L1", "L2"}));
   EXPECT_EQ(b.BlockBegin, 1);
@@ -80,8 +81,7 @@ TEST_F(Blocks, RefusedPlacesChangeNothing) {
       {5, 7, 18}, {1, 1, 20},  // would reach MaxLines
   };
   for (const Case& c : cases) {
-    Load(b, Numbered(10));
-    Mark(c.begin, c.end);
+    Marked(10, c.begin, c.end);
     EXPECT_FALSE(CopyBlockTo(b, c.dest)) << c.begin << ".." << c.end << " to " << c.dest;
     EXPECT_FALSE(MoveBlockTo(b, c.dest));
     EXPECT_EQ(Dump(b), Numbered(10));
@@ -91,8 +91,7 @@ TEST_F(Blocks, RefusedPlacesChangeNothing) {
 }
 
 TEST_F(Blocks, AtTheBlocksOwnFirstLineCopyGoesBeforeItAndMoveChangesNothing) {
-  Load(b, Numbered(8));
-  Mark(5, 7);
+  Marked(8, 5, 7);
   ASSERT_TRUE(MoveBlockTo(b, 5));
   EXPECT_EQ(Dump(b), Numbered(8));
   EXPECT_EQ(b.BlockBegin, 5);
@@ -105,8 +104,7 @@ TEST_F(Blocks, AtTheBlocksOwnFirstLineCopyGoesBeforeItAndMoveChangesNothing) {
 }
 
 TEST_F(Blocks, CopyIntoAFullBufferStopsWhenItFills) {
-  Load(b, Numbered(18));
-  Mark(1, 3);
+  Marked(18, 1, 3);
   ASSERT_TRUE(CopyBlockTo(b, 10));
   EXPECT_EQ(b.LastLine, 20);
   EXPECT_EQ(b.Line(10).Text(), "L1");
@@ -116,8 +114,7 @@ TEST_F(Blocks, CopyIntoAFullBufferStopsWhenItFills) {
 
 // Moving by copying first would lose the lines the copy had no room for.
 TEST_F(Blocks, MoveInAFullBufferLosesNoLine) {
-  Load(b, Numbered(20));
-  Mark(2, 5);
+  Marked(20, 2, 5);
   ASSERT_TRUE(MoveBlockTo(b, 12));
   EXPECT_EQ(Dump(b), Picked({1, 6, 7, 8, 9, 10, 11, 2, 3, 4, 5, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
   EXPECT_EQ(b.BlockBegin, 8);
@@ -125,8 +122,7 @@ TEST_F(Blocks, MoveInAFullBufferLosesNoLine) {
 }
 
 TEST_F(Blocks, DeleteTakesTheBlockAndLeavesBothMarksOnTheNextLine) {
-  Load(b, Numbered(8));
-  Mark(3, 5);
+  Marked(8, 3, 5);
   b.CurLine = 8;
   DeleteBlockLines(b);
   EXPECT_EQ(Dump(b), Picked({1, 2, 6, 7, 8}));

@@ -12,6 +12,7 @@ using C = EditorCommand;
 using test::Dump;
 using test::Lines;
 using test::Load;
+using test::LoadNarrow;
 using Calls = std::vector<std::string>;
 
 struct Dispatch : ::testing::Test {
@@ -204,8 +205,7 @@ TEST_F(Dispatch, MouseClickMovesOnlyInsideTheWindow) {
 
 TEST_F(Dispatch, RefusedKeystrokeRingsTheBell) {
   MessageBuffer full(1);
-  full.LineWidth = 10;
-  Load(full, {"aaaaaaaaaa"});
+  LoadNarrow(full, {"aaaaaaaaaa"});
   full.CurCol = 11;
   EditContext fullCtx{full, host, {}};
   EXPECT_EQ(DispatchCommand(fullCtx, C::TypeChar, 'x'), EditStatus::Refused);

@@ -10,6 +10,7 @@ namespace {
 using test::Dump;
 using test::Lines;
 using test::Load;
+using test::LoadNarrow;
 
 struct Narrow : ::testing::Test {
   MessageBuffer b{50};
@@ -190,7 +191,6 @@ TEST(SplitAtWord, BreakRules) {
 // With no line to take a split-off tail, the keystroke changes nothing.
 TEST(NoFreeLine, RefusedKeystrokesChangeNothing) {
   MessageBuffer full(3);
-  full.LineWidth = 10;
   struct Case {
     const char* what;
     int line, col;
@@ -205,7 +205,7 @@ TEST(NoFreeLine, RefusedKeystrokesChangeNothing) {
       {"tab in a full line", 1, 2, Tab},
   };
   for (const Case& c : cases) {
-    Load(full, {"aaaa bbbbb~", "cccc ddddd~", "eeeeeeeeee"});
+    LoadNarrow(full, {"aaaa bbbbb~", "cccc ddddd~", "eeeeeeeeee"});
     full.CurLine = c.line;
     full.CurCol = c.col;
     EXPECT_EQ(c.op(full), EditStatus::Refused) << c.what;
@@ -229,8 +229,7 @@ TEST(NoFreeLine, EnterAtTheEndOfAFullBufferOnlyMoves) {
 // no room, and the code byte must not stay behind on its own.
 TEST(NoFreeLine, ColourCodeWhoseCharacterHasNoRoomLeavesNoStrayCode) {
   MessageBuffer two(2);
-  two.LineWidth = 10;
-  Load(two, {"abcdefghij"});
+  LoadNarrow(two, {"abcdefghij"});
   two.CurCol = 10;
   EXPECT_EQ(TypeCharacter(two, 'x', true), EditStatus::Refused);
   EXPECT_EQ(Dump(two), (Lines{"abcdefghi~", "j"}));
@@ -241,8 +240,7 @@ TEST(NoFreeLine, ColourCodeWhoseCharacterHasNoRoomLeavesNoStrayCode) {
 // the character must bring it back, not just drop the code byte.
 TEST(NoFreeLine, RefusedOverwrittenColourCodeRestoresTheLine) {
   MessageBuffer one(1);
-  one.LineWidth = 10;
-  Load(one, {"abcdefghij"});
+  LoadNarrow(one, {"abcdefghij"});
   one.InsertMode = false;
   one.CurCol = 10;
   EXPECT_EQ(TypeCharacter(one, 'x', true), EditStatus::Refused);
@@ -252,8 +250,7 @@ TEST(NoFreeLine, RefusedOverwrittenColourCodeRestoresTheLine) {
 
 TEST(Reformat, WrapIntoTheLastLineEndsItHard) {
   MessageBuffer b(2);
-  b.LineWidth = 10;
-  Load(b, {"aaaa bbbbb~"});  // a soft line whose paragraph would go on
+  LoadNarrow(b, {"aaaa bbbbb~"});  // a soft line whose paragraph would go on
   b.CurCol = 11;
   EXPECT_EQ(TypeCharacter(b, 'x', false), EditStatus::Done);
   EXPECT_EQ(Dump(b), (Lines{"aaaa~", "bbbbbx"}));

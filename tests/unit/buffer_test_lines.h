@@ -34,4 +34,10 @@ inline std::vector<std::string> Dump(const MessageBuffer& b) {
 
 using Lines = std::vector<std::string>;
 
+// Load with the narrow margin the wrap tests use (LineWidth 10).
+inline void LoadNarrow(MessageBuffer& b, const Lines& lines) {
+  b.LineWidth = 10;
+  Load(b, lines);
+}
+
 }  // namespace dv::test

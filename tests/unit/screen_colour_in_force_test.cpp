@@ -1,33 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "buffer/dispatcher.h"
-#include "screen/editor_screen.h"
-#include "screen/screen_files.h"
-#include "screen/screen_host.h"
-#include "temp_dir.h"
-#include "terminal_fakes.h"
+#include "screen_test_editor.h"
 
 namespace dv {
 namespace {
 
 // A status or info text carries colour codes of its own; once it is written
 // the terminal is in the text's last colour, whatever SetColour set before.
-struct ColourInForce : ::testing::Test {
-  fakes::FakeTerminal ft;
-  MessageBuffer b{100};
-  StatusLines lines{*ft.term, b};
-  EditorScreen screen{*ft.term, b, lines};
-  test::TempDir home;
-  ScreenFiles files{*ft.term, home.Path()};
-  ScreenHost host{*ft.term, b, screen, lines, files};
-  EditContext ctx{b, host, {}};
-
-  std::string Colour(char c) {
-    fakes::FakeTerminal other;
-    other.term->Output().SetColour(c);
-    return other.Output();
-  }
-};
+using ColourInForce = test::EditorScreenTest;
 
 TEST_F(ColourInForce, CharacterTypedAfterTheInfoLineKeepsItsColour) {
   b.CurColour = '4';

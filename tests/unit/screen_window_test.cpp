@@ -3,12 +3,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "buffer/dispatcher.h"
-#include "screen/editor_screen.h"
-#include "screen/screen_files.h"
-#include "screen/screen_host.h"
-#include "temp_dir.h"
-#include "terminal_fakes.h"
+#include "screen_test_editor.h"
 
 namespace dv {
 namespace {
@@ -20,16 +15,8 @@ int CursorMoves(const std::string& bytes) {
   return int(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), move), std::sregex_iterator()));
 }
 
-struct Window : ::testing::Test {
-  explicit Window(TerminalOptions options = {}) : ft(options) {}
-  fakes::FakeTerminal ft;
-  MessageBuffer b{100};
-  StatusLines lines{*ft.term, b};
-  EditorScreen screen{*ft.term, b, lines};
-  test::TempDir home;
-  ScreenFiles files{*ft.term, home.Path()};
-  ScreenHost host{*ft.term, b, screen, lines, files};
-  EditContext ctx{b, host, {}};
+struct Window : test::EditorScreenTest {
+  explicit Window(TerminalOptions options = {}) : EditorScreenTest(options) {}
 
   void SetUp() override {
     b.Line(1).Assign("abc", "");
@@ -39,10 +26,16 @@ struct Window : ::testing::Test {
     screen.UpdateWindow();
     ft.Output();
   }
-  std::string Colour(char c) {  // what the stream sends for a colour change from '0'
-    fakes::FakeTerminal other;
-    other.term->Output().SetColour(c);
-    return other.Output();
+  // Thirty numbered lines on the screen, then the cursor one line below the
+  // window scrolls it up a line and the window is updated.
+  void ScrollUpOverThirtyLines() {
+    for (int n = 1; n <= 30; ++n) b.Line(n).Assign("line " + std::to_string(n), "");
+    b.LastLine = 30;
+    screen.FullRedraw();
+    ft.Output();
+    b.CurLine = b.BottomLine + 1;
+    screen.ScrollWindowUp(1, b.WindowTopRow, b.LineWidth, b.WindowBottomRow);
+    screen.UpdateWindow();
   }
 };
 
@@ -90,13 +83,7 @@ TEST_F(Window, CursorLeavingTheWindowJumpsToTheFourthRow) {
 }
 
 TEST_F(Window, ScrollDrawsOnlyTheNewBottomRow) {
-  for (int n = 1; n <= 30; ++n) b.Line(n).Assign("line " + std::to_string(n), "");
-  b.LastLine = 30;
-  screen.FullRedraw();
-  ft.Output();
-  b.CurLine = b.BottomLine + 1;
-  screen.ScrollWindowUp(1, b.WindowTopRow, b.LineWidth, b.WindowBottomRow);
-  screen.UpdateWindow();
+  ScrollUpOverThirtyLines();
   EXPECT_EQ(b.TopLine, 2);
   EXPECT_EQ(ft.Output(), "\x1b[23;1Hline 20\x1b[23;4H");  // the new row, then the cursor
 }
@@ -111,13 +98,7 @@ struct CallerWindow : Window {
 };
 
 TEST_F(CallerWindow, ScrollWithACallerRepaintsTheRowsForBothScreens) {
-  for (int n = 1; n <= 30; ++n) b.Line(n).Assign("line " + std::to_string(n), "");
-  b.LastLine = 30;
-  screen.FullRedraw();
-  ft.Output();
-  b.CurLine = b.BottomLine + 1;
-  screen.ScrollWindowUp(1, b.WindowTopRow, b.LineWidth, b.WindowBottomRow);
-  screen.UpdateWindow();
+  ScrollUpOverThirtyLines();
   std::string sent = ft.Output();  // what the caller's line gets
   // Each row from where it differs: "line 1" becomes "line 2" by one character.
   EXPECT_EQ(sent.find("\x1b[5;6H2\x1b[6;6H3"), 0u);

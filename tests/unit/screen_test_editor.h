@@ -1,0 +1,37 @@
+#pragma once
+// The editor screen over a fake terminal, wired the way the editor wires it:
+// a 100-line buffer, its status lines, window, screen files in a scratch
+// home, and the host the dispatcher talks to.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "buffer/dispatcher.h"
+#include "screen/editor_screen.h"
+#include "screen/screen_files.h"
+#include "screen/screen_host.h"
+#include "temp_dir.h"
+#include "terminal_fakes.h"
+
+namespace dv::test {
+
+struct EditorScreenTest : ::testing::Test {
+  explicit EditorScreenTest(TerminalOptions options = {}) : ft(options) {}
+  fakes::FakeTerminal ft;
+  MessageBuffer b{100};
+  StatusLines lines{*ft.term, b};
+  EditorScreen screen{*ft.term, b, lines};
+  TempDir home;
+  ScreenFiles files{*ft.term, home.Path()};
+  ScreenHost host{*ft.term, b, screen, lines, files};
+  EditContext ctx{b, host, {}};
+
+  // What the stream sends for a colour change from '0'.
+  static std::string Colour(char c) {
+    fakes::FakeTerminal other;
+    other.term->Output().SetColour(c);
+    return other.Output();
+  }
+};
+
+}  // namespace dv::test
