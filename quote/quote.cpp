@@ -13,11 +13,6 @@ namespace {
 // the rest is the caller's room to go on writing).
 constexpr int kReservedLines = 5;
 
-void ShowUntilNextKey(Editor& ed, const std::string& text) {
-  ed.Status->ShowStatus(text);
-  ed.Status->ClearStatusAfterKey();
-}
-
 // The cursor goes to the first line after the message, three lines below the
 // window's top where the buffer allows.
 void PlaceCursorAfterMessage(MessageBuffer& b) {
@@ -40,11 +35,11 @@ void QuoteCommand(Editor& ed, bool fromSlashLine) {
   if (fromSlashLine && ed.Set.QUOTER != 2) return;
   MessageBuffer& b = ed.B();
   if (!FileExists(kQuotesFile)) {
-    ShowUntilNextKey(ed, fromSlashLine ? ed.GetString(102) : "No text available for quoting.");
+    ed.Status->ShowStatusUntilKey(fromSlashLine ? ed.GetString(102) : "No text available for quoting.");
     return;
   }
   if (b.MaxLines() - b.LastLine <= kReservedLines) {
-    ShowUntilNextKey(ed, "You don't have enough lines left.");
+    ed.Status->ShowStatusUntilKey("You don't have enough lines left.");
     return;
   }
   QuoteOutcome outcome =
@@ -56,7 +51,7 @@ void QuoteCommand(Editor& ed, bool fromSlashLine) {
     EraseFile(kQuotesOutFile);
   }
   ed.Screen->FullRedraw();
-  if (!outcome.Failure.empty()) ShowUntilNextKey(ed, outcome.Failure);
+  if (!outcome.Failure.empty()) ed.Status->ShowStatusUntilKey(outcome.Failure);
 }
 
 }  // namespace dv

@@ -19,8 +19,7 @@ namespace {
 constexpr int kNameLength = 65;
 
 void ShowFailure(Editor& ed, const SaveStatus& status) {
-  ed.Status->ShowStatus(status.message);
-  ed.Status->ClearStatusAfterKey();
+  ed.Status->ShowStatusUntilKey(status.message);
 }
 
 // The file a typed name stands for: an existing one found without regard to
@@ -94,8 +93,7 @@ void InsertFileDialogue(Editor& ed) {
   std::vector<std::string> names = rule.Offered(dir, all);
   if (names.empty()) {
     if (!all.empty()) return RefuseFileName(ed, rule);
-    ed.Status->ShowStatus("\x03" "1File not found.");
-    return ed.Status->ClearStatusAfterKey();
+    return ed.Status->ShowStatusUntilKey("\x03" "1File not found.");
   }
   std::string chosen = dir + names.front();
   if (names.size() > 1) {

@@ -39,8 +39,7 @@ std::vector<std::string> FileNameRule::Offered(const std::string& dir,
 }
 
 void RefuseFileName(Editor& ed, const FileNameRule& rule) {
-  ed.Status->ShowStatus("\x03" "1Not allowed: only files in " + VisibleName(rule.Root) + " may be used.\x03" "0");
-  ed.Status->ClearStatusAfterKey();
+  ed.Status->ShowStatusUntilKey("\x03" "1Not allowed: only files in " + VisibleName(rule.Root) + " may be used.\x03" "0");
 }
 
 }  // namespace dv

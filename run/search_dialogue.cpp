@@ -40,8 +40,7 @@ void FindFromCursor(Editor& ed) {
   const SearchState& s = ed.Searches;
   if (!s.SearchPattern.empty() && FindText(b, b.CurCol, b.CurLine, s.SearchPattern, s.SearchOptions))
     return;
-  ed.Status->ShowStatus(kNoMatch);
-  ed.Status->ClearStatusAfterKey();
+  ed.Status->ShowStatusUntilKey(kNoMatch);
 }
 
 enum class Answer : char { None = 0, Yes = 'Y', No = 'N', All = 'A', Quit = 'Q', Escape = 27 };
@@ -59,8 +58,7 @@ bool ReplaceHere(Editor& ed, const LineRecord& replacement) {
   int matched = int(PreparedPattern(s.SearchPattern, s.SearchOptions).size());
   if (ReplaceAtCursor(ed.B(), matched, replacement)) return true;
   ed.Edit->Host.Bell();
-  ed.Status->ShowStatus("\x03" "6No room left for the replacement.\x03" "0");
-  ed.Status->ClearStatusAfterKey();
+  ed.Status->ShowStatusUntilKey("\x03" "6No room left for the replacement.\x03" "0");
   return false;
 }
 
@@ -75,8 +73,7 @@ void ReplaceLoop(Editor& ed, const LineRecord& replacement) {
     int line = b.CurLine;
     if (!FindText(b, col, line, s.SearchPattern, s.SearchOptions)) {
       if (state == Answer::None) {
-        ed.Status->ShowStatus("\x03" "0" + std::string(kNoMatch));
-        ed.Status->ClearStatusAfterKey();
+        ed.Status->ShowStatusUntilKey("\x03" "0" + std::string(kNoMatch));
       } else {
         ed.Status->ShowStatus("\x03" "0");
       }

@@ -10,9 +10,8 @@ void ScreenHost::CursorShape(CursorKind kind) {
 }
 
 void ScreenHost::ShowBlock() {
-  lines_.ShowStatus("Block Begin Line " + Decimal(b_.BlockBegin) + ", Block Ending Line " +
-                    Decimal(b_.BlockEnd));
-  lines_.ClearStatusAfterKey();
+  lines_.ShowStatusUntilKey("Block Begin Line " + Decimal(b_.BlockBegin) + ", Block Ending Line " +
+                            Decimal(b_.BlockEnd));
 }
 
 KeyCommand TerminalField::ReadCommand() {

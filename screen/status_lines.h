@@ -50,6 +50,11 @@ class StatusLines {
   // A temporary text stays until the next key has been read, then is wiped.
   void ClearStatusAfterKey() { pending_ = Pending::Status; }
   void ClearMessageAfterKey() { pending_ = Pending::Message; }
+  // A temporary text on the status line, wiped after the next key.
+  void ShowStatusUntilKey(std::string_view text) {
+    ShowStatus(text);
+    ClearStatusAfterKey();
+  }
 
   InfoLineText Info;
 
