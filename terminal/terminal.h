@@ -120,7 +120,16 @@ class Terminal {
   int SleepLimitMs(bool warned) const;
   void EndIdle();
   void OnHangUp(ByteSource& source);
-  KeyMatch CollectKey(std::string& sequence, std::uint8_t& last, bool& firstLocal);
+  // The bytes of one key press being collected: the last one read, and
+  // whether the first came from the local keyboard.
+  struct KeyPress {
+    std::string Sequence;
+    std::uint8_t Last = 0;
+    bool FirstLocal = false;
+  };
+  KeyMatch CollectKey(KeyPress& press);
+  // An empty sequence, its first byte not yet waited for.
+  void StartKeyPress(KeyPress& press);
 
   TerminalOptions options_;
   StringSource strings_;
