@@ -29,6 +29,7 @@ class ConsoleWriter {
   void WriteCell(std::uint8_t ch);
   void Flush();
   bool Failed() const { return failed_; }
+  bool Utf8() const { return utf8_; }
   int Descriptor() const { return fd_; }
 
  private:
