@@ -176,9 +176,8 @@ std::optional<std::int64_t> ModificationTime(const std::string& path) {
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
   std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
-  auto up = [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; };
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || up(pattern[p]) == up(name[n]))) {
+    if (p < pattern.size() && (pattern[p] == '?' || UpperChar(pattern[p]) == UpperChar(name[n]))) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {
