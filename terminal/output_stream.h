@@ -68,7 +68,6 @@ class OutputStream {
   // is not in.
   char ScreenColour() const { return screenColour_; }
   bool ReverseActive() const { return reverseActive_; }
-  bool FilterBusy() const { return filterBusy_; }
   OutputDevice& Device() { return *device_; }
   // A caller line taking over from the device chosen at start (flushes first).
   void SetDevice(OutputDevice& device);

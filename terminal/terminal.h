@@ -60,7 +60,6 @@ class Terminal {
   // Mouse reporting on the local terminal, when MOUSE is on and the operator
   // is local; the pointer then feeds the key wait.
   void StartMouse();
-  bool MouseInUse() const { return pointer_ != nullptr; }
 
   // A caller line (FOSSIL or serial device): output goes to `line`, which
   // copies each byte to StdoutDevice(); its bytes are read through `source`.
@@ -98,8 +97,6 @@ class Terminal {
 
   bool KeyArrived() const { return keyArrived_; }
   bool LastKeyLocal() const { return lastKeyLocal_; }
-  int LastKeyTime() const { return lastKeyTime_; }
-  void SetLastKeyTime(int seconds) { lastKeyTime_ = seconds; }
   bool MouseClicked() const { return mouseClicked_; }
   void SetMouseClicked(bool clicked) { mouseClicked_ = clicked; }
   int MouseColumn() const { return mouseCol_; }
