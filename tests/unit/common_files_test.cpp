@@ -30,7 +30,8 @@ TEST(CommonFiles, WildcardMatchIgnoresCase) {
       {"?.TXT", "a.txt", true},        {"?.TXT", "ab.txt", false},      {"*", "", true},
       {"A*B*C", "axxbyyc", true},      {"A*B*C", "axxbyy", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
 }  // namespace
