@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace dv {
 
@@ -14,6 +15,13 @@ Restorer g_restorers[kMaxRestorers];
 volatile sig_atomic_t g_restorerCount = 0;
 void (*g_flush)(void*) = nullptr;
 void* g_flushCtx = nullptr;
+
+// Once only: a flush that ends the program comes back here and finds none.
+void RunExitFlush() {
+  if (!g_flush) return;
+  auto flush = std::exchange(g_flush, nullptr);
+  flush(g_flushCtx);
+}
 
 void OnFatalSignal(int) {
   RunRestorers();
@@ -54,11 +62,7 @@ void SetExitFlush(void (*flush)(void*), void* ctx) {
 }
 
 void EndProgram(int code) {
-  if (g_flush) {
-    auto flush = g_flush;
-    g_flush = nullptr;
-    flush(g_flushCtx);
-  }
+  RunExitFlush();
   RunRestorers();
   std::exit(code);
 }
@@ -66,11 +70,7 @@ void EndProgram(int code) {
 void FatalExit(std::string_view message, int code) {
   std::string line(message);
   line += "\r\n";
-  if (g_flush) {
-    auto flush = g_flush;
-    g_flush = nullptr;
-    flush(g_flushCtx);
-  }
+  RunExitFlush();
   RunRestorers();
   ssize_t ignored = ::write(1, line.data(), line.size());
   (void)ignored;

@@ -88,17 +88,11 @@ std::vector<std::string> SplitTextLines(std::string_view bytes) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < bytes.size()) {
-    auto nl = bytes.find('\n', start);
-    if (nl == std::string_view::npos) {
-      std::string_view last = bytes.substr(start);
-      if (!last.empty() && last.back() == '\r') last.remove_suffix(1);
-      lines.emplace_back(last);
-      break;
-    }
-    std::string_view line = bytes.substr(start, nl - start);
+    std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+    std::string_view line = bytes.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     lines.emplace_back(line);
-    start = nl + 1;
+    start = end + 1;
   }
   return lines;
 }
@@ -135,10 +129,13 @@ int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam) 
   std::string tmpl = DirectoryOf(target) + ".dv-XXXXXX";
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) return errno;
-  auto fail = [&](int err) {
-    ::close(fd);
+  auto discard = [&](int err) {
     ::unlink(tmpl.c_str());
     return err;
+  };
+  auto fail = [&](int err) {
+    ::close(fd);
+    return discard(err);
   };
   std::size_t done = 0;
   while (done < data.size()) {
@@ -154,16 +151,8 @@ int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam) 
   }
   if (::fchmod(fd, mode) != 0) return fail(errno);
   if (seam.Fsync(fd) != 0) return fail(errno);
-  if (::close(fd) != 0) {
-    int err = errno;
-    ::unlink(tmpl.c_str());
-    return err;
-  }
-  if (seam.Rename(tmpl.c_str(), target.c_str()) != 0) {
-    int err = errno;
-    ::unlink(tmpl.c_str());
-    return err;
-  }
+  if (::close(fd) != 0) return discard(errno);
+  if (seam.Rename(tmpl.c_str(), target.c_str()) != 0) return discard(errno);
   return 0;
 }
 
@@ -176,9 +165,8 @@ std::optional<std::int64_t> ModificationTime(const std::string& path) {
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
   std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
-  auto up = [](char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; };
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || up(pattern[p]) == up(name[n]))) {
+    if (p < pattern.size() && (pattern[p] == '?' || UpperChar(pattern[p]) == UpperChar(name[n]))) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {

@@ -4,8 +4,9 @@
 
 namespace dv {
 
-namespace {
 char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
+
+namespace {
 bool IsBlank(char c) { return c == ' '; }
 }  // namespace
 

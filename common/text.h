@@ -6,6 +6,8 @@
 
 namespace dv {
 
+// Upper case of ASCII letters; every other byte as it is.
+char UpperChar(char c);
 // Upper case (ASCII letters only) with trailing blanks removed.
 std::string UpperTrim(std::string_view s);
 std::string Upper(std::string_view s);

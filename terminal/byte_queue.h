@@ -20,7 +20,6 @@ class ByteQueue {
   bool Empty() const { return head_ == tail_; }
   bool Full() const { return (tail_ + 1) % kCapacity == head_; }
   int Size() const { return (tail_ - head_ + kCapacity) % kCapacity; }
-  int Room() const { return kCapacity - 1 - Size(); }
   void Clear() { head_ = tail_ = 0; }
   // The caller checks Full() first.
   void Store(InputByte b) {

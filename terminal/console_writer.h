@@ -28,7 +28,7 @@ class ConsoleWriter {
   // terminal, as '?' on another (they must not act as controls there).
   void WriteCell(std::uint8_t ch);
   void Flush();
-  bool Failed() const { return failed_; }
+  bool Utf8() const { return utf8_; }
   int Descriptor() const { return fd_; }
 
  private:

@@ -48,36 +48,30 @@ std::string Encode(char32_t cp) {
   return s;
 }
 
-// All 256 glyphs encoded once; a view into it stays valid for the run.
-const std::array<std::string, 256>& Glyphs() {
-  static const std::array<std::string, 256> table = [] {
-    std::array<std::string, 256> t;
-    for (int b = 0; b < 128; ++b) t[b] = std::string(1, char(b));
-    for (int b = 128; b < 256; ++b) t[b] = Encode(kUpperHalf[b - 128]);
-    return t;
-  }();
-  return table;
-}
+// Every glyph encoded once; a view into them stays valid for the run. `Text`
+// is a byte as a character of text, `Cell` as a PC screen cell shows it.
+struct GlyphTables {
+  std::array<std::string, 256> Text, Cell;
+};
 
-const std::array<std::string, 33>& ControlGlyphs() {
-  static const std::array<std::string, 33> table = [] {
-    std::array<std::string, 33> t;
-    for (int b = 0; b < 32; ++b) t[b] = Encode(kControlPictures[b]);
-    t[32] = Encode(kDeletePicture);
-    return t;
+const GlyphTables& Glyphs() {
+  static const GlyphTables tables = [] {
+    GlyphTables g;
+    for (int b = 0; b < 128; ++b) g.Text[b] = std::string(1, char(b));
+    for (int b = 128; b < 256; ++b) g.Text[b] = Encode(kUpperHalf[b - 128]);
+    g.Cell = g.Text;
+    for (int b = 0; b < 32; ++b) g.Cell[b] = Encode(kControlPictures[b]);
+    g.Cell[127] = Encode(kDeletePicture);
+    return g;
   }();
-  return table;
+  return tables;
 }
 
 }  // namespace
 
-std::string_view Cp437CellGlyph(std::uint8_t byte) {
-  if (byte < 32) return ControlGlyphs()[byte];
-  if (byte == 127) return ControlGlyphs()[32];
-  return Glyphs()[byte];
-}
+std::string_view Cp437CellGlyph(std::uint8_t byte) { return Glyphs().Cell[byte]; }
 
-std::string_view Cp437Glyph(std::uint8_t byte) { return Glyphs()[byte]; }
+std::string_view Cp437Glyph(std::uint8_t byte) { return Glyphs().Text[byte]; }
 
 std::string Cp437ToUtf8(std::string_view bytes) {
   std::string out;

@@ -17,21 +17,24 @@ std::vector<int> InputQueues::Descriptors() const {
   return fds;
 }
 
-void InputQueues::MoveStuffed() {
+namespace {
+// Moves bytes from the front of `bytes` into `queue` while it has room; true
+// when any moved.
+bool MoveInto(ByteQueue& queue, std::string& bytes, bool local) {
   std::size_t n = 0;
-  while (n < stuffed_.size() && !input_.Full()) input_.Store({std::uint8_t(stuffed_[n++]), true});
-  stuffed_.erase(0, n);
+  while (n < bytes.size() && !queue.Full()) queue.Store({std::uint8_t(bytes[n++]), local});
+  bytes.erase(0, n);
+  return n > 0;
 }
+}  // namespace
+
+void InputQueues::MoveStuffed() { MoveInto(input_, stuffed_, true); }
 
 // Local bytes go to the keyboard queue while the hook is installed. Returns
 // whether any byte moved.
 bool InputQueues::MovePending(Slot& slot) {
   bool local = slot.Source->IsLocal();
-  ByteQueue& target = local && hooked_ ? keyboard_ : input_;
-  std::size_t n = 0;
-  while (n < slot.Pending.size() && !target.Full()) target.Store({std::uint8_t(slot.Pending[n++]), local});
-  slot.Pending.erase(0, n);
-  return n > 0;
+  return MoveInto(local && hooked_ ? keyboard_ : input_, slot.Pending, local);
 }
 
 bool InputQueues::PollInput() {

@@ -43,7 +43,6 @@ class InputQueues {
 
   void InstallKeyboardHook();
   void RemoveKeyboardHook();
-  bool KeyboardHookInstalled() const { return hooked_; }
   bool KeyboardKeyAvailable();
   std::uint8_t ReadKeyboardByte();
 

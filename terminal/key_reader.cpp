@@ -42,62 +42,59 @@ KeyMatch Terminal::MatchKeySequence(std::string_view s) const {
 }
 
 // One step of collecting a key press: reads a byte (with the time-out after a
-// lead byte of EscapedKeys) and matches. Sets `done` through the result's
-// Unique, widened to a time-out that ends on an exactly bound sequence.
-KeyMatch Terminal::CollectKey(std::string& seq, std::uint8_t& last, bool& firstLocal) {
+// lead byte of EscapedKeys) and matches. The press is decided when the result
+// is Unique, widened to a time-out that ends on an exactly bound sequence.
+KeyMatch Terminal::CollectKey(KeyPress& press) {
+  std::string& seq = press.Sequence;
   const std::string& escaped = table_ ? table_->EscapedKeys : std::string();
   if (!seq.empty() && escaped.find(seq[0]) != std::string::npos) {
     // After a time-out that left an unbound prefix the rest may be long in
     // coming: wait for it asleep rather than in 1 ms passes.
-    last = ReadKeyByte(keyArrived_ ? Wait::Timed : Wait::UntimedQuiet);
-    if (keyArrived_) seq += char(last);
+    press.Last = ReadKeyByte(keyArrived_ ? Wait::Timed : Wait::UntimedQuiet);
+    if (keyArrived_) seq += char(press.Last);
     KeyMatch m = MatchKeySequence(seq);
     // The time-out takes a sequence that is exactly bound, NoCommand included.
     if (!keyArrived_ && m.Exact) m.Unique = true;
     return m;
   }
-  last = GetKey(false);
-  if (seq.empty()) firstLocal = lastKeyLocal_;
-  seq += char(last);
+  press.Last = GetKey(false);
+  if (seq.empty()) press.FirstLocal = lastKeyLocal_;
+  seq += char(press.Last);
   return MatchKeySequence(seq);
 }
 
-CommandKey Terminal::ReadCommand() {
-  std::string seq;
-  std::uint8_t last = 0;
-  bool firstLocal = false;
+void Terminal::StartKeyPress(KeyPress& press) {
+  press.Sequence.clear();
   keyArrived_ = true;
+}
+
+CommandKey Terminal::ReadCommand() {
+  KeyPress press;
+  StartKeyPress(press);
   for (;;) {
-    KeyMatch m = CollectKey(seq, last, firstLocal);
+    KeyMatch m = CollectKey(press);
     if (!m.IsPrefix) {
       // Only the operator's own keys play macros: a caller could send 0 + scan.
-      if (seq.size() >= 2 && seq[0] == '\0' && options_.Macros && firstLocal &&
+      const std::string& seq = press.Sequence;
+      if (seq.size() >= 2 && seq[0] == '\0' && options_.Macros && press.FirstLocal &&
           options_.LocalOnlyActive() && hooks_.PlayMacro)
         hooks_.PlayMacro(std::uint8_t(seq[1]));
-      seq.clear();
-      keyArrived_ = true;
+      StartKeyPress(press);
     }
-    if (m.Unique) return CommandKey{m.Command, last};
+    if (m.Unique) return CommandKey{m.Command, press.Last};
   }
 }
 
 std::uint8_t Terminal::ReadCommandKey() {
-  std::string seq;
-  std::uint8_t last = 0;
-  bool firstLocal = false;
-  keyArrived_ = true;
+  KeyPress press;
+  StartKeyPress(press);
   for (;;) {
-    KeyMatch m = CollectKey(seq, last, firstLocal);
-    bool wasSingle = seq.size() == 1;
-    if (!m.IsPrefix) {
-      seq.clear();
-      keyArrived_ = true;
-    }
+    KeyMatch m = CollectKey(press);
+    if (!m.IsPrefix || m.Unique) StartKeyPress(press);
     if (!m.Unique) continue;
-    seq.clear();
-    keyArrived_ = true;
     if (m.Command > kTypeChar) return m.Command;
-    if (!m.IsPrefix && wasSingle && (last == 'Q' || last == 'q')) return kTypeChar;
+    // Decided without being a prefix: a single unbound byte, typed text.
+    if (!m.IsPrefix && (press.Last == 'Q' || press.Last == 'q')) return kTypeChar;
   }
 }
 
@@ -110,16 +107,14 @@ bool Terminal::TakeRestOfKeyPress(std::uint8_t first) {
   }
   const std::string& escaped = table_ ? table_->EscapedKeys : std::string();
   if (escaped.find(char(first)) == std::string::npos) return false;
-  std::string seq(1, char(first));
-  std::uint8_t last = first;
-  bool firstLocal = false;
+  KeyPress press{std::string(1, char(first)), first};
   keyArrived_ = true;
   for (;;) {
-    KeyMatch m = CollectKey(seq, last, firstLocal);
+    KeyMatch m = CollectKey(press);
     if (!keyArrived_ || m.Unique || !m.IsPrefix) break;
   }
   keyArrived_ = true;
-  return seq.size() > 1;
+  return press.Sequence.size() > 1;
 }
 
 bool Terminal::CheckPauseAbort() {

@@ -8,10 +8,6 @@
 namespace dv {
 
 namespace {
-std::string CursorTo(int column, int row) {
-  return "\x1b[" + Decimal(row) + ";" + Decimal(column) + "H";
-}
-
 // The way out gives the terminal back its own cursor and stops mouse reports.
 void RestoreCursorStyle() {
   static constexpr char kSeq[] = "\x1b[0 q";
@@ -54,7 +50,7 @@ std::string LocalVideo::CellsSequence(const LocalScreen& from, int left, int top
   std::string s;
   int attr = -1;
   for (int row = top; row <= bottom; ++row) {
-    s += CursorTo(left, row);
+    s += CursorSequence(left, row);
     for (int col = left; col <= right; ++col) {
       Cell c = from.At(col, row);
       if (c.Attr != attr) s += AttributeSequence(c.Attr);
@@ -77,7 +73,7 @@ void LocalVideo::Scroll(bool up, int left, int top, int right, int bottom) {
   if (left <= 1 && right >= LocalScreen::kColumns) {
     // Whole rows: the terminal scrolls a region; the new line takes attribute 07h.
     seq = "\x1b[0m\x1b[" + Decimal(top) + ";" + Decimal(bottom) + "r";
-    seq += up ? CursorTo(1, bottom) + "\n" : CursorTo(1, top) + "\x1bM";
+    seq += up ? CursorSequence(1, bottom) + "\n" : CursorSequence(1, top) + "\x1bM";
     seq += "\x1b[r";
   } else {
     // Part of the width: no terminal can scroll that, so repaint it.
@@ -85,7 +81,7 @@ void LocalVideo::Scroll(bool up, int left, int top, int right, int bottom) {
     up ? after.ScrollUp(left, top, right, bottom) : after.ScrollDown(left, top, right, bottom);
     seq = CellsSequence(after, left, top, right, bottom);
   }
-  seq += AttributeSequence(attr) + CursorTo(col, row);
+  seq += AttributeSequence(attr) + CursorSequence(col, row);
   Emit(seq);
 }
 
@@ -109,7 +105,7 @@ void LocalVideo::WriteLocalText(std::string_view text, int column, int row, std:
   if (last < column || row < 1 || row > screen_.Rows()) return;
   int col = screen_.CursorColumn(), cursorRow = screen_.CursorRow();
   Emit(CellsSequence(after, column, row, last, row) + AttributeSequence(screen_.Attribute()) +
-       CursorTo(col, cursorRow));
+       CursorSequence(col, cursorRow));
 }
 
 void LocalVideo::SetCursorStyle(CursorStyle style) {
@@ -143,7 +139,7 @@ void LocalVideo::Present() {
       Cell c = screen_.At(col, row);
       Cell& was = shown_[std::size_t((row - 1) * cols + col - 1)];
       if (c == was) continue;
-      if (col != atCol || row != atRow) writer_.Write(CursorTo(col, row));
+      if (col != atCol || row != atRow) writer_.Write(CursorSequence(col, row));
       if (c.Attr != attr) writer_.Write(AttributeSequence(c.Attr));
       attr = c.Attr;
       writer_.WriteCell(c.Char);
@@ -153,7 +149,7 @@ void LocalVideo::Present() {
     }
   }
   int cursor = (screen_.CursorRow() - 1) * cols + screen_.CursorColumn() - 1;
-  if (atRow != 0 || cursor != shownCursor_) writer_.Write(CursorTo(screen_.CursorColumn(), screen_.CursorRow()));
+  if (atRow != 0 || cursor != shownCursor_) writer_.Write(CursorSequence(screen_.CursorColumn(), screen_.CursorRow()));
   shownCursor_ = cursor;
 }
 
@@ -164,7 +160,7 @@ void LocalVideo::Repaint() {
   } else {
     int col = screen_.CursorColumn(), row = screen_.CursorRow();
     Emit(CellsSequence(screen_, 1, 1, LocalScreen::kColumns, screen_.Rows()) +
-         AttributeSequence(screen_.Attribute()) + CursorTo(col, row));
+         AttributeSequence(screen_.Attribute()) + CursorSequence(col, row));
   }
   writer_.Flush();
 }

@@ -35,7 +35,6 @@ class LocalVideo final : public OutputDevice, public DirectScreen {
   void LocalScrollUp(int left, int top, int right, int bottom);
   void LocalScrollDown(int left, int top, int right, int bottom);
   void WriteLocalText(std::string_view text, int column, int row, std::uint8_t attr);
-  std::string ReadLocalText(int column, int row) const { return screen_.ReadText(column, row); }
   std::uint8_t LocalCharAt(int column, int row) const { return screen_.CharAt(column, row); }
   int LocalCursorRow() const { return screen_.CursorRow(); }
   void Beep();

@@ -33,6 +33,9 @@ class DirectScreen {
 // so a colour code takes none; with `backspaces`, each byte 8 counts -1 too.
 int CentredWidth(std::string_view s, bool backspaces);
 
+// The cursor to (column, row), both from 1 (ECMA-48 CUP).
+std::string CursorSequence(int column, int row);
+
 class OutputStream {
  public:
   // `direct` must be given in LocalDirect mode.
@@ -68,7 +71,6 @@ class OutputStream {
   // is not in.
   char ScreenColour() const { return screenColour_; }
   bool ReverseActive() const { return reverseActive_; }
-  bool FilterBusy() const { return filterBusy_; }
   OutputDevice& Device() { return *device_; }
   // A caller line taking over from the device chosen at start (flushes first).
   void SetDevice(OutputDevice& device);

@@ -1,14 +1,12 @@
 #include "terminal/prompts.h"
 
-#include <cctype>
+#include "common/text.h"
 
 namespace dv {
 
 namespace {
 constexpr std::uint8_t kBackspace = 8, kDelete = 127, kCtrlU = 21, kCtrlX = 24, kCtrlZ = 26;
 constexpr std::string_view kRubOut = "\b \b";
-
-std::uint8_t Upper(std::uint8_t b) { return std::uint8_t(std::toupper(b)); }
 }  // namespace
 
 AllowedKeys KeySet(std::string_view keys) {
@@ -71,7 +69,7 @@ std::uint8_t ReadChoice(Terminal& t, const AllowedKeys& allowed) {
     } else if (t.TakeRestOfKeyPress(b)) {
       continue;  // a cursor or function key is no answer: its bytes are not letters
     }
-    b = Upper(b);
+    b = std::uint8_t(UpperChar(char(b)));
     if (allowed.test(b)) return b;
   }
 }

@@ -12,6 +12,10 @@ namespace {
 const std::string kEsc = "\x1b";
 }
 
+std::string CursorSequence(int column, int row) {
+  return kEsc + "[" + Decimal(row) + ";" + Decimal(column) + "H";
+}
+
 void OutputStream::SetColour(char ch) {
   if (reverseActive_) ReverseOff();
   Write(std::string{char(kColourCode), ch});
@@ -25,7 +29,7 @@ void OutputStream::MoveCursor(int column, int row) {
   if (mode_ == OutputMode::LocalDirect)
     direct_->MoveCursor(column, row);
   else
-    Send(kEsc + "[" + Decimal(row) + ";" + Decimal(column) + "H");
+    Send(CursorSequence(column, row));
 }
 
 void OutputStream::ClearScreen() {

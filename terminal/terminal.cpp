@@ -35,8 +35,8 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
       input_(clock_),
       inFd_(io.inFd) {
   if (io.console) {
-    bool utf8 = io.utf8.value_or(WantsUtf8(io.outFd));
-    console_ = std::make_unique<ConsoleInput>(io.inFd, options_.LocalOnlyActive(), utf8);
+    // A terminal that wants UTF-8 shown also sends it.
+    console_ = std::make_unique<ConsoleInput>(io.inFd, options_.LocalOnlyActive(), writer_.Utf8());
     console_->SetHotKeys(options_.ChatKey, options_.DosKey);
     input_.AddSource(*console_);
   }

@@ -60,7 +60,6 @@ class Terminal {
   // Mouse reporting on the local terminal, when MOUSE is on and the operator
   // is local; the pointer then feeds the key wait.
   void StartMouse();
-  bool MouseInUse() const { return pointer_ != nullptr; }
 
   // A caller line (FOSSIL or serial device): output goes to `line`, which
   // copies each byte to StdoutDevice(); its bytes are read through `source`.
@@ -98,8 +97,6 @@ class Terminal {
 
   bool KeyArrived() const { return keyArrived_; }
   bool LastKeyLocal() const { return lastKeyLocal_; }
-  int LastKeyTime() const { return lastKeyTime_; }
-  void SetLastKeyTime(int seconds) { lastKeyTime_ = seconds; }
   bool MouseClicked() const { return mouseClicked_; }
   void SetMouseClicked(bool clicked) { mouseClicked_ = clicked; }
   int MouseColumn() const { return mouseCol_; }
@@ -120,7 +117,16 @@ class Terminal {
   int SleepLimitMs(bool warned) const;
   void EndIdle();
   void OnHangUp(ByteSource& source);
-  KeyMatch CollectKey(std::string& sequence, std::uint8_t& last, bool& firstLocal);
+  // The bytes of one key press being collected: the last one read, and
+  // whether the first came from the local keyboard.
+  struct KeyPress {
+    std::string Sequence;
+    std::uint8_t Last = 0;
+    bool FirstLocal = false;
+  };
+  KeyMatch CollectKey(KeyPress& press);
+  // An empty sequence, its first byte not yet waited for.
+  void StartKeyPress(KeyPress& press);
 
   TerminalOptions options_;
   StringSource strings_;

@@ -18,6 +18,19 @@ KeyBindingTable Table(std::vector<KeyBinding> entries, std::string escaped) {
   return t;
 }
 
+// A terminal reading keys through `table`, the idle limits off so that input
+// may take as long as a case needs.
+struct KeyedTerminal : FakeTerminal {
+  explicit KeyedTerminal(const KeyBindingTable& table, TerminalOptions o = {}, bool local = true)
+      : FakeTerminal(WithoutIdleLimits(o), local) {
+    term->SetKeyTable(&table);
+  }
+  static TerminalOptions WithoutIdleLimits(TerminalOptions o) {
+    o.WarnTime = o.AbortTime = 0;
+    return o;
+  }
+};
+
 TEST(MatchKeySequence, Decisions) {
   KeyBindingTable table = Table({{kCursorUp, "\x1b[A"}, {kNoCommand, "\x1b"}, {7, "\x0f" "C"},
                                  {8, "zz"}, {9, "zz"}, {kEnter, "\r"}},
@@ -75,9 +88,7 @@ TEST(ReadCommand, Table) {
   for (const ReadCase& c : cases) {
     TerminalOptions o;
     o.EscapeWait = 10;
-    o.WarnTime = o.AbortTime = 0;
-    FakeTerminal f(o);
-    f.term->SetKeyTable(&table);
+    KeyedTerminal f(table, o);
     for (auto& [bytes, delay] : c.arrivals) f.source.Arrive(bytes, delay);
     for (auto [command, last] : c.want) {
       CommandKey k = f.term->ReadCommand();
@@ -89,10 +100,7 @@ TEST(ReadCommand, Table) {
 
 TEST(ReadCommand, EscapeNotInEscapedKeysWaitsUntimed) {
   KeyBindingTable table = Table({{kCursorUp, "\x1b[A"}, {6, "\x1b[B"}, {kNoCommand, "\x1b"}}, "");
-  TerminalOptions o;
-  o.WarnTime = o.AbortTime = 0;
-  FakeTerminal f(o);
-  f.term->SetKeyTable(&table);
+  KeyedTerminal f(table);
   f.source.Arrive("\x1b");
   f.source.Arrive("[A", 60'000);
   EXPECT_EQ(f.term->ReadCommand().Command, kCursorUp);
@@ -109,9 +117,7 @@ TEST(ReadCommand, UnboundExtendedLocalKeyPlaysMacroOnlyWhenOnAndLocal) {
     TerminalOptions o;
     o.Macros = c.macros;
     o.ComPort = c.callerDevice ? 1 : 0;
-    o.WarnTime = o.AbortTime = 0;
-    FakeTerminal f(o, c.local);
-    f.term->SetKeyTable(&table);
+    KeyedTerminal f(table, o, c.local);
     f.source.Arrive(std::string("\0;x", 3));  // F1, then a letter
     CommandKey k = f.term->ReadCommand();
     EXPECT_EQ(k.Command, kTypeChar);
@@ -122,10 +128,7 @@ TEST(ReadCommand, UnboundExtendedLocalKeyPlaysMacroOnlyWhenOnAndLocal) {
 
 TEST(ReadCommandKey, ReturnsCommandsAndQuitLetterOnly) {
   KeyBindingTable table = Table({{kCursorUp, "\x1b[A"}, {6, "\x1b[B"}, {kTypeChar, "t"}}, "\x1b");
-  TerminalOptions o;
-  o.WarnTime = o.AbortTime = 0;
-  FakeTerminal f(o);
-  f.term->SetKeyTable(&table);
+  KeyedTerminal f(table);
   f.source.Arrive("xt\x1b[Aaq");
   EXPECT_EQ(f.term->ReadCommandKey(), kCursorUp);
   EXPECT_EQ(f.term->ReadCommandKey(), kTypeChar);

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "common/files.h"
+
+namespace dv {
+namespace {
+
+TEST(CommonFiles, SplitTextLinesAcceptsDosAndUnixEndsAndAFinalCtrlZ) {
+  struct Case {
+    std::string in;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},          // bare LF; a last line without an end counts
+      {"a\r\n\r\nb\r", {"a", "", "b"}},
+      {"a\r\n\x1a" "junk\r\n", {"a"}},  // Ctrl-Z and what follows it are dropped
+      {"x\ry\n", {"x\ry"}},          // a CR inside a line stays
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitTextLines(c.in), c.lines) << testing::PrintToString(c.in);
+}
+
+TEST(CommonFiles, WildcardMatchIgnoresCase) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool match;
+  } cases[] = {
+      {"*.DEF", "darividi.def", true}, {"BBS*.TAG", "bbs1.tag", true}, {"BBS*.TAG", "bbs.tags", false},
+      {"?.TXT", "a.txt", true},        {"?.TXT", "ab.txt", false},      {"*", "", true},
+      {"A*B*C", "axxbyyc", true},      {"A*B*C", "axxbyy", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+}  // namespace
+}  // namespace dv
