@@ -20,11 +20,7 @@ void WriteLineText(OutputStream& out, const LineRecord& r) {
       colour = r.ColourAt(col);
       out.SetColour(colour);
     }
-    auto ch = static_cast<unsigned char>(r.CharAt(col));
-    if (ch < 32)
-      out.ShowControlChar(ch);
-    else
-      out.Write(char(ch));
+    out.WriteVisible(r.CharAt(col));
   }
 }
 

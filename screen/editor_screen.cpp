@@ -25,11 +25,11 @@ void EditorScreen::UpdateRow(int line, int row) {
   if (DifferenceCount(text, shown) > 1) {
     for (int p = k; p <= text.Length(); ++p) {
       if (text.ColourAt(p) != out.ScreenColour()) out.SetColour(text.ColourAt(p));
-      WriteVisible(out, text.CharAt(p));
+      out.WriteVisible(text.CharAt(p));
     }
   } else if (!shorter) {
     if (text.ColourAt(k) != out.ScreenColour()) out.SetColour(text.ColourAt(k));
-    WriteVisible(out, text.CharAt(k));
+    out.WriteVisible(text.CharAt(k));
   }
   if (shorter) {
     if (out.CurrentColumn() != text.Length() + 1 || out.CurrentRow() != row)

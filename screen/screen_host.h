@@ -41,7 +41,7 @@ class TerminalField final : public FieldTerminal {
   KeyCommand ReadCommand() override;
   void MoveCursor(int col, int row) override { t_.Output().MoveCursor(col, row); }
   void SetColour(char colour) override { t_.Output().SetColour(colour); }
-  void PutChar(char ch) override { WriteVisible(t_.Output(), ch); }
+  void PutChar(char ch) override { t_.Output().WriteVisible(ch); }
   void ClearToEndOfLine() override { t_.Output().ClearToEndOfLine(); }
 
  private:

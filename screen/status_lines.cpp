@@ -48,18 +48,10 @@ void StatusLines::DrawInfoLine() {
   t_.Video().WriteLocalText(local, t_.Output().CurrentColumn() + 2, t_.Video().LocalCursorRow(), 0x07);
 }
 
-void WriteVisible(OutputStream& out, char ch) {
-  auto code = static_cast<unsigned char>(ch);
-  if (code < 32)
-    out.ShowControlChar(code);
-  else
-    out.Write(ch);
-}
-
 void StatusLines::ShowLiteral(std::string_view text) {
   OutputStream& out = t_.Output();
   out.SetColour('0');
-  for (char ch : text) WriteVisible(out, ch);
+  out.WriteVisible(text);
 }
 
 void StatusLines::SetPositionDisplay(bool on) {

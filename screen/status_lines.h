@@ -19,10 +19,6 @@ struct InfoLineText {
   std::string SettingsFile;  // shown when there is no caller's record
 };
 
-// Writes ch at the cursor, a control character (below 32) made visible in
-// one column through ShowControlChar.
-void WriteVisible(OutputStream& out, char ch);
-
 class StatusLines {
  public:
   // Takes over the terminal's idle and after-key hooks.

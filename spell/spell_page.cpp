@@ -23,27 +23,13 @@ void ShowLineNumber(Editor& ed, int lineNumber) {
   out.Write(Decimal(lineNumber));
 }
 
-namespace {
-void WriteShown(OutputStream& out, char ch) {
-  auto code = static_cast<unsigned char>(ch);
-  if (code < 32)
-    out.ShowControlChar(code);
-  else
-    out.Write(ch);
-}
-}  // namespace
-
-void WriteVisible(OutputStream& out, std::string_view text) {
-  for (char ch : text) WriteShown(out, ch);
-}
-
 void WriteVisible(OutputStream& out, std::string_view text, std::string_view colours) {
   char last = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char colour = i < colours.size() ? colours[i] : '0';
     if (i == 0 || colour != last) out.SetColour(colour);
     last = colour;
-    WriteShown(out, text[i]);
+    out.WriteVisible(text[i]);
   }
 }
 

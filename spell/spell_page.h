@@ -15,10 +15,8 @@ inline constexpr int kAnswerRow = 8;   // first row below the prompt
 void DrawSpellPage(Editor& ed);
 void ShowLineNumber(Editor& ed, int lineNumber);
 
-// Message text as the editing window shows it: control characters in reverse
-// video, so nothing in the text acts on the terminal.
-void WriteVisible(OutputStream& out, std::string_view text);
-// The same in the text's own colours, a colour code before the first
+// Message text as the editing window shows it (OutputStream::WriteVisible) in
+// the text's own colours, a colour code before the first
 // character and before each one whose colour differs from the one before.
 void WriteVisible(OutputStream& out, std::string_view text, std::string_view colours);
 

@@ -79,13 +79,13 @@ void WordDialogue::ShowWord() {
   out_.SetColour('1');
   out_.MoveCursor(1, kWordRow);
   out_.Write("\x03" "4Word :\x03" "0 ");
-  WriteVisible(out_, word_.word);
+  out_.WriteVisible(word_.word);
   out_.ClearToEndOfLine();
   out_.NewLine();
   out_.Write("\x03" "5In Context:");
   out_.NewLine();
   out_.SetColour('0');
-  WriteVisible(out_, ed_.B().Line(line_).Text());
+  out_.WriteVisible(ed_.B().Line(line_).Text());
   out_.ClearToEndOfLine();
   out_.NewLine();
 }
@@ -152,7 +152,7 @@ int WordDialogue::ShowSuggestions(const std::vector<std::string>& list) {
     int row = j % 15 + kChoiceRow;
     out_.MoveCursor((j - 1) / 15 * 40 + 1, row);
     out_.Write((j < 10 ? " " : "") + Decimal(j) + ". ");
-    WriteVisible(out_, Cut(list[std::size_t(j - 1)], kSuggestionWidth));
+    out_.WriteVisible(Cut(list[std::size_t(j - 1)], kSuggestionWidth));
     out_.ClearToEndOfLine();
     maxRow_ = std::max(maxRow_, row);
   }
@@ -192,7 +192,7 @@ bool WordDialogue::ReadAnswer(const std::vector<std::string>& list, int count) {
 void WordDialogue::Confirm() {
   out_.NewLine();
   out_.Write(ed_.GetString(120) + " ");
-  WriteVisible(out_, correction_.text);
+  out_.WriteVisible(correction_.text);
   out_.NewLine();
   out_.Write(ed_.GetString(121) + " ");
   if (!AskYesNo(ed_.T())) correction_ = {};

@@ -62,6 +62,10 @@ class OutputStream {
   void NewLine() { Write("\r\n"); }
   // A byte below 32 shown in reverse video as the letter byte + 64.
   void ShowControlChar(std::uint8_t code);
+  // Text as the editing window shows it: control bytes through
+  // ShowControlChar, so nothing in the text acts on either terminal.
+  void WriteVisible(char ch);
+  void WriteVisible(std::string_view text);
 
   OutputMode Mode() const { return mode_; }
   // The colour now in force on the screen: the last colour code applied,

@@ -52,10 +52,7 @@ void ReadRawLine(Terminal& t, std::string& text) {
       continue;
     }
     text += char(b);
-    if (b < 32)
-      t.Output().ShowControlChar(b);
-    else
-      t.Output().Write(char(b));
+    t.Output().WriteVisible(char(b));
   }
 }
 

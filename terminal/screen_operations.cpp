@@ -109,4 +109,16 @@ void OutputStream::ShowControlChar(std::uint8_t code) {
   ReverseOff();
 }
 
+void OutputStream::WriteVisible(char ch) {
+  auto code = static_cast<unsigned char>(ch);
+  if (code < 32)
+    ShowControlChar(code);
+  else
+    Write(ch);
+}
+
+void OutputStream::WriteVisible(std::string_view text) {
+  for (char ch : text) WriteVisible(ch);
+}
+
 }  // namespace dv
