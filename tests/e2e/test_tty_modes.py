@@ -18,34 +18,38 @@ from host_kit import dos_text, settings
 PROGRAM = os.path.join(HOME, "darividi")
 
 
+def run_between_stty(command, tmp, end, env, cwd=None):
+    """Runs a shell command line in an 80x25 pty between two `stty -g` readings
+    of it; `end` drives the program. Returns (exit code, before, after)."""
+    before, after = os.path.join(tmp, "before"), os.path.join(tmp, "after")
+    script = 'stty -g > "%s"; %s; echo "rc=$?"; stty -g > "%s"; echo DONE' % (before, command, after)
+    child = pexpect.spawn("/bin/sh", ["-c", script], cwd=cwd, env=env, dimensions=(25, 80), timeout=10)
+    try:
+        end(child)
+        child.expect(r"rc=(\d+)")
+        code = int(child.match.group(1))
+        child.expect("DONE")
+    finally:
+        child.close(force=True)
+    with open(before) as f, open(after) as g:
+        return code, f.read(), g.read()
+
+
 class ConsoleModes(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.mkdtemp(prefix="dv-tty-")
-        self.before = os.path.join(self.tmp, "before")
-        self.after = os.path.join(self.tmp, "after")
 
     def tearDown(self):
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def run_mode(self, mode, end=None):
-        script = 'stty -g > "%s"; "%s"; echo "rc=$?"; stty -g > "%s"; echo DONE' % (
-            self.before, PROGRAM, self.after)
         env = dict(os.environ, DARIVIDI_TTY_SELFTEST=mode, TERM="xterm", LANG="C.UTF-8")
-        child = pexpect.spawn("/bin/sh", ["-c", script], env=env, dimensions=(25, 80), timeout=10)
-        try:
+
+        def drive(child):
             child.expect("RAW MODE")
             if end:
                 end(child)
-            child.expect(r"rc=(\d+)")
-            code = int(child.match.group(1))
-            child.expect("DONE")
-        finally:
-            child.close(force=True)
-        with open(self.before) as f:
-            before = f.read()
-        with open(self.after) as f:
-            after = f.read()
-        return code, before, after
+        return run_between_stty('"%s"' % PROGRAM, self.tmp, drive, env)
 
     def test_modes_restored_on_each_way_out(self):
         def no_echo_then(signum):
@@ -102,20 +106,8 @@ class EditorModes(unittest.TestCase):
     INF = dos_text("Title", "Area", "5", "Alias", "Name", "10")
 
     def run_editor(self, s, end, args=("MSG.TXT", "79", "25", "200")):
-        before, after = os.path.join(s.tmp, "before"), os.path.join(s.tmp, "after")
-        script = 'stty -g > "%s"; "%s" %s; echo "rc=$?"; stty -g > "%s"; echo DONE' % (
-            before, os.path.join(s.home, "darividi"), " ".join(args), after)
-        child = pexpect.spawn("/bin/sh", ["-c", script], cwd=s.work, env=s.env,
-                              dimensions=(25, 80), timeout=10)
-        try:
-            end(child)
-            child.expect(r"rc=(\d+)")
-            code = int(child.match.group(1))
-            child.expect("DONE")
-        finally:
-            child.close(force=True)
-        with open(before) as f, open(after) as g:
-            modes = f.read(), g.read()
+        command = '"%s" %s' % (os.path.join(s.home, "darividi"), " ".join(args))
+        code, *modes = run_between_stty(command, s.tmp, end, s.env, cwd=s.work)
         self.assertTrue(modes[0].strip())
         self.assertEqual(modes[0], modes[1])
         return code
