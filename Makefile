@@ -48,7 +48,7 @@ fuzz:
 	bash tools/run-fuzz.sh build/fuzz
 
 bench: home
-	/usr/bin/python3 bench/run.py
+	/usr/bin/python3 bench/run.py --results bench/RESULTS.md
 
 clean:
 	rm -rf build
