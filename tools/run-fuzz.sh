@@ -21,6 +21,11 @@ seed fuzz_key "$root"/data/CONFIG/*.KEY
 seed fuzz_strings "$root"/data/DARIVIDI.STR
 seed fuzz_set
 seed fuzz_kbd
+seed fuzz_message "$root"/data/sample/*
+seed fuzz_help "$root"/data/DARIVIDI.HLP
+seed fuzz_dropfile
+seed fuzz_dictionary
+seed fuzz_keys
 
 status=0
 touch "$build/.fuzz-start"  # crashes are counted from this run only
