@@ -2,7 +2,7 @@
 // Run control: the start-up, the edit loop, the exit menu and the way out.
 #include <string_view>
 
-#include "run/editor.h"
+#include "screen/editor.h"
 
 namespace dv {
 

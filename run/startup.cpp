@@ -2,7 +2,7 @@
 #include <string>
 
 #include "common/exit.h"
-#include "config/config_load.h"
+#include "run/config_load.h"
 #include "run/run.h"
 #include "run/session.h"
 

@@ -1,9 +1,9 @@
-#include "quote/quote.h"
+#include "quote/ui/quote.h"
 
 #include <algorithm>
 
-#include "quote/quote_selection.h"
-#include "run/session.h"
+#include "quote/ui/quote_selection.h"
+#include "screen/message_file_screen.h"
 #include "save/file_ops.h"
 
 namespace dv {

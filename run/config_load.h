@@ -3,7 +3,7 @@
 // and the caller's record, the key bindings, and every value derived from
 // them, then the output device and the message buffer. It returns normally or
 // ends the program (the compile-all run, fatal errors).
-#include "run/editor.h"
+#include "screen/editor.h"
 
 namespace dv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The tag lines of the running editor: what its settings, drop file and the
 // caller's answer on the way out make of the tag blocks of a save.
-#include "run/editor.h"
+#include "screen/editor.h"
 #include "save/tag_lines.h"
 
 namespace dv {

@@ -1,7 +1,8 @@
-#include "config/setup_menu.h"
+#include "config/ui/setup_menu.h"
 
 #include "common/text.h"
 #include "config/key_loader.h"
+#include "config/setup_choices.h"
 #include "config/screen_rows.h"
 #include "terminal/prompts.h"
 

@@ -1,4 +1,4 @@
-#include "config/config_load.h"
+#include "run/config_load.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -13,7 +13,7 @@
 #include "config/key_loader.h"
 #include "config/screen_rows.h"
 #include "config/settings_compiler.h"
-#include "run/local_keyboard.h"
+#include "terminal/local_keyboard.h"
 #include "run/session.h"
 #include "save/message_save.h"
 
