@@ -3,8 +3,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <string>
 #include <utility>
 
 namespace dv {
@@ -15,13 +13,6 @@ Restorer g_restorers[kMaxRestorers];
 volatile sig_atomic_t g_restorerCount = 0;
 void (*g_flush)(void*) = nullptr;
 void* g_flushCtx = nullptr;
-
-// Once only: a flush that ends the program comes back here and finds none.
-void RunExitFlush() {
-  if (!g_flush) return;
-  auto flush = std::exchange(g_flush, nullptr);
-  flush(g_flushCtx);
-}
 
 void OnFatalSignal(int) {
   RunRestorers();
@@ -61,20 +52,11 @@ void SetExitFlush(void (*flush)(void*), void* ctx) {
   g_flushCtx = ctx;
 }
 
-void EndProgram(int code) {
-  RunExitFlush();
-  RunRestorers();
-  std::exit(code);
-}
-
-void FatalExit(std::string_view message, int code) {
-  std::string line(message);
-  line += "\r\n";
-  RunExitFlush();
-  RunRestorers();
-  ssize_t ignored = ::write(1, line.data(), line.size());
-  (void)ignored;
-  std::exit(code);
+// Once only: a flush that fails and ends the run comes back here and finds none.
+void FlushBeforeExit() {
+  if (!g_flush) return;
+  auto flush = std::exchange(g_flush, nullptr);
+  flush(g_flushCtx);
 }
 
 void InstallExitSignals() {

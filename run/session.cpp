@@ -3,7 +3,6 @@
 #include "bbs/host_text.h"
 #include "bbs/screen_header.h"
 #include "buffer/block_ops.h"
-#include "common/exit.h"
 #include "help/ui/help_viewer.h"
 #include "quote/ui/quote.h"
 #include "run/file_dialogue.h"
@@ -24,7 +23,6 @@ class TerminalConsole final : public ConfigConsole {
     t_.Output().Flush();
   }
   void Pause() override { dv::Pause(t_); }
-  [[noreturn]] void End(int code) override { EndProgram(code); }
 
  private:
   Terminal& t_;

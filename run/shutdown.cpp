@@ -1,4 +1,3 @@
-#include "common/exit.h"
 #include "run/run.h"
 #include "run/session.h"
 #include "save/file_ops.h"
@@ -48,11 +47,10 @@ void Shutdown(Editor& ed, char choice) {
   DeleteWordList(ed.DictDir, kIgnoreListName);
   EraseFile("EDITOR.INF");
   out.Flush();
-  EndProgram(ed.ExitCode);
 }
 
-void RunEditor(Editor& ed) {
-  StartUp(ed);
+int RunEditor(Editor& ed) {
+  if (!StartUp(ed)) return ed.ExitCode;
   LoadMessage(ed, ed.MessageFileName, 1);
   // The load may have drawn its progress bar on row 1, which a layout without
   // a header row would otherwise leave standing beside the first line.
@@ -64,6 +62,7 @@ void RunEditor(Editor& ed) {
     ed.ExitChoiceValue = EditLoop(ed);
   } while (!ExitMenu(ed, ed.ExitChoiceValue));
   Shutdown(ed, ed.ExitChoiceValue);
+  return ed.ExitCode;
 }
 
 }  // namespace dv

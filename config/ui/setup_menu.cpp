@@ -2,8 +2,8 @@
 
 #include "common/text.h"
 #include "config/key_loader.h"
-#include "config/setup_choices.h"
 #include "config/screen_rows.h"
+#include "config/setup_choices.h"
 #include "terminal/prompts.h"
 
 namespace dv {

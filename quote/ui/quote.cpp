@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "quote/ui/quote_selection.h"
-#include "screen/message_file_screen.h"
 #include "save/file_ops.h"
+#include "screen/message_file_screen.h"
 
 namespace dv {
 
