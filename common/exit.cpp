@@ -15,6 +15,10 @@ Restorer g_restorers[kMaxRestorers];
 volatile sig_atomic_t g_restorerCount = 0;
 void (*g_flush)(void*) = nullptr;
 void* g_flushCtx = nullptr;
+volatile sig_atomic_t g_messageSaved = 0;
+constexpr int kExitSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+
+int TruthfulCode(int code) { return g_messageSaved ? 0 : code; }
 
 // Once only: a flush that ends the program comes back here and finds none.
 void RunExitFlush() {
@@ -25,7 +29,7 @@ void RunExitFlush() {
 
 void OnFatalSignal(int) {
   RunRestorers();
-  ::_exit(1);
+  ::_exit(TruthfulCode(1));
 }
 }  // namespace
 
@@ -64,7 +68,7 @@ void SetExitFlush(void (*flush)(void*), void* ctx) {
 void EndProgram(int code) {
   RunExitFlush();
   RunRestorers();
-  std::exit(code);
+  std::exit(TruthfulCode(code));
 }
 
 void FatalExit(std::string_view message, int code) {
@@ -74,14 +78,32 @@ void FatalExit(std::string_view message, int code) {
   RunRestorers();
   ssize_t ignored = ::write(1, line.data(), line.size());
   (void)ignored;
-  std::exit(code);
+  std::exit(TruthfulCode(code));
 }
+
+void MarkMessageSaved() { g_messageSaved = 1; }
+
+namespace {
+sigset_t ExitSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kExitSignals) sigaddset(&set, sig);
+  return set;
+}
+}  // namespace
+
+ExitSignalsHeld::ExitSignalsHeld() {
+  sigset_t set = ExitSignals();
+  ::sigprocmask(SIG_BLOCK, &set, &previous_);
+}
+
+ExitSignalsHeld::~ExitSignalsHeld() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
 
 void InstallExitSignals() {
   struct sigaction sa {};
   sa.sa_handler = OnFatalSignal;
   sigemptyset(&sa.sa_mask);
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) ::sigaction(sig, &sa, nullptr);
+  for (int sig : kExitSignals) ::sigaction(sig, &sa, nullptr);
   struct sigaction ign {};
   ign.sa_handler = SIG_IGN;
   sigemptyset(&ign.sa_mask);

@@ -17,6 +17,8 @@ char EditLoop(Editor& ed);
 bool ExitMenu(Editor& ed, char& choice);
 // False cancels the save.
 bool ReplyNotice(Editor& ed);
+// The way out once the exit menu and any save are done; ends with ExitCode,
+// which the save on the way out has set (0 only when the message was saved).
 [[noreturn]] void Shutdown(Editor& ed, char choice);
 
 // The whole run: start-up, editing, exit menu and shutdown.
