@@ -13,10 +13,12 @@ Restorer g_restorers[kMaxRestorers];
 volatile sig_atomic_t g_restorerCount = 0;
 void (*g_flush)(void*) = nullptr;
 void* g_flushCtx = nullptr;
+volatile sig_atomic_t g_messageSaved = 0;
+constexpr int kExitSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
 void OnFatalSignal(int) {
   RunRestorers();
-  ::_exit(1);
+  ::_exit(TruthfulExitCode(1));
 }
 }  // namespace
 
@@ -59,11 +61,31 @@ void FlushBeforeExit() {
   flush(g_flushCtx);
 }
 
+void MarkMessageSaved() { g_messageSaved = 1; }
+
+int TruthfulExitCode(int code) { return g_messageSaved ? 0 : code; }
+
+namespace {
+sigset_t ExitSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kExitSignals) sigaddset(&set, sig);
+  return set;
+}
+}  // namespace
+
+ExitSignalsHeld::ExitSignalsHeld() {
+  sigset_t set = ExitSignals();
+  ::sigprocmask(SIG_BLOCK, &set, &previous_);
+}
+
+ExitSignalsHeld::~ExitSignalsHeld() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+
 void InstallExitSignals() {
   struct sigaction sa {};
   sa.sa_handler = OnFatalSignal;
   sigemptyset(&sa.sa_mask);
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) ::sigaction(sig, &sa, nullptr);
+  for (int sig : kExitSignals) ::sigaction(sig, &sa, nullptr);
   struct sigaction ign {};
   ign.sa_handler = SIG_IGN;
   sigemptyset(&ign.sa_mask);

@@ -10,6 +10,8 @@
 // async-signal-safe calls (tcsetattr, write). The registry is therefore a fixed
 // array of plain function pointers: the one piece of global state besides the
 // signal flags, because a signal handler has no other way to reach it.
+#include <signal.h>
+
 namespace dv {
 
 using Restorer = void (*)();
@@ -25,8 +27,29 @@ void SetExitFlush(void (*flush)(void* ctx), void* ctx);
 // Runs that hook once and forgets it (the way out in run/ calls it).
 void FlushBeforeExit();
 
-// SIGTERM and SIGHUP enter the emergency exit (restore, exit code 1, nothing
-// written); SIGINT and SIGQUIT likewise; SIGPIPE is ignored so that a failed
+// Once the message file and its result files are in place the host must be
+// told so: from then on every way out (a signal, a hang-up, a fatal error)
+// ends with exit code 0.
+void MarkMessageSaved();
+// The exit code a way out ends with: 0 once the message is saved.
+int TruthfulExitCode(int code);
+
+// While one lives, the signals that end the run wait: the final save and its
+// result files are finished, or not begun, before a SIGTERM or SIGHUP is acted
+// on, so the exit code always matches the files on disk.
+class ExitSignalsHeld {
+ public:
+  ExitSignalsHeld();
+  ~ExitSignalsHeld();
+  ExitSignalsHeld(const ExitSignalsHeld&) = delete;
+  ExitSignalsHeld& operator=(const ExitSignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
+
+// SIGTERM and SIGHUP enter the emergency exit (restore, exit code 1 unless
+// the message was saved, nothing written); SIGINT and SIGQUIT likewise; SIGPIPE is ignored so that a failed
 // write to a dead line is seen as an error instead of killing us.
 void InstallExitSignals();
 

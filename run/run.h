@@ -19,7 +19,9 @@ char EditLoop(Editor& ed);
 bool ExitMenu(Editor& ed, char& choice);
 // False cancels the save.
 bool ReplyNotice(Editor& ed);
-// Saves or not, tells the host and settles ed.ExitCode.
+// The end once the exit menu and any save are done: the caller's record, the
+// files that go; ed.ExitCode, which the save on the way out has set (0 only
+// when the message was saved), is what the run ends with.
 void Shutdown(Editor& ed, char choice);
 
 // The whole run: start-up, editing, exit menu and shutdown. Returns the exit

@@ -20,7 +20,7 @@ namespace {
     ssize_t ignored = ::write(1, afterRestoring.data(), afterRestoring.size());
     (void)ignored;
   }
-  std::exit(code);
+  std::exit(TruthfulExitCode(code));
 }
 }  // namespace
 

@@ -135,7 +135,7 @@ TEST(ReadCommandKey, ReturnsCommandsAndQuitLetterOnly) {
   EXPECT_EQ(f.term->Input().Queue().Size(), 0);
 }
 
-TEST(IdleWatch, WarnsOncePerWaitAndAbortsWithString132) {
+TEST(IdleWatch, WarnsOncePerWaitAndAbortsUnsavedWithString132) {
   TerminalOptions o;
   o.WarnTime = 2;
   o.AbortTime = 5;
@@ -153,7 +153,7 @@ TEST(IdleWatch, WarnsOncePerWaitAndAbortsWithString132) {
     f.term->GetKey(false);
     FAIL() << "the idle abort did not end the program";
   } catch (const Fatal& e) {
-    EXPECT_EQ(e.Code, 0);
+    EXPECT_EQ(e.Code, 1);  // nothing saved
   }
   EXPECT_EQ(f.Output(), "\a\a\a\x1b[1;1H\x1b[2JString132\r\n");
 }
