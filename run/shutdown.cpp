@@ -1,3 +1,4 @@
+#include "common/exit.h"
 #include "run/run.h"
 #include "run/session.h"
 #include "save/file_ops.h"
