@@ -62,7 +62,7 @@ std::uint8_t Terminal::ReadKeyByte(Wait wait) {
   } else if (timed) {
     keyArrived_ = false;
   } else {
-    EndIdle();
+    EndIdle(0);
   }
   if (wait == Wait::Untimed && hooks_.AfterKeyHook) hooks_.AfterKeyHook();
   return result;
@@ -107,12 +107,12 @@ int Terminal::SleepLimitMs(bool warned) const {
   return best < 0 ? -1 : int(std::min<std::int64_t>(best, kLongestSleepMs));
 }
 
-void Terminal::EndIdle() {
+void Terminal::EndIdle(int code) {
   output_.ClearScreen();
   output_.Write(strings_ ? strings_(kStringIdleAbort) : std::string());
   output_.NewLine();
   output_.Flush();
-  Exit(0);
+  Exit(code);
 }
 
 ButtonReport Terminal::WaitForRelease() {
