@@ -62,7 +62,7 @@ std::uint8_t Terminal::ReadKeyByte(Wait wait) {
   } else if (timed) {
     keyArrived_ = false;
   } else {
-    EndIdle(0);
+    EndIdle();
   }
   if (wait == Wait::Untimed && hooks_.AfterKeyHook) hooks_.AfterKeyHook();
   return result;
@@ -107,12 +107,12 @@ int Terminal::SleepLimitMs(bool warned) const {
   return best < 0 ? -1 : int(std::min<std::int64_t>(best, kLongestSleepMs));
 }
 
-void Terminal::EndIdle(int code) {
+void Terminal::EndIdle() {
   output_.ClearScreen();
   output_.Write(strings_ ? strings_(kStringIdleAbort) : std::string());
   output_.NewLine();
   output_.Flush();
-  Exit(code);
+  Exit(1);  // nothing was saved: the host must not take the message
 }
 
 ButtonReport Terminal::WaitForRelease() {

@@ -5,6 +5,7 @@
 
 #include "common/console.h"
 #include "common/exit.h"
+#include "common/fatal.h"
 #include "common/line_state.h"
 
 namespace dv {
@@ -45,14 +46,14 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
   if (callerLine_) {
     options_.CallerLineActive = true;
     callerLine_->SetLocalCopy(&stdoutDevice_);
-    callerLine_->SetStallLimit(stallMs, [this] { EndIdle(1); });
+    callerLine_->SetStallLimit(stallMs, [this] { EndIdle(); });
     callerLine_->SetHangUpHandler([this] { Exit(1); });
     input_.AddSource(*callerLine_);
   } else if (io.console && !options_.LocalOnlyActive()) {
     // The standard streams are the caller's: bounded, non-blocking output,
     // Enter folded, and telnet when the host says so.
     stdioCodec_ = std::make_unique<LineCodec>(options_.Telnet, false);
-    writer_.SetCallerLine(stdioCodec_.get(), stallMs, [this] { EndIdle(1); });
+    writer_.SetCallerLine(stdioCodec_.get(), stallMs, [this] { EndIdle(); });
     MakeNonBlocking(io.outFd);
   }
   if (io.console) {
@@ -119,10 +120,7 @@ void Terminal::OnHangUp(ByteSource& source) {
   Exit(1);
 }
 
-void Terminal::Exit(int code) {
-  if (hooks_.Exit) hooks_.Exit(code);
-  EndProgram(code);
-}
+void Terminal::Exit(int code) { throw Fatal{{}, code}; }
 
 void Terminal::StuffBiosKey(std::uint8_t character, std::uint8_t scanCode) {
   input_.StuffLocalKey(character, scanCode);

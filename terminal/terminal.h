@@ -115,6 +115,8 @@ class Terminal {
   void StuffBiosKey(std::uint8_t character, std::uint8_t scanCode);
   void SignalHost(int event);
 
+  // Ends the run with `code`, nothing more shown: throws the Fatal the way
+  // out in run/ catches (carrier loss, the idle limit).
   [[noreturn]] void Exit(int code);
 
  private:
@@ -123,7 +125,7 @@ class Terminal {
   bool RunHotKeys(bool& warned);
   int SleepLimitMs(bool warned) const;
   // Clears the screen, shows string 132 and ends the run unsaved.
-  void EndIdle(int code);
+  void EndIdle();
   void OnHangUp(ByteSource& source);
   // The bytes of one key press being collected: the last one read, and
   // whether the first came from the local keyboard.
