@@ -35,7 +35,9 @@ bool SaveAndReport(Editor& ed) {
 void Shutdown(Editor& ed, char choice) {
   OutputStream& out = ed.Out();
   if (choice == '1') out.ClearScreen();
-  if (choice == '4') ed.Status->ShowMessageKeepCursor("");
+  // The save's progress text goes on the last row, and the line end after it
+  // leaves the shell's prompt below the screen rather than inside the text.
+  if (choice == '4') ed.Status->ShowMessage("");
   bool save = choice == '2' || choice == '4';
   ed.ExitCode = save && SaveAndReport(ed) ? 0 : 1;
   RecordFileStatus record = WriteUserRecord(ed.HomeDir, ed.Caller);
