@@ -1,14 +1,16 @@
 # make run   - build, lay out the home in build/home and open the editor on a sample message
 # make test  - build with sanitizers and run every test (units and whole-program tests)
 # make bench - benchmarks (not part of make test)
-# make fuzz  - fuzz the file readers with libFuzzer (not part of make test)
+# make fuzz  - fuzz the file readers and the key decoder with libFuzzer (FUZZ_SECONDS per target)
+# make package - the Debian package, from the release build, in build/release/package/
 
 SHELL := /bin/bash
 JOBS  ?= $(shell nproc)
-PKGS  := cmake ninja-build g++ libgtest-dev python3 python3-pexpect python3-pyte wamerican
+PKGS  := cmake ninja-build g++ libgtest-dev python3 python3-pexpect python3-pyte wamerican \
+         lintian man-db file
 SUDO  := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps release home run test fuzz bench clean
+.PHONY: all deps release home run test package fuzz bench clean
 
 all: home
 
@@ -42,13 +44,19 @@ test: deps build/test/build.ninja
 	cmake --install build/test --prefix build/test/home >/dev/null
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
-fuzz:
+package: release
+	cd build/release && cpack -G DEB >/dev/null
+	@ls build/release/package/*.deb
+
+FUZZ_SECONDS ?= 60
+fuzz: PKGS += clang libclang-rt-14-dev
+fuzz: deps
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DDV_FUZZ=ON
 	cmake --build build/fuzz -j $(JOBS)
-	bash tools/run-fuzz.sh build/fuzz
+	bash tools/run-fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
 bench: home
-	/usr/bin/python3 bench/run.py
+	/usr/bin/python3 bench/run.py --results bench/RESULTS.md
 
 clean:
 	rm -rf build
