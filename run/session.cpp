@@ -4,6 +4,7 @@
 #include "bbs/screen_header.h"
 #include "buffer/block_ops.h"
 #include "common/exit.h"
+#include "extras/operator_tools.h"
 #include "help/help_viewer.h"
 #include "quote/quote.h"
 #include "run/file_dialogue.h"
@@ -37,7 +38,7 @@ void StartSession(Editor& ed) {
   MessageBuffer& b = *ed.Buf;
   ed.Status = std::make_unique<StatusLines>(t, b);
   ed.Screen = std::make_unique<EditorScreen>(t, b, *ed.Status);
-  ed.Files = std::make_unique<ScreenFiles>(t, ed.HomeDir);
+  ed.Files = std::make_unique<ScreenFiles>(t, ed.WorkDir);
   ed.Host = std::make_unique<EditorSession>(ed);
   ed.TermConsole = std::make_unique<TerminalConsole>(t);
   ed.ConfigOut = ed.TermConsole.get();
@@ -62,6 +63,7 @@ void StartSession(Editor& ed) {
       ed.Files->StartScreen += '\x07';
     }
   }
+  BindOperatorTools(ed);
 }
 
 void SessionMessageUi::Write(std::string_view text) { ed_.Out().Write(text); }

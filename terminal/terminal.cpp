@@ -62,6 +62,17 @@ void Terminal::StartMouse() {
   pointer_ = console_.get();
 }
 
+void Terminal::LendConsole() {
+  output_.Flush();
+  if (pointer_) video_.SetMouseReporting(false);
+  LeaveRawMode();
+}
+
+void Terminal::TakeBackConsole() {
+  dv::EnterRawMode(inFd_);
+  if (pointer_) video_.SetMouseReporting(true);
+}
+
 void Terminal::AttachCallerLine(OutputDevice& line, ByteSource& source) {
   output_.SetDevice(line);
   input_.AddSource(source);

@@ -60,6 +60,11 @@ class Terminal {
   // Mouse reporting on the local terminal, when MOUSE is on and the operator
   // is local; the pointer then feeds the key wait.
   void StartMouse();
+  // The local console lent to another program (a shell): output flushed, the
+  // mouse reports off and the modes found at start-up back; and taken back:
+  // raw mode and the mouse again (the caller repaints the screen).
+  void LendConsole();
+  void TakeBackConsole();
 
   // A caller line (FOSSIL or serial device): output goes to `line`, which
   // copies each byte to StdoutDevice(); its bytes are read through `source`.
