@@ -1,7 +1,7 @@
 # make run   - build, lay out the home in build/home and open the editor on a sample message
 # make test  - build with sanitizers and run every test (units and whole-program tests)
 # make bench - benchmarks (not part of make test)
-# make fuzz  - fuzz the file readers with libFuzzer (not part of make test)
+# make fuzz  - fuzz the file readers and the key decoder with libFuzzer (FUZZ_SECONDS per target)
 
 SHELL := /bin/bash
 JOBS  ?= $(shell nproc)
@@ -42,13 +42,15 @@ test: deps build/test/build.ninja
 	cmake --install build/test --prefix build/test/home >/dev/null
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
-fuzz:
+FUZZ_SECONDS ?= 60
+fuzz: PKGS += clang libclang-rt-14-dev
+fuzz: deps
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DDV_FUZZ=ON
 	cmake --build build/fuzz -j $(JOBS)
-	bash tools/run-fuzz.sh build/fuzz
+	bash tools/run-fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
 bench: home
-	/usr/bin/python3 bench/run.py
+	/usr/bin/python3 bench/run.py --results bench/RESULTS.md
 
 clean:
 	rm -rf build

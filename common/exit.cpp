@@ -3,8 +3,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <string>
 #include <utility>
 
 namespace dv {
@@ -15,17 +13,12 @@ Restorer g_restorers[kMaxRestorers];
 volatile sig_atomic_t g_restorerCount = 0;
 void (*g_flush)(void*) = nullptr;
 void* g_flushCtx = nullptr;
-
-// Once only: a flush that ends the program comes back here and finds none.
-void RunExitFlush() {
-  if (!g_flush) return;
-  auto flush = std::exchange(g_flush, nullptr);
-  flush(g_flushCtx);
-}
+volatile sig_atomic_t g_messageSaved = 0;
+constexpr int kExitSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
 void OnFatalSignal(int) {
   RunRestorers();
-  ::_exit(1);
+  ::_exit(TruthfulExitCode(1));
 }
 }  // namespace
 
@@ -61,27 +54,38 @@ void SetExitFlush(void (*flush)(void*), void* ctx) {
   g_flushCtx = ctx;
 }
 
-void EndProgram(int code) {
-  RunExitFlush();
-  RunRestorers();
-  std::exit(code);
+// Once only: a flush that fails and ends the run comes back here and finds none.
+void FlushBeforeExit() {
+  if (!g_flush) return;
+  auto flush = std::exchange(g_flush, nullptr);
+  flush(g_flushCtx);
 }
 
-void FatalExit(std::string_view message, int code) {
-  std::string line(message);
-  line += "\r\n";
-  RunExitFlush();
-  RunRestorers();
-  ssize_t ignored = ::write(1, line.data(), line.size());
-  (void)ignored;
-  std::exit(code);
+void MarkMessageSaved() { g_messageSaved = 1; }
+
+int TruthfulExitCode(int code) { return g_messageSaved ? 0 : code; }
+
+namespace {
+sigset_t ExitSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kExitSignals) sigaddset(&set, sig);
+  return set;
 }
+}  // namespace
+
+ExitSignalsHeld::ExitSignalsHeld() {
+  sigset_t set = ExitSignals();
+  ::sigprocmask(SIG_BLOCK, &set, &previous_);
+}
+
+ExitSignalsHeld::~ExitSignalsHeld() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
 
 void InstallExitSignals() {
   struct sigaction sa {};
   sa.sa_handler = OnFatalSignal;
   sigemptyset(&sa.sa_mask);
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) ::sigaction(sig, &sa, nullptr);
+  for (int sig : kExitSignals) ::sigaction(sig, &sa, nullptr);
   struct sigaction ign {};
   ign.sa_handler = SIG_IGN;
   sigemptyset(&ign.sa_mask);

@@ -1,7 +1,7 @@
 #pragma once
 // The operator's own tools bound into the terminal's hooks: the shell hot
 // key, keyboard macros and, on a Linux virtual console, the held shift keys.
-#include "run/editor.h"
+#include "screen/editor.h"
 
 namespace dv {
 

@@ -21,8 +21,15 @@ seed fuzz_key "$root"/data/CONFIG/*.KEY
 seed fuzz_strings "$root"/data/DARIVIDI.STR
 seed fuzz_set
 seed fuzz_kbd
+seed fuzz_message "$root"/data/sample/*
+seed fuzz_help "$root"/data/DARIVIDI.HLP
+seed fuzz_dropfile
+seed fuzz_dictionary
+seed fuzz_keys
 
 status=0
+touch "$build/.fuzz-start"  # crashes are counted from this run only
+printf '%-16s %8s %12s %8s\n' target seconds executions crashes
 for bin in "$build"/fuzz_*; do
   [ -x "$bin" ] || continue
   name=$(basename "$bin")
@@ -30,11 +37,12 @@ for bin in "$build"/fuzz_*; do
   args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
         -artifact_prefix="$build/crashes/$name-")
   [ -f "$dict" ] && args+=(-dict="$dict")
-  echo "== $name ($seconds s)"
   if ! "$bin" "${args[@]}" "$build/corpus/$name" >"$build/$name.log" 2>&1; then
     echo "FAILED: $name (see $build/$name.log and $build/crashes/)"
     status=1
   fi
-  grep -E "^stat::number_of_executed_units|^#[0-9]+.*DONE" "$build/$name.log" | tail -1
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$name.log" | tail -1)
+  crashes=$(find "$build/crashes" -name "$name-*" -newer "$build/.fuzz-start" | wc -l)
+  printf '%-16s %8s %12s %8s\n' "$name" "$seconds" "${runs:-?}" "$crashes"
 done
 exit $status
