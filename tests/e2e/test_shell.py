@@ -96,7 +96,7 @@ class Shell(unittest.TestCase):
 
     def test_ctrl_c_in_the_shell_ends_the_shell_not_the_editor(self):
         with shell_session('echo started > "$W/started"; sleep 20') as s:
-            s.send(SHELL_KEY)
+            s.send("kept" + SHELL_KEY)
             wait_until(lambda: s.exists("started"))
             s.send("\x03")  # the terminal's interrupt key in cooked mode
             s.wait_for("Max lines")
