@@ -5,10 +5,9 @@ Each run starts with LOCAL on (the console is the operator's), a MACROS.LCL
 of the test's own in the copied home, and an empty message; the saved
 message file shows what the macros typed.
 """
-import time
 import unittest
 
-from host_kit import dos_text, open_editor, save_at_once, settings
+from host_kit import dos_text, open_editor, save_at_once, settings, wait_until
 
 OPERATOR = settings(LOCAL="Y", DARIVIDIMACROS="Y")
 ALT = {letter: "\x1b" + letter.lower() for letter in "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}
@@ -16,14 +15,6 @@ ALT = {letter: "\x1b" + letter.lower() for letter in "ABCDEFGHIJKLMNOPQRSTUVWXYZ
 
 def with_macros(*lines, config=OPERATOR):
     return open_editor(config=config, home_files={"MACROS.LCL": dos_text(*lines)})
-
-
-def wait_until(test, timeout=10.0):
-    end = time.time() + timeout
-    while not test():
-        if time.time() > end:
-            raise AssertionError("timed out")
-        time.sleep(0.05)
 
 
 def saved_lines(s):

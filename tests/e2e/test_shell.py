@@ -7,12 +7,11 @@ records what it finds: the terminal's modes, the directory and its files.
 import os
 import signal
 import termios
-import time
 import unittest
 
 from harness import Session
 
-from host_kit import STANDARD_ARGS, settings
+from host_kit import STANDARD_ARGS, settings, use_shell_script, wait_until
 
 OPERATOR = settings(LOCAL="Y")
 SHELL_KEY = "\x1b[1;7A"
@@ -22,24 +21,11 @@ def shell_session(script, **kw):
     """A run whose shell is `script` (sh text; $W is the work directory)."""
     def setup(s):
         s.configure(OPERATOR)
-        path = os.path.join(s.tmp, "shell.sh")
-        with open(path, "w") as f:
-            f.write("#!/bin/sh\nW='%s'\n%s\n" % (s.work, script))
-        os.chmod(path, 0o755)
-        s.env.pop("COMSPEC", None)
-        s.env["SHELL"] = path
+        use_shell_script(s, script)
     s = Session(args=STANDARD_ARGS, setup=setup, **kw)
     s.wait_for("Max lines")
     s.settle(0.15)
     return s
-
-
-def wait_until(test, timeout=10.0):
-    end = time.time() + timeout
-    while not test():
-        if time.time() > end:
-            raise AssertionError("timed out")
-        time.sleep(0.05)
 
 
 def lflag(s):

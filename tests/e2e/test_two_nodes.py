@@ -3,12 +3,11 @@ the files of one run (the saved screen of a shell, the ignore list of the
 spell check) must not meet the other node's.
 """
 import os
-import time
 import unittest
 
 import test_spell_pass as spell
 from harness import Session
-from host_kit import STANDARD_ARGS, dos_text, settings
+from host_kit import STANDARD_ARGS, dos_text, settings, use_shell_script, wait_until
 
 SHELL_KEY = "\x1b[1;7A"
 # The shell holds until the test lets it go.
@@ -23,24 +22,15 @@ def node(text, home_of=None):
         else:
             s.configure(settings(LOCAL="Y"))
         s.write("MSG.TXT", dos_text(text))
-        path = os.path.join(s.tmp, "shell.sh")
-        with open(path, "w") as f:
-            f.write("#!/bin/sh\nW='%s'\n%s\n" % (s.work, HELD_SHELL))
-        os.chmod(path, 0o755)
-        s.env.pop("COMSPEC", None)
-        s.env["SHELL"] = path
+        use_shell_script(s, HELD_SHELL)
     s = Session(args=STANDARD_ARGS, setup=setup)
     s.wait_for("Max lines")
     s.settle(0.15)
     return s
 
 
-def wait_file(s, name, present=True, timeout=10.0):
-    end = time.time() + timeout
-    while s.exists(name) != present:
-        if time.time() > end:
-            raise AssertionError("%s %s" % (name, "never came" if present else "stayed"))
-        time.sleep(0.05)
+def wait_file(s, name, present=True):
+    wait_until(lambda: s.exists(name) == present)
 
 
 def ignore_the_word(s, word):
