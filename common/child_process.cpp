@@ -48,8 +48,11 @@ class KeySignalsIgnored {
   struct sigaction oldInt_ {}, oldQuit_ {};
 };
 
+// The child gets the standard streams and nothing else: never the caller's
+// line, which the host may have left open for us without close-on-exec.
 [[noreturn]] void ExecChild(const std::vector<std::string>& args) {
   for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE}) ::signal(sig, SIG_DFL);
+  ::close_range(3, ~0U, 0);
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);

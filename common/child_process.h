@@ -1,8 +1,9 @@
 #pragma once
-// Running another program in the foreground: it gets our standard streams and
-// environment, we wait for it. While it runs, the keys that make signals at
-// the terminal (Ctrl-C, Ctrl-\) are for the child alone; SIGTERM and SIGHUP
-// from the host still end the editor, and every way out ends the child too.
+// Running another program in the foreground: it gets our standard streams
+// (and no other descriptor) and our environment, we wait for it. While it
+// runs, the keys that make signals at the terminal (Ctrl-C, Ctrl-\) are for
+// the child alone; SIGTERM and SIGHUP from the host still end the editor,
+// and every way out ends the child too.
 #include <string>
 #include <vector>
 

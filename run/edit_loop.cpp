@@ -21,7 +21,9 @@ char EditLoop(Editor& ed) {
     }
     if (b.LastLine + 1 == b.MaxLines()) ed.Status->ShowStatusKeepCursor("\x03" "6One Line Left!\x03" "0");
     if (b.LastLine == b.MaxLines()) ed.Status->ShowMessageKeepCursor("\x03" "6No More Lines Left.\a\x03" "0");
+    ed.Status->AllowPosition(true);
     CommandKey key = t.ReadCommand();
+    ed.Status->AllowPosition(false);
     command = EditorCommand(key.Command);
     if (command == EditorCommand::MouseGoto) {
       // The click the key reader saw becomes the buffer's cursor move.
