@@ -6,7 +6,9 @@ import os
 import re
 import time
 
-from harness import HOME, Session
+import pexpect
+
+from harness import HOME, ROOT, Session
 
 STANDARD_ARGS = ["MSG.TXT", "79", "25", "200"]
 # A LINES value whose entries tell the security levels apart on the screen:
@@ -108,3 +110,18 @@ def use_shell_script(s, script):
     os.chmod(path, 0o755)
     s.env.pop("COMSPEC", None)
     s.env["SHELL"] = path
+
+
+class ScriptSession(Session):
+    """A run of one of the sample host scripts of extras/ in the pty, with
+    DARIVIDI naming the copied home's editor (or the one given in `env`)."""
+
+    def __init__(self, script, args=(), **kw):
+        self.script = os.path.join(ROOT, "extras", script)
+        super().__init__(args=args, **kw)
+
+    def start(self):
+        self.env.setdefault("DARIVIDI", os.path.join(self.home, "darividi"))
+        self.child = pexpect.spawn("/bin/sh", [self.script] + self.args, cwd=self.tmp, env=self.env,
+                                   dimensions=(self.rows, self.cols), timeout=10)
+        return self
