@@ -12,7 +12,7 @@ import unittest
 
 from harness import HOME, ROOT
 
-PAGES = ("darividi.1", "darividi-dict.1")
+PAGES = ("darividi.1", "darividi-dict.1", "darividi-keys.1")
 # Read by the test builds only, never by an installed editor.
 TEST_ONLY_VARIABLES = {"DARIVIDI_TTY_SELFTEST"}
 
