@@ -18,7 +18,9 @@ char EditLoop(Editor& ed) {
     if (b.ClampCursor()) ed.Out().Write('\a');  // it stood past the last line
     if (b.LastLine + 1 == b.MaxLines()) ed.Status->ShowStatusKeepCursor("\x03" "6One Line Left!\x03" "0");
     if (b.LastLine == b.MaxLines()) ed.Status->ShowMessageKeepCursor("\x03" "6No More Lines Left.\a\x03" "0");
+    ed.Status->AllowPosition(true);
     CommandKey key = t.ReadCommand();
+    ed.Status->AllowPosition(false);
     command = EditorCommand(key.Command);
     ScreenPoint click;
     if (command == EditorCommand::MouseGoto) {

@@ -36,7 +36,9 @@ SaveStatus SaveForTheHost(Editor& ed) {
 bool SaveOnTheWayOut(Editor& ed, char choice) {
   ed.ExitCode = 1;
   if (choice != '2' && choice != '4') return true;
-  if (choice == '4') ed.Status->ShowMessageKeepCursor("");
+  // The save's progress text goes on the last row, and the line end after it
+  // leaves the shell's prompt below the screen rather than inside the text.
+  if (choice == '4') ed.Status->ShowMessage("");
   SaveStatus status = SaveForTheHost(ed);
   if (status.Ok()) {
     if (!status.nothingWritten) ed.ExitCode = 0;

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "terminal/line_codec.h"
+
 namespace dv {
 
 namespace {
@@ -18,6 +20,11 @@ void ConsoleInput::SetHotKeys(int chatMask, int shellMask) {
   shellMask_ = shellMask;
 }
 
+void ConsoleInput::SetCallerLine(LineCodec* codec, std::function<void(std::string_view)> reply) {
+  codec_ = codec;
+  reply_ = std::move(reply);
+}
+
 ByteSource::Status ConsoleInput::ReadReady(std::string& out) {
   pollfd p{fd_, POLLIN, 0};
   int ready = ::poll(&p, 1, 0);
@@ -27,9 +34,16 @@ ByteSource::Status ConsoleInput::ReadReady(std::string& out) {
   ssize_t n = ::read(fd_, buf, sizeof buf);
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return Status::Open;
   if (n <= 0) return Status::HungUp;  // end of file, EIO of a hung-up terminal
+  std::string_view chunk(buf, std::size_t(n));
+  std::string lineKeys, replies;
+  if (codec_) {
+    codec_->Decode(chunk, lineKeys, replies);
+    if (!replies.empty() && reply_) reply_(replies);
+    chunk = lineKeys;
+  }
   std::vector<DecodedKey> keys;
   std::vector<MouseReport> mice;
-  decoder_.Decode(std::string_view(buf, std::size_t(n)), keys, mice);
+  decoder_.Decode(chunk, keys, mice);
   for (const DecodedKey& k : keys) Deliver(k, out);
   for (const MouseReport& m : mice) Record(m);
   return Status::Open;

@@ -6,6 +6,7 @@
 #include "screen/screen_host.h"
 #include "spell/ui/spell_failure.h"
 #include "spell/ui/spell_page.h"
+#include "spell/suggestions.h"
 #include "spell/word_lists.h"
 #include "spell/word_replacement.h"
 #include "terminal/prompts.h"
@@ -15,8 +16,6 @@ namespace dv {
 namespace {
 
 constexpr int kFieldLength = 50;
-// Two columns of 15 on the page; the rest of a longer list is not offered.
-constexpr int kShownSuggestions = 30;
 constexpr int kSuggestionWidth = 35;
 
 class WordDialogue {
@@ -142,7 +141,7 @@ void WordDialogue::ChooseSuggestion() {
 // Suggestion j goes to row (j mod 15) + 7 of column ((j - 1) div 15) * 40 + 1,
 // so the fifteenth of a column shares row 7 with the choice prompt.
 int WordDialogue::ShowSuggestions(const std::vector<std::string>& list) {
-  int count = std::min(int(list.size()), kShownSuggestions);
+  int count = std::min(int(list.size()), int(kShownSuggestions));
   if (count == 0) {
     out_.Write("\x03" "2none1\x03" "0");
     out_.NewLine();

@@ -5,7 +5,9 @@ editor that is opened, looked at and left again.
 import os
 import re
 
-from harness import HOME, Session
+import pexpect
+
+from harness import HOME, ROOT, Session
 
 STANDARD_ARGS = ["MSG.TXT", "79", "25", "200"]
 # A LINES value whose entries tell the security levels apart on the screen:
@@ -87,3 +89,18 @@ def type_last_line(s, text):
 
 def message_line(s):
     return s.row(s.rows)
+
+
+class ScriptSession(Session):
+    """A run of one of the sample host scripts of extras/ in the pty, with
+    DARIVIDI naming the copied home's editor (or the one given in `env`)."""
+
+    def __init__(self, script, args=(), **kw):
+        self.script = os.path.join(ROOT, "extras", script)
+        super().__init__(args=args, **kw)
+
+    def start(self):
+        self.env.setdefault("DARIVIDI", os.path.join(self.home, "darividi"))
+        self.child = pexpect.spawn("/bin/sh", [self.script] + self.args, cwd=self.tmp, env=self.env,
+                                   dimensions=(self.rows, self.cols), timeout=10)
+        return self

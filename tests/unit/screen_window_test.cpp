@@ -154,7 +154,7 @@ TEST_F(Window, ScrollDrawsOnlyTheNewBottomRow) {
 struct CallerWindow : Window {
   static TerminalOptions WithCaller() {
     TerminalOptions o;
-    o.ComPort = 1;
+    o.CallerLineActive = true;
     return o;
   }
   CallerWindow() : Window(WithCaller()) {}
