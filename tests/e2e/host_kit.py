@@ -4,6 +4,7 @@ editor that is opened, looked at and left again.
 """
 import os
 import re
+import time
 
 import pexpect
 
@@ -89,6 +90,26 @@ def type_last_line(s, text):
 
 def message_line(s):
     return s.row(s.rows)
+
+
+def wait_until(test, timeout=10.0):
+    """Waits until test() is true (files a program or its child writes)."""
+    end = time.time() + timeout
+    while not test():
+        if time.time() > end:
+            raise AssertionError("timed out")
+        time.sleep(0.05)
+
+
+def use_shell_script(s, script):
+    """Makes `script` (sh text; $W is the work directory) the run's shell:
+    SHELL names it and COMSPEC is unset. For a Session's setup."""
+    path = os.path.join(s.tmp, "shell.sh")
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\nW='%s'\n%s\n" % (s.work, script))
+    os.chmod(path, 0o755)
+    s.env.pop("COMSPEC", None)
+    s.env["SHELL"] = path
 
 
 class ScriptSession(Session):
