@@ -60,7 +60,7 @@ void Shutdown(Editor& ed, char choice) {
   if (!record.Ok()) {
     out.Write("Could not write " + record.Path + "\r\n");
   }
-  DeleteWordList(ed.DictDir, kIgnoreListName);
+  DeleteWordList(ed.WorkDir, kIgnoreListName);
   EraseFile("EDITOR.INF");
   out.Flush();
 }

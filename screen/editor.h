@@ -38,6 +38,10 @@ struct Editor {
   std::string HomeDir;          // ends with "/"
   std::string ConfigDirectory;  // HomeDir + "CONFIG/"
   std::string DictDir;          // HomeDir + "DICT/" or the DICTDIR setting
+  // The node's current directory at the start, ending with "/" (empty when
+  // it cannot be read: names stay relative): the files of this run alone
+  // (SCREEN.nnn, IGNORE.DIC) lie here, not in the home several nodes share.
+  std::string WorkDir;
   std::string SettingsName = "DEFAULT";
   std::string BindingsName = "DEFAULT";
   std::string MessageFileName;

@@ -64,6 +64,11 @@ class Terminal {
   // Mouse reporting on the local terminal, when MOUSE is on and the operator
   // is local; the pointer then feeds the key wait.
   void StartMouse();
+  // The local console lent to another program (a shell): output flushed, the
+  // mouse reports off and the modes found at start-up back; and taken back:
+  // raw mode and the mouse again (the caller repaints the screen).
+  void LendConsole();
+  void TakeBackConsole();
 
   // Opens the conversation on the caller's line (the telnet option requests)
   // and, when `waitRowsMs` > 0 and the line can report it, waits that long

@@ -90,7 +90,7 @@ void WordDialogue::ShowWord() {
 }
 
 void WordDialogue::AddTo(std::string_view listName, int err) {
-  if (err) EndForFileError(ed_, "Could not write to", WordListPath(checker_.DictDir(), listName), err);
+  if (err) EndForFileError(ed_, "Could not write to", checker_.ListPath(listName), err);
 }
 
 void WordDialogue::Ignore() {

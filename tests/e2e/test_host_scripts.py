@@ -1,76 +1,77 @@
-"""The host start scripts under extras/, each run as a sysop would run it: the
-caller types, the text wraps, the caller saves, and the message file holds
-exactly what was typed."""
+"""The sample host scripts of extras/, run as a host would run them, each
+with the drop file its setup uses."""
 import os
+import stat
 import unittest
 
-from caller_line import CallerRun, LocalConsole
-from editing_session import settings_text
-from harness import ROOT
+from host_kit import (LINES_BY_TENS, ScriptSession, dos_text, record_names, settings)
 
-EXTRAS = os.path.join(ROOT, "extras")
-SAVE_NOW = "\x0bX"
-TYPED = ("A sysop reads this sample and adapts it to the board it runs on, one "
-         "script for each way a caller comes in\r")
-SAVED = (b"A sysop reads this sample and adapts it to the board it runs on, one script for\r\n"
-         b"each way a caller comes in\r\n")
+SAMPLE = b"First line of the message.\r\n"
 
 
-def script(name, before_args=""):
-    """A sh snippet that runs extras/NAME with the program ("$1") as DARIVIDI
-    and the editor's arguments after `before_args`."""
-    return ('DARIVIDI="$1"; export DARIVIDI; shift; exec "%s" %s "$@"'
-            % (os.path.join(EXTRAS, name), before_args))
+def chain_txt(number, alias, name, level, local):
+    lines = [str(number), alias, name] + [""] * 7 + [str(level), "", "", "", "1" if local else "0"]
+    return dos_text(*lines)
 
 
-class HostScripts(unittest.TestCase):
-    def type_and_save(self, run):
-        run.send(TYPED)
-        run.wait_for("each way a caller")
-        run.send(SAVE_NOW)
-        self.assertEqual(run.wait_exit(), 0)
-        self.assertEqual(run.read("MSG.TXT"), SAVED)
+def editor_inf(number, alias, name, level):
+    return dos_text("A title", "All", str(number), alias, name, str(level))
 
-    def test_stdio_the_callers_pty_on_our_standard_streams(self):
-        s = LocalConsole(args=["MSG.TXT", "79", "25"], shell=script("host-stdio.sh"))
+
+class LocalLogon(unittest.TestCase):
+    def test_the_person_at_the_console_is_the_operator(self):
+        # CHAIN.TXT says level 20 (20 lines by LINES), but the local logon
+        # with LOCAL on makes it the operator's 255: entry 11, 4000 lines.
+        for finish, code, said in [("\x0bX", 0, "saved: MSG.TXT"), ("/ABT\r", 1, "not saved")]:
+            with self.subTest(code=code):
+                def setup(s):
+                    s.configure(settings(SETUP=1, LOCAL="Y", LINES=LINES_BY_TENS), name="LOCAL.DEF")
+                    s.write("CHAIN.TXT", chain_txt(7, "Caller", "A Caller", 20, local=True))
+                    s.write("MSG.TXT", SAMPLE)
+                with ScriptSession("host-local.sh", ["work", "MSG.TXT"], setup=setup) as s:
+                    s.wait_for("Max lines: 4000")
+                    self.assertIn("Settings: LOCAL", s.row(25))
+                    s.settle(0.15)
+                    s.send("\x11CTyped locally.\r")
+                    s.settle(0.15)
+                    s.send(finish)
+                    self.assertEqual(s.wait_exit(), code)
+                    self.assertIn(said.encode(), s.raw)
+                    want = SAMPLE + b"Typed locally.\r\n" if code == 0 else SAMPLE
+                    self.assertEqual(s.read("MSG.TXT"), want)
+
+
+class NodesSharingOneHome(unittest.TestCase):
+    def test_two_nodes_at_once_share_the_records_each_in_its_own_directory(self):
+        def setup(s):
+            s.configure(settings(SETUP=2))
+            s.configure(settings(SETUP=2, LINES=",".join(["77"] * 11)), name="NODE2.DEF")
+            for n in (1, 2):
+                s.write("nodes/node%d/EDITOR.INF" % n, editor_inf(n, "Alias %d" % n, "Name %d" % n, 30))
+        first = ScriptSession("host-nodes.sh", ["1", "MSG.TXT"], setup=setup, start=False)
         try:
-            s.wait_for("Max lines:")
-            self.assertNotIn("Settings: DEFAULT", s.text())  # the caller, not the operator
-            self.type_and_save(s)
+            env = {"BBS_NODES": first.path("nodes"), "DARIVIDI": first.path("darividi", where="home")}
+            first.env.update(env)
+            first.start()
+            with ScriptSession("host-nodes.sh", ["2", "MSG.TXT"], env=env) as second:
+                first.wait_for("Max lines: 400 ")     # node 1: DEFAULT, the script's 400 lines
+                second.wait_for("Max lines: 77 ")     # node 2: its own NODE2.DEF
+                for n, s in ((1, first), (2, second)):
+                    s.settle(0.15)
+                    s.send("Typed on node %d.\x0bX" % n)
+                for s in (first, second):
+                    self.assertEqual(s.wait_exit(), 0)
+            for n in (1, 2):
+                self.assertEqual(first.read("nodes/node%d/MSG.TXT" % n), b"Typed on node %d.\r\n" % n)
+                self.assertFalse(first.exists("nodes/node%d/EDITOR.INF" % n))
+            users = first.path("USER.TAG", where="home")
+            with open(users, "rb") as f:
+                self.assertEqual(sorted(record_names(f.read()))[-2:], ["Name 1", "Name 2"])
+            # Made with the script's umask: the next node, another account of
+            # the group, may rewrite it.
+            self.assertTrue(os.stat(users).st_mode & stat.S_IWGRP)
         finally:
-            s.close()
-
-    def test_stdio_telnet_a_socket_on_our_standard_streams(self):
-        with CallerRun("stdio", telnet=True, telnet_env=False, args=["MSG.TXT"],
-                       shell=script("host-stdio-telnet.sh"), ready=None) as run:
-            while len(run.caller.commands) < 6:
-                run.pump(0.05)
-            run.caller.agree(rows=30)
-            run.wait_for("Max lines:")
-            self.type_and_save(run)
-
-    def test_serial_a_pty_pair_as_the_serial_line(self):
-        with CallerRun("serial", shell='dev=$DARIVIDI_PORT; unset DARIVIDI_PORT; ' +
-                       script("host-serial.sh", '"$dev"'),
-                       home_files={"CONFIG/SERIAL.DEF": settings_text(COMPORT=1, FOSSIL="N")}) as run:
-            self.assertIn("Settings: SERIAL", run.local.text())
-            self.type_and_save(run)
-
-    def test_fd_a_passed_socket_with_and_without_telnet(self):
-        for flag in ("", "-t"):
-            with self.subTest(flag=flag):
-                with CallerRun("fd", telnet=bool(flag), telnet_env=False, ready=None,
-                               shell='fd=$DARIVIDI_FD; unset DARIVIDI_FD; ' +
-                               script("host-fd.sh", flag + ' "$fd"'),
-                               home_files={"CONFIG/NODE.DEF": settings_text(COMPORT=1, FOSSIL="Y")}
-                               ) as run:
-                    if flag:
-                        while len(run.caller.commands) < 6:
-                            run.pump(0.05)
-                        run.caller.agree()
-                    run.wait_for("Max lines:")
-                    self.assertEqual(bool(run.caller.commands), bool(flag))
-                    self.type_and_save(run)
+            first.close()
 
 
 if __name__ == "__main__":
