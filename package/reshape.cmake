@@ -16,7 +16,8 @@ file(REMOVE ${compiled})
 file(MAKE_DIRECTORY "${etc}")
 file(RENAME "${home}/CONFIG" "${etc}/CONFIG")
 file(CREATE_LINK /etc/opt/darividi/CONFIG "${home}/CONFIG" SYMBOLIC)
-file(GLOB editable RELATIVE "${home}" "${home}/*.STR" "${home}/*.HLP" "${home}/*.TAG")
+file(GLOB editable RELATIVE "${home}" "${home}/*.STR" "${home}/*.HLP" "${home}/*.TAG"
+     "${home}/*.LCL" "${home}/KEYNAMES.TXT")
 foreach(name IN LISTS editable)
   file(RENAME "${home}/${name}" "${etc}/${name}")
   file(CREATE_LINK "/etc/opt/darividi/${name}" "${home}/${name}" SYMBOLIC)
@@ -33,7 +34,7 @@ configure_file("${src}/package/postinst.in" "${control}/postinst" @ONLY
                                 WORLD_READ WORLD_EXECUTE)
 
 file(MAKE_DIRECTORY "${stage}/usr/bin")
-foreach(program darividi darividi-dict)
+foreach(program darividi darividi-dict darividi-keys)
   file(CREATE_LINK "/opt/darividi/${program}" "${stage}/usr/bin/${program}" SYMBOLIC)
 endforeach()
 

@@ -36,7 +36,9 @@ SaveStatus SaveForTheHost(Editor& ed) {
 bool SaveOnTheWayOut(Editor& ed, char choice) {
   ed.ExitCode = 1;
   if (choice != '2' && choice != '4') return true;
-  if (choice == '4') ed.Status->ShowMessageKeepCursor("");
+  // The save's progress text goes on the last row, and the line end after it
+  // leaves the shell's prompt below the screen rather than inside the text.
+  if (choice == '4') ed.Status->ShowMessage("");
   SaveStatus status = SaveForTheHost(ed);
   if (status.Ok()) {
     if (!status.nothingWritten) ed.ExitCode = 0;
@@ -58,7 +60,7 @@ void Shutdown(Editor& ed, char choice) {
   if (!record.Ok()) {
     out.Write("Could not write " + record.Path + "\r\n");
   }
-  DeleteWordList(ed.DictDir, kIgnoreListName);
+  DeleteWordList(ed.WorkDir, kIgnoreListName);
   EraseFile("EDITOR.INF");
   out.Flush();
 }
@@ -72,7 +74,7 @@ int RunEditor(Editor& ed) {
   MessageBuffer& b = ed.B();
   do {
     ed.Out().SetColour(b.CurColour);
-    ed.Out().MoveCursor(b.CurCol, b.WindowTopRow + b.CurLine - b.TopLine);
+    ed.Out().MoveCursor(b.CurCol, ed.View.RowOf(b.CurLine));
     ed.ExitChoiceValue = EditLoop(ed);
   } while (!ExitMenu(ed, ed.ExitChoiceValue) || !SaveOnTheWayOut(ed, ed.ExitChoiceValue));
   Shutdown(ed, ed.ExitChoiceValue);

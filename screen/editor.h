@@ -19,6 +19,7 @@
 #include "screen/editor_screen.h"
 #include "screen/screen_files.h"
 #include "screen/status_lines.h"
+#include "screen/window_view.h"
 #include "terminal/key_table.h"
 #include "terminal/terminal.h"
 
@@ -38,6 +39,10 @@ struct Editor {
   std::string HomeDir;          // ends with "/"
   std::string ConfigDirectory;  // HomeDir + "CONFIG/"
   std::string DictDir;          // HomeDir + "DICT/" or the DICTDIR setting
+  // The node's current directory at the start, ending with "/" (empty when
+  // it cannot be read: names stay relative): the files of this run alone
+  // (SCREEN.nnn, IGNORE.DIC) lie here, not in the home several nodes share.
+  std::string WorkDir;
   std::string SettingsName = "DEFAULT";
   std::string BindingsName = "DEFAULT";
   std::string MessageFileName;
@@ -61,6 +66,7 @@ struct Editor {
   // and the line limit are known; they live until the end of the run.
   std::unique_ptr<Terminal> Term;
   std::unique_ptr<MessageBuffer> Buf;
+  WindowView View;  // which lines the window shows; set by the start-up
   std::unique_ptr<StatusLines> Status;
   std::unique_ptr<EditorScreen> Screen;
   std::unique_ptr<ScreenFiles> Files;
