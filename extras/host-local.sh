@@ -21,8 +21,8 @@ cd "$1" || exit 1
 "$DARIVIDI" "$2" 79 0 "${3:-400}" /SET:LOCAL
 code=$?
 # What the host does next: post the message on 0, drop it on 1. Exit code 0
-# without a message file is an empty message, or a run that ended before
-# editing (a missing CHAIN.TXT says so on the screen).
+# without a message file is an existing message emptied and saved, or a run
+# that ended before editing (a missing CHAIN.TXT says so on the screen).
 case $code in
   0) if [ -f "$2" ]; then echo "saved: $2"; else echo "no message"; fi ;;
   1) echo "not saved" ;;

@@ -33,8 +33,8 @@ class TerminalConsole final : public ConfigConsole {
 void StartSession(Editor& ed) {
   Terminal& t = *ed.Term;
   MessageBuffer& b = *ed.Buf;
-  ed.Status = std::make_unique<StatusLines>(t, b);
-  ed.Screen = std::make_unique<EditorScreen>(t, b, *ed.Status);
+  ed.Status = std::make_unique<StatusLines>(t, b, ed.View);
+  ed.Screen = std::make_unique<EditorScreen>(t, b, ed.View, *ed.Status);
   ed.Files = std::make_unique<ScreenFiles>(t, ed.WorkDir);
   ed.Host = std::make_unique<EditorSession>(ed);
   ed.TermConsole = std::make_unique<TerminalConsole>(t);

@@ -74,7 +74,7 @@ int RunEditor(Editor& ed) {
   MessageBuffer& b = ed.B();
   do {
     ed.Out().SetColour(b.CurColour);
-    ed.Out().MoveCursor(b.CurCol, b.WindowTopRow + b.CurLine - b.TopLine);
+    ed.Out().MoveCursor(b.CurCol, ed.View.RowOf(b.CurLine));
     ed.ExitChoiceValue = EditLoop(ed);
   } while (!ExitMenu(ed, ed.ExitChoiceValue) || !SaveOnTheWayOut(ed, ed.ExitChoiceValue));
   Shutdown(ed, ed.ExitChoiceValue);

@@ -19,6 +19,7 @@
 #include "screen/editor_screen.h"
 #include "screen/screen_files.h"
 #include "screen/status_lines.h"
+#include "screen/window_view.h"
 #include "terminal/key_table.h"
 #include "terminal/terminal.h"
 
@@ -65,6 +66,7 @@ struct Editor {
   // and the line limit are known; they live until the end of the run.
   std::unique_ptr<Terminal> Term;
   std::unique_ptr<MessageBuffer> Buf;
+  WindowView View;  // which lines the window shows; set by the start-up
   std::unique_ptr<StatusLines> Status;
   std::unique_ptr<EditorScreen> Screen;
   std::unique_ptr<ScreenFiles> Files;

@@ -14,7 +14,7 @@ from harness import HOME, ROOT
 
 PAGES = ("darividi.1", "darividi-dict.1", "darividi-keys.1")
 # Read by the test builds only, never by an installed editor.
-TEST_ONLY_VARIABLES = {"DARIVIDI_TTY_SELFTEST", "DV_SOURCE"}
+TEST_ONLY_VARIABLES = {"DARIVIDI_TTY_SELFTEST"}
 
 
 def run(cmd, **kw):
@@ -44,14 +44,18 @@ class ManualPages(unittest.TestCase):
                     self.assertEqual(a.read(), b.read())
 
     def test_every_environment_variable_read_is_documented_and_no_other(self):
+        # The program's own variables, as the string literals that name them.
         read = set()
-        for src in glob.glob(os.path.join(ROOT, "*", "*.cpp")) + glob.glob(os.path.join(ROOT, "*", "*.h")):
+        for src in glob.glob(os.path.join(ROOT, "*", "**", "*.[ch]*"), recursive=True):
+            if os.sep + "tests" + os.sep in src or os.sep + "build" + os.sep in src:
+                continue
             with open(src, encoding="latin-1") as f:
-                read |= set(re.findall(r'getenv\("([A-Z_]+)"\)', f.read()))
+                read |= set(re.findall(r'"(DARIVIDI_[A-Z_]+|ZIRK_FP)"', f.read()))
         with open(os.path.join(ROOT, "docs", "darividi.1")) as f:
             env = section(f.read(), "ENVIRONMENT")
         documented = set(re.findall(r"\b(?:DARIVIDI_[A-Z_]+|ZIRK_FP)\b", env))
-        self.assertEqual(read - TEST_ONLY_VARIABLES - {"COMSPEC", "SHELL"}, documented)
+        self.assertEqual(read - TEST_ONLY_VARIABLES, documented,
+                         "docs/darividi.1, ENVIRONMENT: document every variable the program reads")
 
 
 class VersionRequest(unittest.TestCase):
