@@ -219,7 +219,7 @@ void LineChat(Terminal& t) {
 }
 
 void EnterChat(Editor& ed) {
-  int rows = ed.B().ScreenRows;
+  int rows = ed.View.ScreenRows;
   int localRows = IsTerminal(1) ? WindowRows(1).value_or(25) : 25;
   if (localRows < 27 && rows > 24) rows = 24;
   if (ed.Set.CHATMODE != 0)
