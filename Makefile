@@ -6,7 +6,7 @@
 
 SHELL := /bin/bash
 JOBS  ?= $(shell nproc)
-PKGS  := cmake ninja-build g++ libgtest-dev python3 python3-pexpect python3-pyte wamerican \
+PKGS  := cmake ninja-build g++ libgtest-dev python3 python3-pexpect python3-pyte wamerican telnet socat picocom \
          lintian man-db file
 SUDO  := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -70,6 +70,23 @@ class Serial(unittest.TestCase):
                          words)
 
 
+class RealClients(unittest.TestCase):
+    def test_telnet_and_a_serial_terminal_program_type_wrap_and_save(self):
+        typed = "The quick brown fox jumps over the lazy dog and keeps running far past the edge of it"
+        for line in ("telnet-client", "serial-terminal"):
+            with self.subTest(line=line), CallerRun(line) as run:
+                # Character mode with the editor's echo, nothing typed to get
+                # there: the wrap shows before Enter is pressed.
+                run.send(typed)
+                run.wait_for("of it")
+                self.assertEqual(run.caller.row(6).rstrip(), "of it")
+                run.wait_for("of it", local=True)
+                self.assertEqual(run.caller.row(5), run.local.row(5))
+                run.send("\r" + SAVE_NOW)
+                self.assertEqual(run.wait_exit(), 0)
+                self.assertEqual(run.read("MSG.TXT"), typed[:79].encode() + b"\r\nof it\r\n")
+
+
 class EnterAndCharacters(unittest.TestCase):
     def test_enter_as_cr_nul_or_cr_lf_is_one_enter_on_every_callers_line(self):
         for line in ("serial", "fd", "stdio"):
@@ -91,6 +108,37 @@ class EnterAndCharacters(unittest.TestCase):
             run.send(SAVE_NOW)
             self.assertEqual(run.wait_exit(), 0)
             self.assertEqual(run.read("MSG.TXT"), MESSAGE + b"Gr\x81\xe1 \r\n")
+
+
+class CallerAndOperator(unittest.TestCase):
+    def test_only_the_operators_keys_get_operator_rights(self):
+        with CallerRun("serial", settings={"DARIVIDIMACROS": "Y"}) as run:
+            with open(os.path.join(run.local.tmp, "OUTSIDE.TXT"), "wb") as f:
+                f.write(b"outside\r\n")
+            # A PC key sent the doorway way (byte 0, scan code 82: Ins) is a
+            # key as the bindings say.
+            run.send(b"\x00R")
+            run.wait_for("Overwrite")
+            run.send(b"\x00R")
+            run.wait_for("Insert")
+            for who, allowed in ((run.caller, False), (run.local, True)):
+                who.send(READ_FILE)
+                run.wait_for("File Name read in >")
+                who.send("../OUTSIDE.TXT\r")
+                run.settle(0.2)
+                self.assertEqual("Not allowed: only files in" in run.caller.text(), not allowed)
+                self.assertEqual(run.caller.row(5).rstrip() == "outside", allowed)
+            run.send(SAVE_NOW)
+            self.assertEqual(run.wait_exit(), 0)
+
+    def test_the_local_keyboard_ending_does_not_end_the_callers_run(self):
+        with CallerRun("serial", shell='exec "$@" < /dev/null') as run:
+            run.settle(0.3)
+            run.send("still here\r")
+            run.wait_for("still here")
+            run.send(SAVE_NOW)
+            self.assertEqual(run.wait_exit(), 0)
+            self.assertEqual(run.read("MSG.TXT"), b"still here\r\n")
 
 
 class Telnet(unittest.TestCase):
