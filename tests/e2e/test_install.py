@@ -1,7 +1,7 @@
 """What an installed home offers a sysop beyond the editor itself: the manual
 pages (well-formed, installed beside the programs, naming every environment
-variable the program reads) and the version request through a link, as
-/usr/bin/darividi is one.
+variable the program reads), the sample host scripts (each run by a test) and
+the version request through a link, as /usr/bin/darividi is one.
 """
 import glob
 import os
@@ -56,6 +56,16 @@ class ManualPages(unittest.TestCase):
         documented = set(re.findall(r"\b(?:DARIVIDI_[A-Z_]+|ZIRK_FP)\b", env))
         self.assertEqual(read - TEST_ONLY_VARIABLES, documented,
                          "docs/darividi.1, ENVIRONMENT: document every variable the program reads")
+
+
+class SampleScripts(unittest.TestCase):
+    def test_every_sample_script_is_run_by_a_test(self):
+        tests = ""
+        for path in glob.glob(os.path.join(ROOT, "tests", "e2e", "test_*.py")):
+            with open(path) as f:
+                tests += f.read()
+        for script in glob.glob(os.path.join(ROOT, "extras", "*.sh")):
+            self.assertIn('"%s"' % os.path.basename(script), tests)
 
 
 class VersionRequest(unittest.TestCase):
