@@ -50,10 +50,10 @@ class ManualPages(unittest.TestCase):
             if os.sep + "tests" + os.sep in src or os.sep + "build" + os.sep in src:
                 continue
             with open(src, encoding="latin-1") as f:
-                read |= set(re.findall(r'"(DARIVIDI_[A-Z_]+|ZIRK_FP)"', f.read()))
+                read |= set(re.findall(r'"(DARIVIDI_[A-Z_]+|ZIRK_FP|COMSPEC|SHELL)"', f.read()))
         with open(os.path.join(ROOT, "docs", "darividi.1")) as f:
             env = section(f.read(), "ENVIRONMENT")
-        documented = set(re.findall(r"\b(?:DARIVIDI_[A-Z_]+|ZIRK_FP)\b", env))
+        documented = set(re.findall(r"\b(?:DARIVIDI_[A-Z_]+|ZIRK_FP|COMSPEC|SHELL)\b", env))
         self.assertEqual(read - TEST_ONLY_VARIABLES, documented,
                          "docs/darividi.1, ENVIRONMENT: document every variable the program reads")
 
