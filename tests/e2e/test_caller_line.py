@@ -131,6 +131,16 @@ class CallerAndOperator(unittest.TestCase):
             run.send(SAVE_NOW)
             self.assertEqual(run.wait_exit(), 0)
 
+    def test_the_operators_help_lists_the_operators_topics(self):
+        with CallerRun("serial") as run:
+            for who, listed in ((run.caller, False), (run.local, True)):
+                who.send("\x0b?")
+                run.wait_for("Using help")
+                self.assertEqual("Caller lines" in run.caller.text(), listed)
+                who.send("\x1b")
+                run.wait_for("Max lines:")
+                run.settle()
+
     def test_the_local_keyboard_ending_does_not_end_the_callers_run(self):
         with CallerRun("serial", shell='exec "$@" < /dev/null') as run:
             run.settle(0.3)
