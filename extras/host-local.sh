@@ -1,30 +1,28 @@
 #!/bin/sh
-# A local logon: someone at the board's own console writes a message. The host
-# has written CHAIN.TXT into the node's work directory with line 15 "1" (the
-# logon is local); the editor runs on the console, its standard streams, and
-# with LOCAL: [Y] counts the person at the keyboard as the operator (user 1,
-# security level 255, the operator's macros, shell and chat keys).
+# A local logon: someone at the board's own console (the sysop, or a caller
+# let in at the keyboard) writes a message. The host has written CHAIN.TXT
+# into the current directory, the node's, with line 15 "1": the logon is
+# local. The editor runs on the console, our standard streams, and with
+# LOCAL: [Y] counts the person at the keyboard as the operator: user 1,
+# security level 255, the operator's macros, shell and chat keys.
 #
-#   host-local.sh NODEDIR MSGFILE [MAXLINES]
+#   host-local.sh MESSAGE-FILE [WIDTH [ROWS [MAX-LINES]]]
 #
-# Settings: CONFIG/LOCAL.DEF, a copy of DEFAULT.DEF with
-#   SETUP: [1]    LOCAL: [Y]    COMPORT: [0]
-# Exit code: the editor's, 0 saved and 1 not saved.
+# The settings file must say SETUP: [1], LOCAL: [Y] and COMPORT: [0]; copy
+# DEFAULT.DEF to CONFIG/LOCAL.DEF, change those lines and run with
+# SETTINGS=LOCAL (the default here).
+# Exit code: the editor's, 0 saved and 1 not saved; the script also says which.
+#
+# Environment: DARIVIDI (the program) and SETTINGS (the settings file's name).
 set -u
-DARIVIDI=${DARIVIDI:-/usr/bin/darividi}
-if [ $# -lt 2 ]; then
-  echo "usage: $0 NODEDIR MSGFILE [MAXLINES]" >&2
-  exit 2
-fi
-cd "$1" || exit 1
-# Width 79, the console's own height, and the line limit (LINES may raise it).
-"$DARIVIDI" "$2" 79 0 "${3:-400}" /SET:LOCAL
+[ $# -ge 1 ] || { echo "usage: $0 MESSAGE-FILE [WIDTH [ROWS [MAX-LINES]]]" >&2; exit 2; }
+"${DARIVIDI:-darividi}" "$1" "${2:-79}" "${3:-0}" "${4:-200}" "-SET:${SETTINGS:-LOCAL}"
 code=$?
 # What the host does next: post the message on 0, drop it on 1. Exit code 0
 # without a message file is an existing message emptied and saved, or a run
 # that ended before editing (a missing CHAIN.TXT says so on the screen).
 case $code in
-  0) if [ -f "$2" ]; then echo "saved: $2"; else echo "no message"; fi ;;
+  0) if [ -f "$1" ]; then echo "saved: $1"; else echo "no message"; fi ;;
   1) echo "not saved" ;;
 esac
 exit $code

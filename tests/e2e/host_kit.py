@@ -113,8 +113,9 @@ def use_shell_script(s, script):
 
 
 class ScriptSession(Session):
-    """A run of one of the sample host scripts of extras/ in the pty, with
-    DARIVIDI naming the copied home's editor (or the one given in `env`)."""
+    """A run of one of the sample host scripts of extras/ in the pty, from the
+    work directory, with DARIVIDI naming the copied home's editor (or the one
+    given in `env`)."""
 
     def __init__(self, script, args=(), **kw):
         self.script = os.path.join(ROOT, "extras", script)
@@ -122,6 +123,6 @@ class ScriptSession(Session):
 
     def start(self):
         self.env.setdefault("DARIVIDI", os.path.join(self.home, "darividi"))
-        self.child = pexpect.spawn("/bin/sh", [self.script] + self.args, cwd=self.tmp, env=self.env,
+        self.child = pexpect.spawn("/bin/sh", [self.script] + self.args, cwd=self.work, env=self.env,
                                    dimensions=(self.rows, self.cols), timeout=10)
         return self

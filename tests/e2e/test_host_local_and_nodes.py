@@ -1,5 +1,6 @@
-"""The sample host scripts of extras/, run as a host would run them, each
-with the drop file its setup uses."""
+"""The sample host scripts of extras/ for a local logon and for nodes sharing
+one home, run as a host would run them, each with the drop file its setup
+uses."""
 import os
 import stat
 import unittest
@@ -28,7 +29,7 @@ class LocalLogon(unittest.TestCase):
                     s.configure(settings(SETUP=1, LOCAL="Y", LINES=LINES_BY_TENS), name="LOCAL.DEF")
                     s.write("CHAIN.TXT", chain_txt(7, "Caller", "A Caller", 20, local=True))
                     s.write("MSG.TXT", SAMPLE)
-                with ScriptSession("host-local.sh", ["work", "MSG.TXT"], setup=setup) as s:
+                with ScriptSession("host-local.sh", ["MSG.TXT"], setup=setup) as s:
                     s.wait_for("Max lines: 4000")
                     self.assertIn("Settings: LOCAL", s.row(25))
                     s.settle(0.15)
@@ -54,7 +55,7 @@ class NodesSharingOneHome(unittest.TestCase):
             first.env.update(env)
             first.start()
             with ScriptSession("host-nodes.sh", ["2", "MSG.TXT"], env=env) as second:
-                first.wait_for("Max lines: 400 ")     # node 1: DEFAULT, the script's 400 lines
+                first.wait_for("Max lines: 200 ")     # node 1: DEFAULT, the script's 200 lines
                 second.wait_for("Max lines: 77 ")     # node 2: its own NODE2.DEF
                 for n, s in ((1, first), (2, second)):
                     s.settle(0.15)
