@@ -224,13 +224,14 @@ class LineGone(unittest.TestCase):
                                                     files={"MSG.TXT": MESSAGE}) as run:
                 start = time.time()
                 # Redraws the caller never reads, until the line is full.
-                sent = 0
+                os.set_blocking(run.caller.fd, False)
                 while run.alive() and time.time() - start < 20:
                     try:
                         os.write(run.caller.fd, b"\x11L" * 64)
-                        sent += 1
                     except BlockingIOError:
                         pass
+                    except OSError:  # the editor has ended and closed the line
+                        break
                     if run.local:
                         run.local.pump(0.01)
                     else:
@@ -238,6 +239,8 @@ class LineGone(unittest.TestCase):
                 self.assertEqual(run.wait_exit(), 1)
                 self.assertLess(time.time() - start, 15)
                 self.assertEqual(run.read("MSG.TXT"), MESSAGE)
+                if run.local:  # the operator's screen did not wait for the caller
+                    self.assertIn("idle too long", run.local.text())
 
 
 class NoDevice(unittest.TestCase):
