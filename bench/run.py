@@ -28,9 +28,11 @@ import caller_line  # noqa: E402
 import fixture  # noqa: E402
 import idle_cost  # noqa: E402
 import process_cost  # noqa: E402
+import recall  # noqa: E402
 import scaling  # noqa: E402
 import screen_bytes  # noqa: E402
 import spell_bench  # noqa: E402
+import spell_pass  # noqa: E402
 import window_bytes  # noqa: E402
 from table import Table  # noqa: E402
 
@@ -45,6 +47,8 @@ SECTIONS = [
     ("idle", idle_cost.rows),
     ("caller", caller_line.rows),
     ("spell", spell_bench.rows),
+    ("spellpass", spell_pass.rows),
+    ("recall", recall.rows),
 ]
 
 
