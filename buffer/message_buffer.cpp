@@ -69,7 +69,7 @@ bool MessageBuffer::InsertLine(int a, const LineRecord& r) {
   }
   LineRecord& dst = Line(a);
   if (&dst != &r) dst = r;
-  Line(maxLines_).HardEnd = true;  // the last line has no next line to continue into
+  Line(maxLines_).EndHard();  // the last line has no next line to continue into
   LastLine = std::max(LastLine + 1, a);
   return true;
 }

@@ -77,15 +77,15 @@ void SessionMessageUi::FillInputQueue() {
   if (fillRequests_++ % kLinesPerInputLook == 0) ed_.T().Input().FillInputQueue();
 }
 
-void LoadMessage(Editor& ed, const std::string& name, int firstLine) {
+void LoadMessage(Editor& ed, const std::string& name, int firstLine, MessageTail* tail) {
   SessionMessageUi ui(ed);
-  LoadMessageFile(ed.B(), ui, name, firstLine, ed.Set.BBS);
+  LoadMessageFile(ed.B(), ui, name, firstLine, ed.Set.BBS, tail);
 }
 
 SaveStatus SaveMessage(Editor& ed, int& saveFlag) {
   SessionMessageUi ui(ed);
   TagLineWriter tags(TagContextOf(ed), ed.Caller.Record, RandomNumberBelow);
-  MessageSaveContext ctx{ed.B(), ui, ed.Set.BBS, ed.MessageFileExisted, &tags, nullptr};
+  MessageSaveContext ctx{ed.B(), ui, ed.Set.BBS, ed.MessageFileExisted, &tags, nullptr, &ed.Tail};
   return SaveMessageFile(ctx, ed.MessageFileName, saveFlag);
 }
 

@@ -55,8 +55,9 @@ class EditorSession final : public ScreenHost {
   Editor& ed_;
 };
 
-// The message file loaded into the buffer at `firstLine`, and saved.
-void LoadMessage(Editor& ed, const std::string& name, int firstLine);
+// A text file loaded into the buffer at `firstLine` (what does not fit goes
+// to *tail when one is given), and the message saved with ed.Tail after it.
+void LoadMessage(Editor& ed, const std::string& name, int firstLine, MessageTail* tail = nullptr);
 SaveStatus SaveMessage(Editor& ed, int& saveFlag);
 
 }  // namespace dv
