@@ -27,8 +27,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fixture  # noqa: E402
 import idle_cost  # noqa: E402
 import process_cost  # noqa: E402
+import scaling  # noqa: E402
 import screen_bytes  # noqa: E402
 import spell_bench  # noqa: E402
+import window_bytes  # noqa: E402
 from table import Table  # noqa: E402
 
 # Every section: a name for --only and a function rows(bench, table) that
@@ -36,7 +38,9 @@ from table import Table  # noqa: E402
 # more entry here.
 SECTIONS = [
     ("bytes", screen_bytes.rows),
+    ("window", window_bytes.rows),
     ("process", process_cost.rows),
+    ("scaling", scaling.rows),
     ("idle", idle_cost.rows),
     ("spell", spell_bench.rows),
 ]

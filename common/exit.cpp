@@ -3,8 +3,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <string>
 #include <utility>
 
 namespace dv {
@@ -18,18 +16,9 @@ void* g_flushCtx = nullptr;
 volatile sig_atomic_t g_messageSaved = 0;
 constexpr int kExitSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
-int TruthfulCode(int code) { return g_messageSaved ? 0 : code; }
-
-// Once only: a flush that ends the program comes back here and finds none.
-void RunExitFlush() {
-  if (!g_flush) return;
-  auto flush = std::exchange(g_flush, nullptr);
-  flush(g_flushCtx);
-}
-
 void OnFatalSignal(int) {
   RunRestorers();
-  ::_exit(TruthfulCode(1));
+  ::_exit(TruthfulExitCode(1));
 }
 }  // namespace
 
@@ -65,23 +54,16 @@ void SetExitFlush(void (*flush)(void*), void* ctx) {
   g_flushCtx = ctx;
 }
 
-void EndProgram(int code) {
-  RunExitFlush();
-  RunRestorers();
-  std::exit(TruthfulCode(code));
-}
-
-void FatalExit(std::string_view message, int code) {
-  std::string line(message);
-  line += "\r\n";
-  RunExitFlush();
-  RunRestorers();
-  ssize_t ignored = ::write(1, line.data(), line.size());
-  (void)ignored;
-  std::exit(TruthfulCode(code));
+// Once only: a flush that fails and ends the run comes back here and finds none.
+void FlushBeforeExit() {
+  if (!g_flush) return;
+  auto flush = std::exchange(g_flush, nullptr);
+  flush(g_flushCtx);
 }
 
 void MarkMessageSaved() { g_messageSaved = 1; }
+
+int TruthfulExitCode(int code) { return g_messageSaved ? 0 : code; }
 
 namespace {
 sigset_t ExitSignals() {

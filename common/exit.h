@@ -1,17 +1,16 @@
 #pragma once
-// The single way out of the program. Whatever changes the world outside the
+// What every way out of the program undoes. Whatever changes the world outside the
 // process (terminal modes, the mouse reporting, the cursor shape, a serial
 // device's settings) registers a restorer here when it makes the change; every
 // way out (a normal end, a fatal error, the emergency exit, a signal) runs the
-// restorers, newest first, exactly once.
+// restorers, newest first, exactly once. The way out itself is run/way_out.h;
+// failures reach it as a Fatal (common/fatal.h).
 //
 // Restorers run inside signal handlers too, so they must only make
 // async-signal-safe calls (tcsetattr, write). The registry is therefore a fixed
 // array of plain function pointers: the one piece of global state besides the
 // signal flags, because a signal handler has no other way to reach it.
 #include <signal.h>
-
-#include <string_view>
 
 namespace dv {
 
@@ -25,18 +24,15 @@ void RunRestorers();
 // Hook run before the restorers on an ordinary end: flushes pending output.
 // At most one; the output stream sets it.
 void SetExitFlush(void (*flush)(void* ctx), void* ctx);
-
-// Ends the process: flush, restorers, exit code.
-[[noreturn]] void EndProgram(int code);
-
-// Writes the text and a line end to standard output (used before the output
-// stream exists), then ends the process.
-[[noreturn]] void FatalExit(std::string_view message, int code);
+// Runs that hook once and forgets it (the way out in run/ calls it).
+void FlushBeforeExit();
 
 // Once the message file and its result files are in place the host must be
 // told so: from then on every way out (a signal, a hang-up, a fatal error)
 // ends with exit code 0.
 void MarkMessageSaved();
+// The exit code a way out ends with: 0 once the message is saved.
+int TruthfulExitCode(int code);
 
 // While one lives, the signals that end the run wait: the final save and its
 // result files are finished, or not begun, before a SIGTERM or SIGHUP is acted

@@ -42,7 +42,7 @@ FieldAnswer AskOnStatusLine(Editor& ed, std::string_view prompt, LineRecord& fie
   ed.Status->ShowStatus(prompt);
   OutputStream& out = ed.Out();
   const int column = out.CurrentColumn();
-  const int row = ed.B().WindowBottomRow + 1;
+  const int row = ed.View.WindowBottomRow + 1;
   WatchedField term(ed);
   for (int col = 1; col <= field.Length(); ++col) {
     term.SetColour(field.ColourAt(col));

@@ -1,9 +1,9 @@
 #include "buffer/message_buffer.h"
-#include "config/setup_menu.h"
-#include "save/tag_editor.h"
-#include "spell/spell_pass.h"
+#include "config/ui/setup_menu.h"
 #include "run/run.h"
 #include "run/session.h"
+#include "save/ui/tag_editor.h"
+#include "spell/ui/spell_pass.h"
 #include "terminal/prompts.h"
 
 namespace dv {
@@ -49,7 +49,7 @@ bool ExitMenu(Editor& ed, char& choice) {
     if (key == kEscape) key = 'R';
     out.SetColour('0');
     if (key == 'A') {
-      out.MoveCursor(6, ed.B().WindowBottomRow + 1);
+      out.MoveCursor(6, ed.View.WindowBottomRow + 1);
       out.ClearToEndOfLine();
       ed.Strings.WriteString(98);
       char answer = char(ReadChoiceEcho(ed.T(), KeySet("\r\x1bNY")));

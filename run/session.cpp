@@ -3,13 +3,12 @@
 #include "bbs/host_text.h"
 #include "bbs/screen_header.h"
 #include "buffer/block_ops.h"
-#include "common/exit.h"
-#include "help/help_viewer.h"
-#include "quote/quote.h"
+#include "extras/operator_tools.h"
+#include "help/ui/help_viewer.h"
+#include "quote/ui/quote.h"
 #include "run/file_dialogue.h"
 #include "run/search_dialogue.h"
-#include "save/editor_tags.h"
-#include "save/message_load.h"
+#include "save/ui/editor_tags.h"
 #include "terminal/prompts.h"
 
 namespace dv {
@@ -25,7 +24,6 @@ class TerminalConsole final : public ConfigConsole {
     t_.Output().Flush();
   }
   void Pause() override { dv::Pause(t_); }
-  [[noreturn]] void End(int code) override { EndProgram(code); }
 
  private:
   Terminal& t_;
@@ -35,9 +33,9 @@ class TerminalConsole final : public ConfigConsole {
 void StartSession(Editor& ed) {
   Terminal& t = *ed.Term;
   MessageBuffer& b = *ed.Buf;
-  ed.Status = std::make_unique<StatusLines>(t, b);
-  ed.Screen = std::make_unique<EditorScreen>(t, b, *ed.Status);
-  ed.Files = std::make_unique<ScreenFiles>(t, ed.HomeDir);
+  ed.Status = std::make_unique<StatusLines>(t, b, ed.View);
+  ed.Screen = std::make_unique<EditorScreen>(t, b, ed.View, *ed.Status);
+  ed.Files = std::make_unique<ScreenFiles>(t, ed.WorkDir);
   ed.Host = std::make_unique<EditorSession>(ed);
   ed.TermConsole = std::make_unique<TerminalConsole>(t);
   ed.ConfigOut = ed.TermConsole.get();
@@ -62,28 +60,11 @@ void StartSession(Editor& ed) {
       ed.Files->StartScreen += '\x07';
     }
   }
-}
-
-void SessionMessageUi::Write(std::string_view text) { ed_.Out().Write(text); }
-void SessionMessageUi::ShowStatus(std::string_view text) { ed_.Status->ShowStatus(text); }
-void SessionMessageUi::SetColour(char colour) { ed_.Out().SetColour(colour); }
-void SessionMessageUi::ClearToEndOfLine() { ed_.Out().ClearToEndOfLine(); }
-void SessionMessageUi::MoveCursorLeft(int columns) { ed_.Out().MoveCursorLeft(columns); }
-void SessionMessageUi::NewLine() { ed_.Out().NewLine(); }
-// The loader asks once per file line. The kernel keeps the keys typed
-// meanwhile, so one look at the descriptors every kLinesPerInputLook lines
-// keeps the type-ahead without a system call for every line.
-void SessionMessageUi::FillInputQueue() {
-  if (fillRequests_++ % kLinesPerInputLook == 0) ed_.T().Input().FillInputQueue();
-}
-
-void LoadMessage(Editor& ed, const std::string& name, int firstLine, MessageTail* tail) {
-  SessionMessageUi ui(ed);
-  LoadMessageFile(ed.B(), ui, name, firstLine, ed.Set.BBS, tail);
+  BindOperatorTools(ed);
 }
 
 SaveStatus SaveMessage(Editor& ed, int& saveFlag) {
-  SessionMessageUi ui(ed);
+  ScreenMessageUi ui(ed);
   TagLineWriter tags(TagContextOf(ed), ed.Caller.Record, RandomNumberBelow);
   MessageSaveContext ctx{ed.B(), ui, ed.Set.BBS, ed.MessageFileExisted, &tags, nullptr, &ed.Tail};
   return SaveMessageFile(ctx, ed.MessageFileName, saveFlag);

@@ -1,8 +1,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/exit.h"
-#include "config/config_load.h"
+#include "common/fatal.h"
+#include "run/config_load.h"
 #include "run/run.h"
 #include "run/session.h"
 
@@ -15,7 +15,7 @@ int HexToInt(std::string_view text) {
     if (c >= '0' && c <= '9') digit = c - '0';
     else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
     else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else FatalExit("Hex Error!", 0);
+    else throw Fatal{"Hex Error!", 0};
     value = (value * 16 + digit) & 0xFFFF;
   }
   return value;
@@ -34,11 +34,12 @@ void ReadHostHook() {
 }
 }  // namespace
 
-void StartUp(Editor& ed) {
+bool StartUp(Editor& ed) {
   ReadHostHook();
-  ConfigLoad(ed);
+  if (!ConfigLoad(ed)) return false;
   ed.T().Input().FillInputQueue();
   ed.Out().ClearScreen();
+  return true;
 }
 
 }  // namespace dv

@@ -9,7 +9,6 @@
 namespace dv {
 namespace {
 
-using test::EndCodeOf;
 using test::RecordingConsole;
 using test::ScratchHome;
 
@@ -94,7 +93,7 @@ TEST(ConfigKeyBindings, OverlongSequenceIsFatal) {
   RecordingConsole console;
   auto strings = StringFile::InMemory(test::TestStringText(), console);
   DefinitionFile file(":CursorUp:\r\n123456789012345\r\n1234567890123456\r\n");
-  EXPECT_EQ(EndCodeOf([&] { CompileKeyText(file, strings, {console}); }), 1);
+  EXPECT_EQ(console.EndCodeOf([&] { CompileKeyText(file, strings, {console}); }), 1);
   EXPECT_EQ(console.out,
             "Error! Definition too long on line 3\r\nUnder heading of CursorUp\r\nProgram halted.\r\n");
 }
@@ -189,7 +188,7 @@ TEST_F(ConfigLoadKeyBindings, MissingFileFallsBackToDefault) {
 }
 
 TEST_F(ConfigLoadKeyBindings, MissingDefaultEndsTheProgram) {
-  EXPECT_EQ(EndCodeOf([&] { LoadKeyBindings(ctx, "default", table); }), 1);
+  EXPECT_EQ(console.EndCodeOf([&] { LoadKeyBindings(ctx, "default", table); }), 1);
   EXPECT_EQ(console.Lines(), std::vector<std::string>{home.Config() + "default.KBD not found."});
 }
 
@@ -218,7 +217,7 @@ TEST_F(ConfigLoadKeyBindings, TableWithoutAWayOutIsRefused) {
     home.Write("CONFIG/DEFAULT.KEY", text);
     ::unlink((home.Config() + "DEFAULT.KBD").c_str());  // compiled again from this text
     console = RecordingConsole{};
-    EXPECT_EQ(EndCodeOf([&] { LoadKeyBindings(ctx, "DEFAULT", table); }), 1);
+    EXPECT_EQ(console.EndCodeOf([&] { LoadKeyBindings(ctx, "DEFAULT", table); }), 1);
     EXPECT_EQ(console.Lines(),
               std::vector<std::string>{home.Config() + "DEFAULT.KBD has no key that leaves the editor."});
   }

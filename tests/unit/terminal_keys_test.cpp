@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "common/fatal.h"
 #include "terminal_fakes.h"
 
 namespace dv {
 namespace {
 
-using dv::fakes::ExitCalled;
 using dv::fakes::FakeTerminal;
 
 constexpr std::uint8_t kCursorUp = 5, kTypeChar = 1, kNoCommand = 0, kEnter = 29;
@@ -116,7 +116,7 @@ TEST(ReadCommand, UnboundExtendedLocalKeyPlaysMacroOnlyWhenOnAndLocal) {
   for (const Case& c : cases) {
     TerminalOptions o;
     o.Macros = c.macros;
-    o.ComPort = c.callerDevice ? 1 : 0;
+    o.CallerLineActive = c.callerDevice;
     KeyedTerminal f(table, o, c.local);
     f.source.Arrive(std::string("\0;x", 3));  // F1, then a letter
     CommandKey k = f.term->ReadCommand();
@@ -152,7 +152,7 @@ TEST(IdleWatch, WarnsOncePerWaitAndAbortsUnsavedWithString132) {
   try {
     f.term->GetKey(false);
     FAIL() << "the idle abort did not end the program";
-  } catch (const ExitCalled& e) {
+  } catch (const Fatal& e) {
     EXPECT_EQ(e.Code, 1);  // nothing saved
   }
   EXPECT_EQ(f.Output(), "\a\a\a\x1b[1;1H\x1b[2JString132\r\n");
@@ -186,7 +186,7 @@ TEST(IdleWatch, ChatRestartsTheMeasureShellDoesNot) {
     if (chat) {
       EXPECT_EQ(f.term->GetKey(false), 'k');
     } else {
-      EXPECT_THROW(f.term->GetKey(false), ExitCalled);
+      EXPECT_THROW(f.term->GetKey(false), Fatal);
     }
   }
 }

@@ -1,0 +1,10 @@
+#pragma once
+// The operator's own tools bound into the terminal's hooks: the shell hot
+// key, keyboard macros and, on a Linux virtual console, the held shift keys.
+#include "screen/editor.h"
+
+namespace dv {
+
+void BindOperatorTools(Editor& ed);
+
+}  // namespace dv

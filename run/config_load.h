@@ -1,0 +1,23 @@
+#pragma once
+// The configuration start-up: the command line, the settings, the drop file
+// and the caller's record, the key bindings, and every value derived from
+// them, then the output device and the message buffer. A fatal error throws
+// (common/fatal.h).
+#include "screen/editor.h"
+
+namespace dv {
+
+// False for the compile-all run, which ends the run with ed.ExitCode.
+bool ConfigLoad(Editor& ed);
+
+// The derived values, apart so they can be checked on their own.
+int LineWidthFrom(long parameter);
+// Screen rows from parameter 3 (terminalRows when it is 0), rounded down to
+// 25, 43, 50 or 60; a caller's own preference above 0 wins, unrounded but
+// within what the layouts and the screen can take (FitScreenRows).
+int ScreenRowsFrom(long parameter, int terminalRows, int prefRows);
+int MaxLinesFrom(long parameter);
+// The LINES entry for the caller's security level, applied to maxLines.
+int LinesBySecurity(int maxLines, int securityLevel, const std::array<std::int16_t, 11>& lines);
+
+}  // namespace dv
