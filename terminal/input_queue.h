@@ -48,6 +48,8 @@ class InputQueues {
   void RemoveKeyboardHook();
   bool KeyboardKeyAvailable();
   std::uint8_t ReadKeyboardByte();
+  // Sleeps until some source may have input (nothing is read).
+  void WaitForInput();
 
   // Descriptors to sleep on while waiting for input.
   std::vector<int> Descriptors() const;
@@ -60,7 +62,6 @@ class InputQueues {
   };
   void MoveStuffed();
   bool MovePending(Slot& slot);
-  void WaitForInput();
 
   Clock& clock_;
   std::vector<Slot> sources_;

@@ -70,8 +70,16 @@ std::uint8_t Terminal::ReadKeyByte(Wait wait) {
 
 // Runs chat or the shell when their combination is held. Chat restarts the
 // idle measure; time spent in the shell counts as idle. True when one ran.
+// Inside one of them the hot keys do nothing.
 bool Terminal::RunHotKeys(bool& warned) {
   if (!options_.LocalOnlyActive() || (!options_.ChatKey && !options_.DosKey)) return false;
+  // A chat or shell waits for keys itself; its hot keys do not open another.
+  if (hotKeyRunning_) return false;
+  struct Running {
+    bool& flag;
+    explicit Running(bool& f) : flag(f) { flag = true; }
+    ~Running() { flag = false; }
+  } running(hotKeyRunning_);
   int held = console_ ? console_->TakeHotKeys() : 0;
   if (hooks_.ShiftState)
     if (std::optional<int> state = hooks_.ShiftState()) held |= *state;

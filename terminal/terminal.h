@@ -162,6 +162,7 @@ class Terminal {
 
   bool keyArrived_ = true;
   bool lastKeyLocal_ = false;
+  bool hotKeyRunning_ = false;  // a chat or shell opened by a hot key is running
   int lastKeyTime_ = 0;
   bool mouseClicked_ = false;
   int mouseCol_ = 1, mouseRow_ = 1;

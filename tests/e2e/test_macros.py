@@ -7,6 +7,7 @@ message file shows what the macros typed.
 """
 import unittest
 
+from caller_line import CallerRun
 from host_kit import dos_text, open_editor, save_at_once, settings, wait_until
 
 OPERATOR = settings(LOCAL="Y", DARIVIDIMACROS="Y")
@@ -64,6 +65,17 @@ class Macros(unittest.TestCase):
             s.settle(0.2)
             self.assertEqual(save_at_once(s), 0)
             self.assertEqual(saved_lines(s)[0], b"x")
+
+    def test_a_callers_extended_key_on_the_line_plays_nothing(self):
+        macros = dos_text(":AG", "Hello", ":AG")
+        with CallerRun("serial", settings={"DARIVIDIMACROS": "Y"}, home_files={"MACROS.LCL": macros}) as run:
+            run.send("\x00\x22x")  # Alt+G as the PC keyboard gives it
+            run.local.send(ALT["G"])  # the operator's own plays
+            run.wait_for("Hello", local=True)
+            run.settle(0.2)
+            run.send("\x0bX")
+            self.assertEqual(run.wait_exit(), 0)
+            self.assertEqual(run.read("MSG.TXT"), b"xHello\r\n")
 
     def test_a_keystroke_macro_too_big_for_the_queue_plays_what_fits(self):
         s = with_macros(":AG", "x" * 1100 + "~", ":AG")

@@ -5,10 +5,14 @@ SHELL names a small script of the test's own (COMSPEC is unset), which
 records what it finds: the terminal's modes, the directory and its files.
 """
 import os
+import shutil
 import signal
+import tempfile
 import termios
+import time
 import unittest
 
+from caller_line import CallerRun
 from harness import Session
 
 from host_kit import STANDARD_ARGS, settings, use_shell_script, wait_until
@@ -115,3 +119,54 @@ def alive(pid):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class ShellWithCaller(unittest.TestCase):
+    """The operator's shell while a caller is on the serial line."""
+
+    def run_with_held_shell(self):
+        path = os.path.join(self.tmp, "shell.sh")
+        with open(path, "w") as f:
+            f.write("#!/bin/sh\necho shell output; touch in-shell\n"
+                    "while [ ! -e go ]; do sleep 0.05; done; rm go in-shell\n")
+        os.chmod(path, 0o755)
+        return CallerRun("serial", files={"MSG.TXT": b"text\r\n"}, env={"SHELL": path})
+
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="dv-shell-")
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def test_the_caller_sees_one_line_and_their_keys_wait(self):
+        with self.run_with_held_shell() as run:
+            run.local.send(SHELL_KEY)
+            wait_until(lambda: run.exists("in-shell"))
+            run.wait_for("DOS Shell... Type EXIT to return to DARIVidi...")
+            run.send("typed meanwhile")
+            run.settle(0.3)
+            self.assertNotIn(b"shell output", run.caller.raw)
+            self.assertNotIn("typed meanwhile", run.caller.text())
+            run.local.wait_for("shell output")
+            with open(run.path("go"), "w"):
+                pass
+            run.wait_for("typed meanwhile")
+            run.wait_for("typed meanwhile", local=True)
+            # Repainted: the editor's screen, nothing of the shell line.
+            self.assertIn("Max lines", run.caller.text())
+            self.assertNotIn("DOS Shell", run.caller.text())
+            run.send("\x0bX")
+            self.assertEqual(run.wait_exit(), 0)
+            self.assertEqual(run.read("MSG.TXT"), b"typed meanwhiletext\r\n")
+
+    def test_a_caller_who_hangs_up_during_the_shell_ends_the_run_after_it(self):
+        with self.run_with_held_shell() as run:
+            run.local.send(SHELL_KEY)
+            wait_until(lambda: run.exists("in-shell"))
+            run.hang_up()
+            time.sleep(0.3)
+            self.assertTrue(run.alive())  # the shell is the operator's until it ends
+            with open(run.path("go"), "w"):
+                pass
+            self.assertEqual(run.wait_exit(), 1)
+            self.assertFalse(run.exists("SCREEN.001"))

@@ -6,6 +6,7 @@
 #include "save/message_load.h"
 #include "save/text_line_reader.h"
 #include "save_support.h"
+#include "unprivileged.h"
 
 namespace dv {
 namespace {
@@ -178,11 +179,11 @@ TEST(SaveLoad, OpenResults) {
       EXPECT_TRUE(ui.events.empty());
     }
   }
-  if (!testing::RunningAsRoot()) {
-    WriteBytes(dir / "LOCKED.TXT", "x\r\n");
+  WriteBytes(dir / "LOCKED.TXT", "x\r\n");
+  test::RunUnprivileged(dir.Path(), [&] {
     ::chmod((dir / "LOCKED.TXT").c_str(), 0);
     EXPECT_EQ(OpenForReading(dir / "LOCKED.TXT").result, 5);
-  }
+  });
 }
 
 TEST(SaveLoad, FatalFailuresEndTheRun) {
