@@ -27,9 +27,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fixture  # noqa: E402
 import idle_cost  # noqa: E402
 import process_cost  # noqa: E402
+import recall  # noqa: E402
 import scaling  # noqa: E402
 import screen_bytes  # noqa: E402
 import spell_bench  # noqa: E402
+import spell_pass  # noqa: E402
 import window_bytes  # noqa: E402
 from table import Table  # noqa: E402
 
@@ -43,6 +45,8 @@ SECTIONS = [
     ("scaling", scaling.rows),
     ("idle", idle_cost.rows),
     ("spell", spell_bench.rows),
+    ("spellpass", spell_pass.rows),
+    ("recall", recall.rows),
 ]
 
 
