@@ -1,7 +1,8 @@
 #pragma once
 // The one editor context of a run: what the design keeps in globals, gathered
-// in one place and passed by reference to every subsystem above the buffer and
-// the terminal. It is made once by the main sequence and lives until the end.
+// in one place and passed by reference to what works on the running editor
+// (the ui/ sub-folders, extras/, run/). It sits below all of them, in screen/.
+// The way out (run/way_out.h) makes it once; it lives until the process ends.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "config/config_context.h"
 #include "config/settings.h"
 #include "config/string_file.h"
+#include "save/message_tail.h"
 #include "save/user_files.h"
 #include "screen/editor_screen.h"
 #include "screen/screen_files.h"
@@ -61,6 +63,7 @@ struct Editor {
   CallerRecord Caller;
   std::vector<std::string> StartScreen;  // the host's screen rows we were started over
   SearchState Searches;                  // the last search and replacement texts
+  MessageTail Tail;                      // the message file's bytes the buffer does not hold
 
   // Made by the configuration start-up, in this order, once the screen rows
   // and the line limit are known; they live until the end of the run.

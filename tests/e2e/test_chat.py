@@ -64,7 +64,8 @@ class SplitChat(unittest.TestCase):
             run.send("y" * 80)
             self.check_rows(run, {15: "y" * 78, 16: "yy"})
 
-            run.local.send("\x1b")
+            # The chat key pressed inside the chat does not open it again after.
+            run.local.send(CHAT_KEY + "\x1b")
             run.wait_for("Max lines", local=True)
             run.settle(0.3)
             self.assertEqual(screens(run), before)
