@@ -85,7 +85,7 @@ bool MessageBuffer::InsertLine(int a, const LineRecord& r) {
   OpenLineAt(a);
   LineRecord& dst = Line(a);
   if (&dst != &r) dst = r;
-  Line(MaxLines()).HardEnd = true;  // the last line has no next line to continue into
+  Line(MaxLines()).EndHard();  // the last line has no next line to continue into
   LastLine = std::max(LastLine + 1, a);
   return true;
 }

@@ -1,4 +1,5 @@
 #include "common/exit.h"
+#include "common/text.h"
 #include "run/run.h"
 #include "run/session.h"
 #include "save/file_ops.h"
@@ -9,6 +10,9 @@
 namespace dv {
 
 namespace {
+// "... bytes of this message are kept unseen and saved after your text."
+constexpr int kStringTailKept = 150;
+
 void AskAboutTag(Editor& ed) {
   if (!ed.Caller.Record.PrefAskTag || ed.Set.TAG) return;
   ed.Status->ShowStatus(ed.GetString(101));
@@ -67,10 +71,14 @@ void Shutdown(Editor& ed, char choice) {
 
 int RunEditor(Editor& ed) {
   if (!StartUp(ed)) return ed.ExitCode;
-  LoadMessage(ed, ed.MessageFileName, 1);
+  LoadMessage(ed, ed.MessageFileName, 1, &ed.Tail);
   // The load may have drawn its progress bar on row 1, which a layout without
   // a header row would otherwise leave standing beside the first line.
   ed.Screen->FullRedraw();
+  // The writer is told that part of the message is out of sight (and safe).
+  if (!ed.Tail.Empty())
+    ed.Status->ShowStatus("\x03" "6" + Decimal(long(ed.Tail.Size())) + " " +
+                          ed.GetString(kStringTailKept) + "\x03" "0");
   MessageBuffer& b = ed.B();
   do {
     ed.Out().SetColour(b.CurColour);

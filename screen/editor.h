@@ -15,6 +15,7 @@
 #include "config/config_context.h"
 #include "config/settings.h"
 #include "config/string_file.h"
+#include "save/message_tail.h"
 #include "save/user_files.h"
 #include "screen/editor_screen.h"
 #include "screen/screen_files.h"
@@ -61,6 +62,7 @@ struct Editor {
   CallerRecord Caller;
   std::vector<std::string> StartScreen;  // the host's screen rows we were started over
   SearchState Searches;                  // the last search and replacement texts
+  MessageTail Tail;                      // the message file's bytes the buffer does not hold
 
   // Made by the configuration start-up, in this order, once the screen rows
   // and the line limit are known; they live until the end of the run.

@@ -109,6 +109,9 @@ class Terminal {
 
   bool KeyArrived() const { return keyArrived_; }
   bool LastKeyLocal() const { return lastKeyLocal_; }
+  // The last key came from the operator: the local keyboard, at a console
+  // that is not the caller's.
+  bool LastKeyByOperator() const { return options_.LocalOnlyActive() && lastKeyLocal_; }
   bool MouseClicked() const { return mouseClicked_; }
   void SetMouseClicked(bool clicked) { mouseClicked_ = clicked; }
   int MouseColumn() const { return mouseCol_; }

@@ -131,6 +131,16 @@ class CallerAndOperator(unittest.TestCase):
             run.send(SAVE_NOW)
             self.assertEqual(run.wait_exit(), 0)
 
+    def test_the_operators_help_lists_the_operators_topics(self):
+        with CallerRun("serial") as run:
+            for who, listed in ((run.caller, False), (run.local, True)):
+                who.send("\x0b?")
+                run.wait_for("Using help")
+                self.assertEqual("Caller lines" in run.caller.text(), listed)
+                who.send("\x1b")
+                run.wait_for("Max lines:")
+                run.settle()
+
     def test_the_local_keyboard_ending_does_not_end_the_callers_run(self):
         with CallerRun("serial", shell='exec "$@" < /dev/null') as run:
             run.settle(0.3)
@@ -214,13 +224,14 @@ class LineGone(unittest.TestCase):
                                                     files={"MSG.TXT": MESSAGE}) as run:
                 start = time.time()
                 # Redraws the caller never reads, until the line is full.
-                sent = 0
+                os.set_blocking(run.caller.fd, False)
                 while run.alive() and time.time() - start < 20:
                     try:
                         os.write(run.caller.fd, b"\x11L" * 64)
-                        sent += 1
                     except BlockingIOError:
                         pass
+                    except OSError:  # the editor has ended and closed the line
+                        break
                     if run.local:
                         run.local.pump(0.01)
                     else:
@@ -228,6 +239,8 @@ class LineGone(unittest.TestCase):
                 self.assertEqual(run.wait_exit(), 1)
                 self.assertLess(time.time() - start, 15)
                 self.assertEqual(run.read("MSG.TXT"), MESSAGE)
+                if run.local:  # the operator's screen did not wait for the caller
+                    self.assertIn("idle too long", run.local.text())
 
 
 class NoDevice(unittest.TestCase):
