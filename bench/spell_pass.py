@@ -17,7 +17,7 @@ import textwrap
 
 import pty_run
 import spell_bench
-from table import WrongResult, paired
+from table import WrongResult, median, paired
 
 PROMPT = b"Choice [S]> "
 WORD = re.compile(rb"Word :(?:\x1b\[[0-9;]*m)* ([^\x1b\r\n]*)\x1b\[K")
@@ -113,8 +113,3 @@ def rows(bench, table):
         % (1000 * median(cpu), 1000 * median(p.a), 1000 * median(p.b), first[2],
            first[2] / max(1, len(first[3])), len(only_ours), ", ".join(only_ours[:20]) or "none",
            len(only_hs), ", ".join(only_hs[:20]) or "none")))
-
-
-def median(values):
-    v = sorted(values)
-    return v[len(v) // 2] if v else float("nan")

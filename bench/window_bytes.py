@@ -8,10 +8,12 @@ check that the work was done: the deleted line is gone and the next one stands
 in its place, paging reached the message's last line, the typed word stands
 at the start of the paragraph.
 """
+import textwrap
+
 import pty_run
 import redraw_study
 from screen_bytes import Screen
-from table import WrongResult, ratio
+from table import median, ratio
 
 KEY_QUIET = 0.02
 PAGE_LIMIT = 400
@@ -103,7 +105,6 @@ def paragraph_word(bench, editor, env):
         s.key("texttop")
         s.key("home")
     else:
-        import textwrap
         s = Session(editor, bench.write("W.TXT", textwrap.wrap(text, 79)), env)
     try:
         top = s.screen.cursor()[1]
@@ -162,10 +163,3 @@ def rows(bench, table):
            figures["ansi"]["nano word"], figures["xterm"]["nano word"], figures["xterm"]["lines a page"],
            figures["xterm"]["nano lines a page"], PARAGRAPH_CHARS)))
     redraw_study.rows(table, study)
-
-
-def median(values):
-    if not values:
-        return 0
-    v = sorted(values)
-    return v[len(v) // 2]
