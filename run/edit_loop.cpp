@@ -12,6 +12,8 @@ char EditLoop(Editor& ed) {
   MessageBuffer& b = ed.B();
   Terminal& t = ed.T();
   b.RecountLastLine();
+  // What the exit menu changed (a spell check) is one step of its own.
+  ed.History.Checkpoint(b);
   EditorCommand command;
   do {
     if (b.CurLine > b.LastLine && !b.Line(std::min(b.CurLine, b.MaxLines())).Empty()) b.LastLine = b.CurLine;
@@ -32,9 +34,12 @@ char EditLoop(Editor& ed) {
       b.MouseRow = t.MouseRow();
       t.SetMouseClicked(false);
     }
+    ed.History.BeginCommand(b, command);
     DispatchCommand(*ed.Edit, command, char(key.LastByte));
+    // A slash command's effect is one step with the Enter that ran it.
     if (command == EditorCommand::Enter && b.CurLine > 1 && IsSlashLine(b.Line(b.CurLine - 1)))
       SlashCommand(ed, command);
+    ed.History.EndCommand(b, command);
     if (ed.Set.SCROLL) {
       if (b.CurLine == b.TopLine - 1)
         ed.Screen->ScrollWindowDown(1, b.WindowTopRow, b.LineWidth, b.WindowBottomRow);

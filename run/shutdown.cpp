@@ -72,6 +72,7 @@ int RunEditor(Editor& ed) {
   // a header row would otherwise leave standing beside the first line.
   ed.Screen->FullRedraw();
   MessageBuffer& b = ed.B();
+  ed.History.Reset(b);  // undo goes back as far as the message as loaded
   do {
     ed.Out().SetColour(b.CurColour);
     ed.Out().MoveCursor(b.CurCol, b.WindowTopRow + b.CurLine - b.TopLine);

@@ -9,6 +9,7 @@
 #include "bbs/door_info.h"
 #include "buffer/dispatcher.h"
 #include "buffer/find_text.h"
+#include "buffer/undo_history.h"
 #include "buffer/message_buffer.h"
 #include "common/switches.h"
 #include "config/config_console.h"
@@ -56,6 +57,7 @@ struct Editor {
   CallerRecord Caller;
   std::vector<std::string> StartScreen;  // the host's screen rows we were started over
   SearchState Searches;                  // the last search and replacement texts
+  UndoHistory History;                   // every change since the message was loaded
 
   // Made by the configuration start-up, in this order, once the screen rows
   // and the line limit are known; they live until the end of the run.

@@ -1,0 +1,162 @@
+#include "buffer/undo_history.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace dv {
+
+namespace {
+
+using C = EditorCommand;
+
+bool SameLine(const LineRecord& a, const LineRecord& b) {
+  return a.HardEnd == b.HardEnd && a.SameContent(b);
+}
+
+// The lines that may hold text: through LastLine, and the cursor's line when
+// typing has just put text on it below LastLine (the edit loop moves LastLine
+// there before the next command).
+int Extent(const MessageBuffer& b) {
+  int last = std::clamp(b.LastLine, 0, b.MaxLines());
+  int cursor = std::min(b.CurLine, b.MaxLines());
+  if (cursor > last && !b.Line(cursor).Empty()) last = cursor;
+  return last;
+}
+
+// The cursor as the caller sees it: a command may leave it one line past the
+// last, where the edit loop brings it back.
+UndoPosition PositionOf(const MessageBuffer& b) {
+  return {std::clamp(b.CurLine, 1, b.MaxLines()), b.CurCol, b.BlockBegin, b.BlockEnd, b.LastLine};
+}
+
+void PutPosition(MessageBuffer& b, const UndoPosition& p) {
+  b.CurLine = p.CurLine;
+  b.CurCol = p.CurCol;
+  b.BlockBegin = p.BlockBegin;
+  b.BlockEnd = p.BlockEnd;
+  b.LastLine = p.LastLine;
+}
+
+// Commands that only move the cursor or change what is shown: no comparison
+// after them (a keystroke of the arrow keys costs nothing).
+bool LeavesTextAlone(EditorCommand command) {
+  int n = int(command);
+  return (n >= int(C::CursorUp) && n <= int(C::JumpToLine)) || command == C::NoCommand ||
+         command == C::ToggleInsert || command == C::ShowBlock || command == C::SearchAgain ||
+         command == C::Redraw || command == C::CycleLayout || command == C::ShowStartScreen ||
+         command == C::Help || command == C::Search || command == C::TogglePosition ||
+         command == C::MouseGoto;
+}
+
+}  // namespace
+
+bool UndoHistory::TypedInRun(EditorCommand command) {
+  switch (command) {
+    case C::TypeChar: case C::TypeColourCode: case C::Tab: case C::QuoteNextKey:
+    case C::TypeBackspaceChar: case C::ColourPrefix:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void UndoHistory::Reset(const MessageBuffer& b) {
+  int extent = Extent(b);
+  shadow_.clear();
+  for (int n = 1; n <= extent; ++n) shadow_.push_back(b.Line(n));
+  undo_.clear();
+  redo_.clear();
+  linesKept_ = 0;
+  before_ = PositionOf(b);
+  runOpen_ = false;
+}
+
+void UndoHistory::BeginCommand(const MessageBuffer& b, EditorCommand command) {
+  if (runOpen_ && TypedInRun(command)) return;
+  if (runOpen_) Record(b);
+  before_ = PositionOf(b);
+}
+
+void UndoHistory::EndCommand(const MessageBuffer& b, EditorCommand command) {
+  if (TypedInRun(command))
+    runOpen_ = true;  // compared when the run ends
+  else if (!LeavesTextAlone(command))
+    Record(b);
+}
+
+void UndoHistory::Checkpoint(const MessageBuffer& b) {
+  Record(b);
+  before_ = PositionOf(b);
+}
+
+void UndoHistory::Record(const MessageBuffer& b) {
+  runOpen_ = false;
+  const int oldEnd = int(shadow_.size()), newEnd = Extent(b);
+  int first = 1;
+  while (first <= oldEnd && first <= newEnd && SameLine(shadow_[std::size_t(first - 1)], b.Line(first)))
+    ++first;
+  if (first > oldEnd && first > newEnd) return;  // nothing changed
+  int same = 0;  // equal lines at the end of both
+  while (oldEnd - same >= first && newEnd - same >= first &&
+         SameLine(shadow_[std::size_t(oldEnd - same - 1)], b.Line(newEnd - same)))
+    ++same;
+  Step step;
+  step.First = first;
+  step.Before.assign(shadow_.begin() + (first - 1), shadow_.begin() + (oldEnd - same));
+  for (int n = first; n <= newEnd - same; ++n) step.After.push_back(b.Line(n));
+  step.CursorBefore = before_;
+  step.CursorAfter = PositionOf(b);
+  auto at = shadow_.begin() + (first - 1);
+  at = shadow_.erase(at, at + std::ptrdiff_t(step.Before.size()));
+  shadow_.insert(at, step.After.begin(), step.After.end());
+  for (auto& s : redo_) linesKept_ -= s.Before.size() + s.After.size();
+  redo_.clear();
+  Push(std::move(step));
+}
+
+void UndoHistory::Push(Step step) {
+  linesKept_ += step.Before.size() + step.After.size();
+  undo_.push_back(std::move(step));
+  while (undo_.size() > 1 && linesKept_ > kUndoLineBudget) {
+    linesKept_ -= undo_.front().Before.size() + undo_.front().After.size();
+    undo_.pop_front();
+  }
+}
+
+void UndoHistory::Apply(MessageBuffer& b, int first, const std::vector<LineRecord>& from,
+                        const std::vector<LineRecord>& to) {
+  const int oldEnd = int(shadow_.size());
+  auto at = shadow_.begin() + (first - 1);
+  at = shadow_.erase(at, at + std::ptrdiff_t(from.size()));
+  shadow_.insert(at, to.begin(), to.end());
+  // The text from `first` on is rewritten from the shadow, which now holds it.
+  const int newEnd = int(shadow_.size());
+  for (int n = first; n <= newEnd; ++n) b.Line(n) = shadow_[std::size_t(n - 1)];
+  for (int n = newEnd + 1; n <= oldEnd; ++n) b.Line(n).Clear();
+}
+
+bool UndoHistory::Undo(MessageBuffer& b) {
+  if (runOpen_) Record(b);
+  if (undo_.empty()) return false;
+  Step step = std::move(undo_.back());
+  undo_.pop_back();
+  Apply(b, step.First, step.After, step.Before);
+  PutPosition(b, step.CursorBefore);
+  before_ = step.CursorBefore;
+  redo_.push_back(std::move(step));
+  return true;
+}
+
+bool UndoHistory::Redo(MessageBuffer& b) {
+  if (runOpen_) Record(b);  // a new change makes the redo steps go
+  if (redo_.empty()) return false;
+  Step step = std::move(redo_.back());
+  redo_.pop_back();
+  Apply(b, step.First, step.Before, step.After);
+  PutPosition(b, step.CursorAfter);
+  before_ = step.CursorAfter;
+  undo_.push_back(std::move(step));
+  return true;
+}
+
+}  // namespace dv
