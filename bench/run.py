@@ -30,6 +30,7 @@ import process_cost  # noqa: E402
 import scaling  # noqa: E402
 import screen_bytes  # noqa: E402
 import spell_bench  # noqa: E402
+import undo_cost  # noqa: E402
 import window_bytes  # noqa: E402
 from table import Table  # noqa: E402
 
@@ -43,6 +44,7 @@ SECTIONS = [
     ("scaling", scaling.rows),
     ("idle", idle_cost.rows),
     ("spell", spell_bench.rows),
+    ("undo", undo_cost.rows),
 ]
 
 

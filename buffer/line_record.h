@@ -4,6 +4,10 @@
 //
 // Invariant: Text and Colours always have the same length, at most kCapacity.
 // The record has fixed storage, so copying or changing a line never allocates.
+// Its revision changes whenever its text or colours may have changed (every
+// changing call, and assignment), so a record with the same address and
+// revision as before still holds the same characters: the undo history's way
+// of seeing which lines a command left alone without comparing them.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,6 +18,19 @@ namespace dv {
 class LineRecord {
  public:
   static constexpr int kCapacity = 81;
+
+  LineRecord() = default;
+  LineRecord(const LineRecord&) = default;
+  LineRecord& operator=(const LineRecord& o) {
+    std::uint32_t next = revision_ + 1;
+    text_ = o.text_;
+    colours_ = o.colours_;
+    length_ = o.length_;
+    HardEnd = o.HardEnd;
+    revision_ = next;
+    return *this;
+  }
+  std::uint32_t Revision() const { return revision_; }
 
   std::string_view Text() const { return {text_.data(), length_}; }
   std::string_view Colours() const { return {colours_.data(), length_}; }
@@ -51,6 +68,7 @@ class LineRecord {
   std::array<char, kCapacity> text_{};
   std::array<char, kCapacity> colours_{};
   std::uint8_t length_ = 0;
+  std::uint32_t revision_ = 0;
 };
 
 // A Text/Colours pair to insert into a line.

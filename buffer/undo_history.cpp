@@ -9,10 +9,6 @@ namespace {
 
 using C = EditorCommand;
 
-bool SameLine(const LineRecord& a, const LineRecord& b) {
-  return a.HardEnd == b.HardEnd && a.SameContent(b);
-}
-
 // The lines that may hold text: through LastLine, and the cursor's line when
 // typing has just put text on it below LastLine (the edit loop moves LastLine
 // there before the next command).
@@ -60,10 +56,26 @@ bool UndoHistory::TypedInRun(EditorCommand command) {
   }
 }
 
+UndoHistory::ShadowLine UndoHistory::Copy(const LineRecord& r) {
+  return {std::make_unique<LineRecord>(r), &r, r.Revision()};
+}
+
+bool UndoHistory::Unchanged(const ShadowLine& s, const LineRecord& r) {
+  if (s.line->HardEnd != r.HardEnd) return false;  // a public field: no revision of its own
+  return (s.record == &r && s.revision == r.Revision()) || s.line->SameContent(r);
+}
+
+void UndoHistory::Reshadow(const MessageBuffer& b, int first, std::size_t count, std::size_t newCount) {
+  auto at = shadow_.begin() + (first - 1);
+  at = shadow_.erase(at, at + std::ptrdiff_t(count));
+  std::vector<ShadowLine> fresh;
+  for (std::size_t i = 0; i < newCount; ++i) fresh.push_back(Copy(b.Line(first + int(i))));
+  shadow_.insert(at, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+}
+
 void UndoHistory::Reset(const MessageBuffer& b) {
-  int extent = Extent(b);
   shadow_.clear();
-  for (int n = 1; n <= extent; ++n) shadow_.push_back(b.Line(n));
+  Reshadow(b, 1, 0, std::size_t(Extent(b)));
   undo_.clear();
   redo_.clear();
   linesKept_ = 0;
@@ -93,22 +105,27 @@ void UndoHistory::Record(const MessageBuffer& b) {
   runOpen_ = false;
   const int oldEnd = int(shadow_.size()), newEnd = Extent(b);
   int first = 1;
-  while (first <= oldEnd && first <= newEnd && SameLine(shadow_[std::size_t(first - 1)], b.Line(first)))
+  while (first <= oldEnd && first <= newEnd && Unchanged(shadow_[std::size_t(first - 1)], b.Line(first)))
     ++first;
   if (first > oldEnd && first > newEnd) return;  // nothing changed
   int same = 0;  // equal lines at the end of both
   while (oldEnd - same >= first && newEnd - same >= first &&
-         SameLine(shadow_[std::size_t(oldEnd - same - 1)], b.Line(newEnd - same)))
+         Unchanged(shadow_[std::size_t(oldEnd - same - 1)], b.Line(newEnd - same)))
     ++same;
   Step step;
   step.First = first;
-  step.Before.assign(shadow_.begin() + (first - 1), shadow_.begin() + (oldEnd - same));
+  for (int n = first; n <= oldEnd - same; ++n) step.Before.push_back(*shadow_[std::size_t(n - 1)].line);
   for (int n = first; n <= newEnd - same; ++n) step.After.push_back(b.Line(n));
   step.CursorBefore = before_;
   step.CursorAfter = PositionOf(b);
-  auto at = shadow_.begin() + (first - 1);
-  at = shadow_.erase(at, at + std::ptrdiff_t(step.Before.size()));
-  shadow_.insert(at, step.After.begin(), step.After.end());
+  Reshadow(b, first, step.Before.size(), step.After.size());
+  // The unchanged lines below may stand in other records now (a line was
+  // inserted or removed above them): they are known by those records.
+  for (int n = newEnd - same + 1; n <= newEnd; ++n) {
+    ShadowLine& line = shadow_[std::size_t(n - 1)];
+    line.record = &b.Line(n);
+    line.revision = b.Line(n).Revision();
+  }
   for (auto& s : redo_) linesKept_ -= s.Before.size() + s.After.size();
   redo_.clear();
   Push(std::move(step));
@@ -126,13 +143,17 @@ void UndoHistory::Push(Step step) {
 void UndoHistory::Apply(MessageBuffer& b, int first, const std::vector<LineRecord>& from,
                         const std::vector<LineRecord>& to) {
   const int oldEnd = int(shadow_.size());
-  auto at = shadow_.begin() + (first - 1);
-  at = shadow_.erase(at, at + std::ptrdiff_t(from.size()));
-  shadow_.insert(at, to.begin(), to.end());
-  // The text from `first` on is rewritten from the shadow, which now holds it.
-  const int newEnd = int(shadow_.size());
-  for (int n = first; n <= newEnd; ++n) b.Line(n) = shadow_[std::size_t(n - 1)];
-  for (int n = newEnd + 1; n <= oldEnd; ++n) b.Line(n).Clear();
+  const int newEnd = oldEnd - int(from.size()) + int(to.size());
+  // The tail below the change moves as a whole: taken from the shadow, which
+  // holds it, after the new lines are in.
+  std::vector<LineRecord> tail;
+  for (int n = first + int(from.size()); n <= oldEnd; ++n) tail.push_back(*shadow_[std::size_t(n - 1)].line);
+  int n = first;
+  for (const auto& r : to) b.Line(n++) = r;
+  for (const auto& r : tail) b.Line(n++) = r;
+  for (; n <= oldEnd; ++n) b.Line(n).Clear();
+  shadow_.resize(std::size_t(first - 1));
+  Reshadow(b, first, 0, std::size_t(newEnd - first + 1));
 }
 
 bool UndoHistory::Undo(MessageBuffer& b) {
