@@ -24,13 +24,19 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import caller_line  # noqa: E402
 import fixture  # noqa: E402
 import idle_cost  # noqa: E402
 import process_cost  # noqa: E402
+import recall  # noqa: E402
 import scaling  # noqa: E402
 import screen_bytes  # noqa: E402
 import spell_bench  # noqa: E402
+<<<<<<< HEAD
 import undo_cost  # noqa: E402
+=======
+import spell_pass  # noqa: E402
+>>>>>>> main
 import window_bytes  # noqa: E402
 from table import Table  # noqa: E402
 
@@ -43,8 +49,14 @@ SECTIONS = [
     ("process", process_cost.rows),
     ("scaling", scaling.rows),
     ("idle", idle_cost.rows),
+    ("caller", caller_line.rows),
     ("spell", spell_bench.rows),
+<<<<<<< HEAD
     ("undo", undo_cost.rows),
+=======
+    ("spellpass", spell_pass.rows),
+    ("recall", recall.rows),
+>>>>>>> main
 ]
 
 

@@ -8,7 +8,7 @@ namespace dv {
 void LineRecord::Clear() {
   ++revision_;
   length_ = 0;
-  HardEnd = true;
+  EndHard();
 }
 
 void LineRecord::Assign(std::string_view text, std::string_view colours) {

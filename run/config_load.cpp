@@ -32,8 +32,6 @@ TerminalOptions TerminalOptionsOf(const Editor& ed, int escapeWait, int rows) {
   o.DirectVideo = s.DIRECTVIDEO;
   o.ColourDisplay = s.MONO == 0;
   o.PassColourCodes = s.BBS == 1;
-  o.ComPort = s.COMPORT;
-  o.Fossil = s.FOSSIL;
   o.Local = s.LOCAL;
   o.Bbs = s.BBS;
   o.Macros = s.DARIVIDIMACROS;
@@ -135,8 +133,8 @@ void MakeBuffer(Editor& ed, int maxLines, int lineWidth, int rows) {
   ed.Buf = std::make_unique<MessageBuffer>(maxLines);
   MessageBuffer& b = *ed.Buf;
   b.LineWidth = lineWidth;
-  SetScreenRows(*ed.Term, b, rows);
-  b.SetLayout(pref.PrefLayout <= 4 ? pref.PrefLayout : 0);
+  SetScreenRows(*ed.Term, ed.View, rows);
+  ed.View.SetLayout(pref.PrefLayout <= 4 ? pref.PrefLayout : 0);
   b.InsertMode = pref.PrefOverwrite == 0;
   if (ed.Set.TABSTOP != 0) b.TabWidth = ed.Set.TABSTOP;
 }

@@ -138,12 +138,7 @@ void JumpDialogue(Editor& ed) {
   if (possible) {
     b.CurLine = int(n);
     b.CurCol = 1;
-    b.TopLine = int(n);
-    b.BottomLine = b.TopLine + b.WindowHeight;
-    if (b.BottomLine > b.MaxLines()) {
-      b.BottomLine = b.MaxLines();
-      b.TopLine = std::max(b.BottomLine - b.WindowHeight, 1);
-    }
+    ed.View.ShowFrom(int(n), b.MaxLines());
   }
   ed.Out().SetColour('0');
   ed.Status->ShowStatus("");

@@ -4,7 +4,8 @@
 
 namespace dv {
 
-StatusLines::StatusLines(Terminal& t, MessageBuffer& b) : t_(t), b_(b) {
+StatusLines::StatusLines(Terminal& t, MessageBuffer& b, const WindowView& view)
+    : t_(t), b_(b), view_(view) {
   // The hooks stay installed for the whole run and consult the state here:
   // a hook that replaced itself would destroy the callable it is running in.
   t_.Hooks().IdleHook = [this] {
@@ -26,11 +27,11 @@ void StatusLines::ShowOnRow(int row, std::string_view text, bool keepCursor) {
 
 void StatusLines::ShowStatus(std::string_view text) {
   if (VisibleLength(text) == 0) shownCol_ = -1;
-  ShowOnRow(b_.WindowBottomRow + 1, text, false);
+  ShowOnRow(view_.WindowBottomRow + 1, text, false);
 }
-void StatusLines::ShowMessage(std::string_view text) { ShowOnRow(b_.WindowBottomRow + 2, text, false); }
-void StatusLines::ShowStatusKeepCursor(std::string_view text) { ShowOnRow(b_.WindowBottomRow + 1, text, true); }
-void StatusLines::ShowMessageKeepCursor(std::string_view text) { ShowOnRow(b_.WindowBottomRow + 2, text, true); }
+void StatusLines::ShowMessage(std::string_view text) { ShowOnRow(view_.WindowBottomRow + 2, text, false); }
+void StatusLines::ShowStatusKeepCursor(std::string_view text) { ShowOnRow(view_.WindowBottomRow + 1, text, true); }
+void StatusLines::ShowMessageKeepCursor(std::string_view text) { ShowOnRow(view_.WindowBottomRow + 2, text, true); }
 
 void StatusLines::SaveCursorPosition() {
   savedColumn_ = t_.Output().CurrentColumn();

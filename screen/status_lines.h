@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "buffer/message_buffer.h"
+#include "screen/window_view.h"
 #include "terminal/terminal.h"
 
 namespace dv {
@@ -22,7 +23,7 @@ struct InfoLineText {
 class StatusLines {
  public:
   // Takes over the terminal's idle and after-key hooks.
-  StatusLines(Terminal& t, MessageBuffer& b);
+  StatusLines(Terminal& t, MessageBuffer& b, const WindowView& view);
   StatusLines(const StatusLines&) = delete;
   StatusLines& operator=(const StatusLines&) = delete;
 
@@ -65,6 +66,7 @@ class StatusLines {
 
   Terminal& t_;
   MessageBuffer& b_;
+  const WindowView& view_;
   int savedColumn_ = 1, savedRow_ = 1;
   bool positionOn_ = false;
   bool positionAllowed_ = false;

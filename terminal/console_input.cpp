@@ -11,6 +11,7 @@ namespace dv {
 
 namespace {
 constexpr int kButtonBit[3] = {1, 4, 2};  // left, middle, right as the BIOS counts them
+constexpr int kAltOnly = 8;                // the BIOS Alt bit
 }
 
 ConsoleInput::ConsoleInput(int fd, bool local, bool utf8) : fd_(fd), local_(local), decoder_(local, utf8) {}
@@ -49,11 +50,15 @@ ByteSource::Status ConsoleInput::ReadReady(std::string& out) {
   return Status::Open;
 }
 
-// A key carrying every modifier of a hot key's mask is that hot key, not a key.
+// A key carrying every modifier of a hot key's mask is that hot key, not a
+// key. A key whose Alt is only an ESC in front of it stands for Alt alone.
 void ConsoleInput::Deliver(const DecodedKey& key, std::string& out) {
   if (local_ && key.Modifiers) {
-    bool chat = chatMask_ && (key.Modifiers & chatMask_) == chatMask_;
-    bool shell = shellMask_ && (key.Modifiers & shellMask_) == shellMask_;
+    auto carries = [&](int mask) {
+      if (!mask || (key.Modifiers & mask) != mask) return false;
+      return !key.AltPrefix || mask == kAltOnly;
+    };
+    bool chat = carries(chatMask_), shell = carries(shellMask_);
     if (chat) hotKeys_ |= chatMask_;
     if (shell) hotKeys_ |= shellMask_;
     if (chat || shell) return;

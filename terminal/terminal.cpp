@@ -89,6 +89,17 @@ void Terminal::StartMouse() {
   pointer_ = console_.get();
 }
 
+void Terminal::LendConsole() {
+  output_.Flush();
+  if (pointer_) video_.SetMouseReporting(false);
+  LeaveRawMode();
+}
+
+void Terminal::TakeBackConsole() {
+  dv::EnterRawMode(inFd_);
+  if (pointer_) video_.SetMouseReporting(true);
+}
+
 std::optional<int> Terminal::StartCallerLine(int waitRowsMs) {
   const LineCodec* codec = callerLine_ ? &callerLine_->Codec() : stdioCodec_.get();
   if (!codec || !codec->Telnet()) return std::nullopt;

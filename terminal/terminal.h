@@ -64,6 +64,11 @@ class Terminal {
   // Mouse reporting on the local terminal, when MOUSE is on and the operator
   // is local; the pointer then feeds the key wait.
   void StartMouse();
+  // The local console lent to another program (a shell): output flushed, the
+  // mouse reports off and the modes found at start-up back; and taken back:
+  // raw mode and the mouse again (the caller repaints the screen).
+  void LendConsole();
+  void TakeBackConsole();
 
   // Opens the conversation on the caller's line (the telnet option requests)
   // and, when `waitRowsMs` > 0 and the line can report it, waits that long
@@ -104,6 +109,9 @@ class Terminal {
 
   bool KeyArrived() const { return keyArrived_; }
   bool LastKeyLocal() const { return lastKeyLocal_; }
+  // The last key came from the operator: the local keyboard, at a console
+  // that is not the caller's.
+  bool LastKeyByOperator() const { return options_.LocalOnlyActive() && lastKeyLocal_; }
   bool MouseClicked() const { return mouseClicked_; }
   void SetMouseClicked(bool clicked) { mouseClicked_ = clicked; }
   int MouseColumn() const { return mouseCol_; }
@@ -147,7 +155,8 @@ class Terminal {
   LocalVideo video_;
   class StdoutDevice stdoutDevice_;
   std::unique_ptr<CallerLine> callerLine_;
-  std::unique_ptr<LineCodec> stdioCodec_;  // the standard streams are the caller's telnet line
+  // When the standard streams are the caller's line: Enter folded, telnet when asked.
+  std::unique_ptr<LineCodec> stdioCodec_;
   OutputStream output_;
   InputQueues input_;
   std::unique_ptr<ConsoleInput> console_;
@@ -157,6 +166,7 @@ class Terminal {
 
   bool keyArrived_ = true;
   bool lastKeyLocal_ = false;
+  bool hotKeyRunning_ = false;  // a chat or shell opened by a hot key is running
   int lastKeyTime_ = 0;
   bool mouseClicked_ = false;
   int mouseCol_ = 1, mouseRow_ = 1;

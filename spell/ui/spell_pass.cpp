@@ -90,7 +90,7 @@ PassEnd CheckMessage(Editor& ed, SpellChecker& checker, int& questionedWords) {
 }  // namespace
 
 void SpellCheckMessage(Editor& ed) {
-  SpellChecker checker(ed.DictDir, PersonalListName(ed.Set.PERSONALDICT, ed.Door.UserNumber));
+  SpellChecker checker(ed.DictDir, PersonalListName(ed.Set.PERSONALDICT, ed.Door.UserNumber), ed.WorkDir);
   if (auto error = checker.OpenDictionary()) EndForDictionary(ed, *error);
   MessageBuffer& b = ed.B();
   const int startLine = b.CurLine, startCol = b.CurCol;

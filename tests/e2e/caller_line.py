@@ -9,9 +9,17 @@ screen of their own, fed from exactly the bytes sent to them:
   line="fd"      a socket pair, one end passed as DARIVIDI_FD (COMPORT 1,
                  FOSSIL on), with DARIVIDI_TELNET=1 when telnet=True;
   line="stdio"   a socket pair whose one end is the editor's standard input
-                 and output (COMPORT 0, LOCAL off); there is no local console.
+                 and output (COMPORT 0, LOCAL off); there is no local console;
+  line="telnet-client"   the real telnet client in a pty of its own connects
+                 to a test host on 127.0.0.1, which passes the accepted socket
+                 as DARIVIDI_FD with DARIVIDI_TELNET=1 (COMPORT 1, FOSSIL on);
+  line="serial-terminal" picocom in a pty of its own on one end of a socat
+                 pty pair, the editor on the other (COMPORT 1, FOSSIL off).
+For the last two the caller's screen is the client's own terminal.
 
-With telnet=True the caller's end speaks telnet: commands are taken out of
+`shell` runs the program inside that sh script as "$@" (a host's start
+script, or readings around the run). With telnet=True (and DARIVIDI_TELNET=1
+set unless telnet_env=False) the caller's end speaks telnet: commands are taken out of
 what it receives (kept in `caller.commands`), IAC IAC is one byte, and
 `caller.agree()` answers the editor's requests as a willing client does.
 
@@ -25,6 +33,7 @@ import os
 import select
 import socket
 import subprocess
+import tempfile
 import termios
 import time
 
@@ -183,17 +192,18 @@ class CallerRun:
 
     def __init__(self, line="serial", telnet=False, settings=None, files=None, home_files=None,
                  env=None, args=STANDARD_ARGS, rows=25, caller_rows=25, ready="Max lines:",
-                 utf8=False, shell=None):
+                 utf8=False, shell=None, telnet_env=True):
         self.line = line
         values = {"ESCTICKS": 100, "COMPORT": 0 if line == "stdio" else 1,
-                  "FOSSIL": "Y" if line == "fd" else "N"}
+                  "FOSSIL": "Y" if line in ("fd", "telnet-client") else "N"}
         values.update(settings or {})
         env = dict(env or {})
-        if telnet:
+        if telnet and telnet_env:
             env["DARIVIDI_TELNET"] = "1"
         if utf8:
             env["DARIVIDI_CALLER_CHARSET"] = "utf8"
         self._keep = []          # our copies of the editor's end, closed at the end
+        self._clients = []       # client programs and helpers, ended at the end
         self.process = None
         self.local = None
 
@@ -220,14 +230,48 @@ class CallerRun:
             self.local = LocalConsole(args=args, rows=rows, env=env, setup=setup, shell=shell,
                                       pass_fds=(theirs.fileno(),))
             theirs.close()
+        elif line == "telnet-client":
+            env["DARIVIDI_TELNET"] = "1"
+            listener = socket.socket()
+            listener.bind(("127.0.0.1", 0))
+            listener.listen(1)
+            client = pexpect.spawn("telnet", ["127.0.0.1", str(listener.getsockname()[1])],
+                                   dimensions=(caller_rows, 80), env=dict(os.environ, TERM="xterm"))
+            self._clients.append(client)
+            listener.settimeout(10)
+            theirs, _ = listener.accept()
+            listener.close()
+            self._sockets = (theirs,)
+            os.set_inheritable(theirs.fileno(), True)
+            env["DARIVIDI_FD"] = str(theirs.fileno())
+            self.caller = Caller(client.child_fd, caller_rows, utf8=utf8)
+            self.local = LocalConsole(args=args, rows=rows, env=env, setup=setup, shell=shell,
+                                      pass_fds=(theirs.fileno(),))
+            theirs.close()
+        elif line == "serial-terminal":
+            link = os.path.join(tempfile.mkdtemp(prefix="dv-line-"), "line")
+            self._clients.append(pexpect.spawn("socat", [
+                "pty,raw,echo=0,link=%s.editor" % link, "pty,raw,echo=0,link=%s.caller" % link]))
+            deadline = time.time() + 5
+            while not os.path.exists(link + ".caller") and time.time() < deadline:
+                time.sleep(0.02)
+            client = pexpect.spawn("picocom", ["-q", "-b", "38400", link + ".caller"],
+                                   dimensions=(caller_rows, 80), env=dict(os.environ, TERM="xterm"))
+            self._clients.append(client)
+            env["DARIVIDI_PORT"] = link + ".editor"
+            self.caller = Caller(client.child_fd, caller_rows, utf8=utf8)
+            self.local = LocalConsole(args=args, rows=rows, env=env, setup=setup, shell=shell)
         elif line == "stdio":
             ours, theirs = socket.socketpair()
             self._sockets = (ours, theirs)
             self.caller = Caller(ours.fileno(), caller_rows, telnet=telnet, utf8=utf8)
             self.session = Session(args=args, rows=rows, env=env, setup=setup, start=False)
             self.session.env.pop("DARIVIDI_CHARSET", None)
+            command = [os.path.join(self.session.home, "darividi")] + list(args)
+            if shell:
+                command = ["/bin/sh", "-c", shell, "sh"] + command
             self.process = subprocess.Popen(
-                [os.path.join(self.session.home, "darividi")] + list(args), cwd=self.session.work,
+                command, cwd=self.session.work,
                 env=self.session.env, stdin=theirs, stdout=theirs, stderr=subprocess.DEVNULL)
             theirs.close()
         else:
@@ -296,8 +340,11 @@ class CallerRun:
             self.caller.closed = True
             if self.line == "serial":
                 os.close(self.caller.fd)
-            else:
+            elif self.line in ("fd", "stdio"):
                 self._sockets[0].close()
+        for client in self._clients:
+            client.close(force=True)
+        self._clients = []
 
     def wait_exit(self, timeout=10.0):
         end = time.time() + timeout

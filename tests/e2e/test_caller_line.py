@@ -2,6 +2,7 @@
 passed, and a socket on our standard streams, each started as a host starts
 the editor, with the local console in its own pseudo-terminal."""
 import os
+import signal
 import termios
 import time
 import unittest
@@ -53,6 +54,12 @@ class Serial(unittest.TestCase):
             self.assertEqual(modes(run._keep[0]), found)
             self.assertEqual(run.read("before"), run.read("after"))
 
+    def test_the_devices_settings_come_back_after_a_signal(self):
+        with CallerRun("serial") as run:
+            run.local.child.kill(signal.SIGTERM)
+            self.assertEqual(run.wait_exit(), 1)
+            self.assertEqual(modes(run._keep[0]), run.line_modes)
+
     def test_a_64k_paste_arrives_whole_and_wrapped(self):
         words = " ".join("w%05d" % i for i in range(9400))  # 65 799 bytes
         with CallerRun("serial", args=["MSG.TXT", "79", "25", "4000"]) as run:
@@ -68,6 +75,23 @@ class Serial(unittest.TestCase):
         self.assertTrue(all(len(l.rstrip(b"\x01")) <= 79 for l in lines))
         self.assertEqual(b" ".join(l.rstrip(b"\x01").rstrip(b" ") for l in lines if l).decode(),
                          words)
+
+
+class RealClients(unittest.TestCase):
+    def test_telnet_and_a_serial_terminal_program_type_wrap_and_save(self):
+        typed = "The quick brown fox jumps over the lazy dog and keeps running far past the edge of it"
+        for line in ("telnet-client", "serial-terminal"):
+            with self.subTest(line=line), CallerRun(line) as run:
+                # Character mode with the editor's echo, nothing typed to get
+                # there: the wrap shows before Enter is pressed.
+                run.send(typed)
+                run.wait_for("of it")
+                self.assertEqual(run.caller.row(6).rstrip(), "of it")
+                run.wait_for("of it", local=True)
+                self.assertEqual(run.caller.row(5), run.local.row(5))
+                run.send("\r" + SAVE_NOW)
+                self.assertEqual(run.wait_exit(), 0)
+                self.assertEqual(run.read("MSG.TXT"), typed[:79].encode() + b"\r\nof it\r\n")
 
 
 class EnterAndCharacters(unittest.TestCase):
@@ -91,6 +115,47 @@ class EnterAndCharacters(unittest.TestCase):
             run.send(SAVE_NOW)
             self.assertEqual(run.wait_exit(), 0)
             self.assertEqual(run.read("MSG.TXT"), MESSAGE + b"Gr\x81\xe1 \r\n")
+
+
+class CallerAndOperator(unittest.TestCase):
+    def test_only_the_operators_keys_get_operator_rights(self):
+        with CallerRun("serial", settings={"DARIVIDIMACROS": "Y"}) as run:
+            with open(os.path.join(run.local.tmp, "OUTSIDE.TXT"), "wb") as f:
+                f.write(b"outside\r\n")
+            # A PC key sent the doorway way (byte 0, scan code 82: Ins) is a
+            # key as the bindings say.
+            run.send(b"\x00R")
+            run.wait_for("Overwrite")
+            run.send(b"\x00R")
+            run.wait_for("Insert")
+            for who, allowed in ((run.caller, False), (run.local, True)):
+                who.send(READ_FILE)
+                run.wait_for("File Name read in >")
+                who.send("../OUTSIDE.TXT\r")
+                run.settle(0.2)
+                self.assertEqual("Not allowed: only files in" in run.caller.text(), not allowed)
+                self.assertEqual(run.caller.row(5).rstrip() == "outside", allowed)
+            run.send(SAVE_NOW)
+            self.assertEqual(run.wait_exit(), 0)
+
+    def test_the_operators_help_lists_the_operators_topics(self):
+        with CallerRun("serial") as run:
+            for who, listed in ((run.caller, False), (run.local, True)):
+                who.send("\x0b?")
+                run.wait_for("Using help")
+                self.assertEqual("Caller lines" in run.caller.text(), listed)
+                who.send("\x1b")
+                run.wait_for("Max lines:")
+                run.settle()
+
+    def test_the_local_keyboard_ending_does_not_end_the_callers_run(self):
+        with CallerRun("serial", shell='exec "$@" < /dev/null') as run:
+            run.settle(0.3)
+            run.send("still here\r")
+            run.wait_for("still here")
+            run.send(SAVE_NOW)
+            self.assertEqual(run.wait_exit(), 0)
+            self.assertEqual(run.read("MSG.TXT"), b"still here\r\n")
 
 
 class Telnet(unittest.TestCase):
@@ -166,13 +231,14 @@ class LineGone(unittest.TestCase):
                                                     files={"MSG.TXT": MESSAGE}) as run:
                 start = time.time()
                 # Redraws the caller never reads, until the line is full.
-                sent = 0
+                os.set_blocking(run.caller.fd, False)
                 while run.alive() and time.time() - start < 20:
                     try:
                         os.write(run.caller.fd, b"\x11L" * 64)
-                        sent += 1
                     except BlockingIOError:
                         pass
+                    except OSError:  # the editor has ended and closed the line
+                        break
                     if run.local:
                         run.local.pump(0.01)
                     else:
@@ -180,6 +246,8 @@ class LineGone(unittest.TestCase):
                 self.assertEqual(run.wait_exit(), 1)
                 self.assertLess(time.time() - start, 15)
                 self.assertEqual(run.read("MSG.TXT"), MESSAGE)
+                if run.local:  # the operator's screen did not wait for the caller
+                    self.assertIn("idle too long", run.local.text())
 
 
 class NoDevice(unittest.TestCase):
