@@ -32,11 +32,8 @@ import recall  # noqa: E402
 import scaling  # noqa: E402
 import screen_bytes  # noqa: E402
 import spell_bench  # noqa: E402
-<<<<<<< HEAD
-import undo_cost  # noqa: E402
-=======
 import spell_pass  # noqa: E402
->>>>>>> main
+import undo_cost  # noqa: E402
 import window_bytes  # noqa: E402
 from table import Table  # noqa: E402
 
@@ -51,12 +48,9 @@ SECTIONS = [
     ("idle", idle_cost.rows),
     ("caller", caller_line.rows),
     ("spell", spell_bench.rows),
-<<<<<<< HEAD
-    ("undo", undo_cost.rows),
-=======
     ("spellpass", spell_pass.rows),
     ("recall", recall.rows),
->>>>>>> main
+    ("undo", undo_cost.rows),
 ]
 
 

@@ -30,29 +30,14 @@ char EditLoop(Editor& ed) {
       click = {t.MouseColumn(), t.MouseRow()};
       t.SetMouseClicked(false);
     }
-<<<<<<< HEAD
     ed.History.BeginCommand(b, command);
-    DispatchCommand(*ed.Edit, command, char(key.LastByte));
+    DispatchCommand(*ed.Edit, command, char(key.LastByte), click);
     // A slash command's effect is one step with the Enter that ran it.
     if (command == EditorCommand::Enter && b.CurLine > 1 && IsSlashLine(b.Line(b.CurLine - 1)))
       SlashCommand(ed, command);
     ed.History.EndCommand(b, command);
-    if (ed.Set.SCROLL) {
-      if (b.CurLine == b.TopLine - 1)
-        ed.Screen->ScrollWindowDown(1, b.WindowTopRow, b.LineWidth, b.WindowBottomRow);
-      else if (b.CurLine == b.BottomLine + 1)
-        ed.Screen->ScrollWindowUp(1, b.WindowTopRow, b.LineWidth, b.WindowBottomRow);
-      ed.Screen->UpdateWindow();
-    }
-    ed.Screen->KeepCursorInWindow();
-    if (b.CurLine > b.MaxLines()) b.CurLine = b.MaxLines();
-=======
-    DispatchCommand(*ed.Edit, command, char(key.LastByte), click);
-    if (command == EditorCommand::Enter && b.CurLine > 1 && IsSlashLine(b.Line(b.CurLine - 1)))
-      SlashCommand(ed, command);
     ed.Screen->FollowCursor(ed.Set.SCROLL);
     b.ClampCursor();
->>>>>>> main
     // KeyAvailable moves what is waiting into the queue first.
     if (!t.Input().KeyAvailable() || command == EditorCommand::Enter) ed.Screen->UpdateWindow();
   } while (!EndsEditLoop(command));
