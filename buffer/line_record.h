@@ -15,22 +15,28 @@
 
 namespace dv {
 
+// Counts the changes of the record it belongs to. A copy starts at its
+// source's count; assigning to a record changes it, so the count goes on.
+class RevisionCount {
+ public:
+  RevisionCount() = default;
+  RevisionCount(const RevisionCount&) = default;
+  RevisionCount& operator=(const RevisionCount&) {
+    ++n_;
+    return *this;
+  }
+  void Next() { ++n_; }
+  std::uint32_t Value() const { return n_; }
+
+ private:
+  std::uint32_t n_ = 0;
+};
+
 class LineRecord {
  public:
   static constexpr int kCapacity = 81;
 
-  LineRecord() = default;
-  LineRecord(const LineRecord&) = default;
-  LineRecord& operator=(const LineRecord& o) {
-    std::uint32_t next = revision_ + 1;
-    text_ = o.text_;
-    colours_ = o.colours_;
-    length_ = o.length_;
-    HardEnd = o.HardEnd;
-    revision_ = next;
-    return *this;
-  }
-  std::uint32_t Revision() const { return revision_; }
+  std::uint32_t Revision() const { return revision_.Value(); }
 
   std::string_view Text() const { return {text_.data(), length_}; }
   std::string_view Colours() const { return {colours_.data(), length_}; }
@@ -82,7 +88,7 @@ class LineRecord {
   std::array<char, kCapacity> text_{};
   std::array<char, kCapacity> colours_{};
   std::uint8_t length_ = 0;
-  std::uint32_t revision_ = 0;
+  RevisionCount revision_;
 };
 
 // A Text/Colours pair to insert into a line.

@@ -61,7 +61,8 @@ UndoHistory::ShadowLine UndoHistory::Copy(const LineRecord& r) {
 }
 
 bool UndoHistory::Unchanged(const ShadowLine& s, const LineRecord& r) {
-  if (s.line->HardEnd != r.HardEnd) return false;  // a public field: no revision of its own
+  // The way a line ends is held in public fields that count no revision.
+  if (s.line->HardEnd != r.HardEnd || s.line->EndsInWord != r.EndsInWord) return false;
   return (s.record == &r && s.revision == r.Revision()) || s.line->SameContent(r);
 }
 

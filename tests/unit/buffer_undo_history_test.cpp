@@ -28,7 +28,8 @@ State Snapshot(const MessageBuffer& b) {
   State s{{}, b.CurLine, b.CurCol};
   for (int n = 1; n <= b.MaxLines(); ++n) {
     const LineRecord& r = b.Line(n);
-    s.lines.push_back(std::string(r.Text()) + "|" + std::string(r.Colours()) + (r.HardEnd ? "" : "~"));
+    s.lines.push_back(std::string(r.Text()) + "|" + std::string(r.Colours()) + (r.HardEnd ? "" : "~") +
+                      (r.EndsInWord ? "-" : ""));
   }
   return s;
 }
