@@ -157,27 +157,23 @@ void UndoHistory::Apply(MessageBuffer& b, int first, const std::vector<LineRecor
   Reshadow(b, first, 0, std::size_t(newEnd - first + 1));
 }
 
-bool UndoHistory::Undo(MessageBuffer& b) {
-  if (runOpen_) Record(b);
-  if (undo_.empty()) return false;
-  Step step = std::move(undo_.back());
-  undo_.pop_back();
-  Apply(b, step.First, step.After, step.Before);
-  PutPosition(b, step.CursorBefore);
-  before_ = step.CursorBefore;
-  redo_.push_back(std::move(step));
-  return true;
-}
+bool UndoHistory::Undo(MessageBuffer& b) { return Replay(b, true); }
+bool UndoHistory::Redo(MessageBuffer& b) { return Replay(b, false); }
 
-bool UndoHistory::Redo(MessageBuffer& b) {
-  if (runOpen_) Record(b);  // a new change makes the redo steps go
-  if (redo_.empty()) return false;
-  Step step = std::move(redo_.back());
-  redo_.pop_back();
-  Apply(b, step.First, step.Before, step.After);
-  PutPosition(b, step.CursorAfter);
-  before_ = step.CursorAfter;
-  undo_.push_back(std::move(step));
+bool UndoHistory::Replay(MessageBuffer& b, bool backward) {
+  if (runOpen_) Record(b);  // a change not yet recorded; it also ends what redo had
+  std::deque<Step>& from = backward ? undo_ : redo_;
+  std::deque<Step>& to = backward ? redo_ : undo_;
+  if (from.empty()) return false;
+  Step step = std::move(from.back());
+  from.pop_back();
+  if (backward)
+    Apply(b, step.First, step.After, step.Before);
+  else
+    Apply(b, step.First, step.Before, step.After);
+  before_ = backward ? step.CursorBefore : step.CursorAfter;
+  PutPosition(b, before_);
+  to.push_back(std::move(step));
   return true;
 }
 

@@ -79,6 +79,8 @@ class UndoHistory {
     UndoPosition CursorBefore, CursorAfter;
   };
   void Record(const MessageBuffer& b);
+  // One step undone (backward) or redone.
+  bool Replay(MessageBuffer& b, bool backward);
   void Push(Step step);
   // Lines First..First+|from|-1 of b and of the shadow become `to`.
   void Apply(MessageBuffer& b, int first, const std::vector<LineRecord>& from,
@@ -96,7 +98,7 @@ class UndoHistory {
 
   std::vector<ShadowLine> shadow_;  // lines 1.. as of the last step
   std::deque<Step> undo_;
-  std::vector<Step> redo_;
+  std::deque<Step> redo_;
   std::size_t linesKept_ = 0;
   UndoPosition before_;
   bool runOpen_ = false;
