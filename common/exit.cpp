@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "common/temp_files.h"
+
 namespace dv {
 
 namespace {
@@ -23,10 +25,34 @@ void RunExitFlush() {
   flush(g_flushCtx);
 }
 
-void OnFatalSignal(int) {
+// The signals a host or an operator sends to end the run: the emergency exit.
+bool EndsTheRun(int sig) { return sig == SIGTERM || sig == SIGHUP || sig == SIGINT || sig == SIGQUIT; }
+
+// Every other signal whose default action ends the process. SIGPIPE and
+// SIGXFSZ are not among them: they are ignored, so that the write fails and
+// is reported.
+constexpr int kOtherEndingSignals[] = {
+    SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,  SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2, SIGALRM,
+    SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR, SIGSYS};
+
+// What each signal did before we took it (a sanitizer's report on SIGSEGV,
+// or the default action), so that it still ends the process as it would have.
+struct sigaction g_previous[_NSIG];
+
+// Room to run the handler when the fault was running out of stack.
+alignas(16) char g_signalStack[64 * 1024];
+
+void OnFatalSignal(int sig) {
   RunRestorers();
-  ::_exit(1);
+  RemoveTempFiles();
+  if (EndsTheRun(sig)) ::_exit(1);
+  // Raised again under its earlier action once this handler returns (the
+  // signal is blocked until then); a fault simply happens again.
+  ::sigaction(sig, &g_previous[sig], nullptr);
+  ::raise(sig);
 }
+
+void Take(int sig, const struct sigaction& sa) { ::sigaction(sig, &sa, &g_previous[sig]); }
 }  // namespace
 
 void RegisterRestorer(Restorer fn) {
@@ -64,6 +90,7 @@ void SetExitFlush(void (*flush)(void*), void* ctx) {
 void EndProgram(int code) {
   RunExitFlush();
   RunRestorers();
+  RemoveTempFiles();
   std::exit(code);
 }
 
@@ -72,20 +99,28 @@ void FatalExit(std::string_view message, int code) {
   line += "\r\n";
   RunExitFlush();
   RunRestorers();
+  RemoveTempFiles();
   ssize_t ignored = ::write(1, line.data(), line.size());
   (void)ignored;
   std::exit(code);
 }
 
 void InstallExitSignals() {
+  stack_t ss {};
+  ss.ss_sp = g_signalStack;
+  ss.ss_size = sizeof g_signalStack;
+  ::sigaltstack(&ss, nullptr);
   struct sigaction sa {};
   sa.sa_handler = OnFatalSignal;
-  sigemptyset(&sa.sa_mask);
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) ::sigaction(sig, &sa, nullptr);
+  sa.sa_flags = SA_ONSTACK;
+  sigfillset(&sa.sa_mask);  // one handler at a time: the restorers run once
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) Take(sig, sa);
+  for (int sig : kOtherEndingSignals) Take(sig, sa);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Take(sig, sa);
   struct sigaction ign {};
   ign.sa_handler = SIG_IGN;
   sigemptyset(&ign.sa_mask);
-  ::sigaction(SIGPIPE, &ign, nullptr);
+  for (int sig : {SIGPIPE, SIGXFSZ}) ::sigaction(sig, &ign, nullptr);
 }
 
 }  // namespace dv
