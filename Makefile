@@ -50,7 +50,7 @@ fuzz: deps
 	bash tools/run-fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
 bench: home
-	/usr/bin/python3 bench/run.py
+	/usr/bin/python3 bench/run.py --results bench/RESULTS.md
 
 clean:
 	rm -rf build

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "common/exit.h"
+#include "common/fatal.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "save/user_index.h"
@@ -112,7 +112,7 @@ DoorInfoReading ReadDoorInfo(const DropFileOptions& o) {
 
 DropFileResult ReadDropFile(const DropFileOptions& o) {
   DoorInfoReading reading = ReadDoorInfo(o);
-  if (!reading.Door) FatalExit(reading.MissingLines[0] + "\r\n" + reading.MissingLines[1], 0);
+  if (!reading.Door) throw Fatal{reading.MissingLines[0] + "\r\n" + reading.MissingLines[1], 0};
   DropFileResult result{*reading.Door, {}};
   DoorInfo& d = result.Door;
   if (o.SETUP == 0) {
@@ -120,7 +120,7 @@ DropFileResult ReadDropFile(const DropFileOptions& o) {
   } else if (o.SETUP > 0) {
     if (d.UserNumber == 0) d.UserNumber = NameNumber(d.UserRealName);
     RecordFileStatus st = FindUserRecord(o.HomeDir, d.UserRealName, d.UserNumber, result.Caller);
-    if (!st.Ok()) FatalExit(st.Path + ": " + std::strerror(st.Errno), 1);
+    if (!st.Ok()) throw Fatal{st.Path + ": " + std::strerror(st.Errno), 1};
   }
   return result;
 }

@@ -20,6 +20,7 @@ PACKAGES = {"nano": NANO, "time": TIME, "hunspell": "/usr/bin/hunspell",
             "hunspell-en-us": "/usr/share/hunspell/en_US.dic"}
 WIDTH, ROWS, MAX_LINES = 79, 25, 4000
 BIG_LINES = 4000
+PAIRS = int(os.environ.get("PAIRS", "15"))  # timed pairs of a row
 
 
 def install_packages():
@@ -68,6 +69,7 @@ class Bench:
             if not os.path.exists(os.path.join(HOME, need)):
                 sys.exit("missing %s in %s: run 'make home' first" % (need, HOME))
         self.tmp = tmp
+        self.pairs = PAIRS
         self.work = os.path.join(tmp, "work")
         os.mkdir(self.work)
         self.homes = {"off": self._home("off", 0, 0), "on": self._home("on", 5, 60)}
@@ -78,6 +80,10 @@ class Bench:
         self.empty = self.write("EMPTY.TXT", [])
         self.ours = darividi(self.homes["off"])
         self.nano = nano()
+
+    def term(self, name):
+        """The environment of both editors with TERM=name."""
+        return dict(self.env, TERM=name)
 
     def _home(self, name, warn, abort):
         home = os.path.join(self.tmp, "home-" + name)

@@ -43,3 +43,22 @@ def measure(bench):
     finally:
         for p in programs.values():
             p.close()
+
+
+def rows(bench, table):
+    table.section("Waiting %d s for a key, empty message (processor ms / wake-ups)" % IDLE_SECONDS)
+    got = measure(bench)
+    nano = got["nano"]
+
+    def show(r):
+        return "%.3f / %d" % (r["cpu_ms"], r["wakeups"])
+    off, on = got["limits off"], got["limits on"]
+    table.add("Idle warning and abort off", "nano", show(off), show(nano), "", "—", "0 / 0",
+              off["wakeups"] == 0 and off["cpu_ms"] < 0.05)
+    table.add("WARNTIME 5 s, ABORTTIME 60 s (one limit due)", "nano (no limits)", show(on), show(nano), "", "—",
+              "≤ 1 wake-up", on["wakeups"] <= 1)
+    table.note("Idle", (
+        "The three programs wait side by side; processor time from /proc/PID/schedstat, wake-ups are "
+        "voluntary context switches. With the limits off ours used %.3f ms and woke %d times in %d s; "
+        "with them on, %d wake-ups (the warning falls due once)."
+        % (off["cpu_ms"], off["wakeups"], IDLE_SECONDS, on["wakeups"])))

@@ -1,22 +1,18 @@
-"""Whole-process time and peak memory of the editors on a 4000-line message.
+"""Whole-process time and peak memory of the editors.
 
 A run starts the editor in the pty, waits until its first screen is complete
 (the bytes of a calibration run, which let the program settle), types the
-keys of the task at once and ends when the process has ended. Each batch is
-several runs of one editor; batches alternate between the editors, and each
-figure is the median over the batches' medians, with their min and max.
+keys of the task at once and ends when the process has ended. Every run
+checks its result: after a quit the message file is unchanged, after a save
+it holds exactly the expected bytes.
 """
-import os
 import statistics
 import tempfile
 
+import fixture
 import pty_run
 from fixture import TIME
-
-TASKS = {  # name: (keys sent once the screen is there, whether the file must change)
-    "open, quit": ("quit", False),
-    "open, change a line, save": ("save", True),
-}
+from table import WrongResult, paired, ratio
 
 
 class FirstScreen:
@@ -40,38 +36,46 @@ class FirstScreen:
         return len(out) >= self.least and out.endswith(self.suffix)
 
 
+def delete_first(data):
+    """The message after Delete at the start of line 1."""
+    return data[1:]
+
+
+TASKS = {  # name: (keys once the screen is there, the file expected afterwards from the original)
+    "open, quit": (("quit",), lambda data: data),
+    "open, change a line, save": (("delete", "save"), delete_first),
+}
+
+
 def one_run(bench, editor, message, task, screen, prefix=()):
-    keys, changes = TASKS[task]
+    """((elapsed s, processor s), None) of one run, or the times and what was wrong with the file."""
+    keys, expect = TASKS[task]
     path = bench.copy(message, "M.TXT")
     with pty_run.Program(list(prefix) + editor.argv(path), bench.env) as p:
         if p.read_until(screen) is None:
             raise RuntimeError("%s: no first screen" % editor.name)
-        send = editor.keys[keys] if not changes else editor.keys["delete"] + editor.keys[keys]
-        p.send(send)
+        p.send(b"".join(editor.keys[k] for k in keys))
         if p.wait_exit() is None:
-            raise RuntimeError("%s did not end after %r" % (editor.name, send))
+            raise RuntimeError("%s did not end after %s" % (editor.name, task))
         with open(path, "rb") as f, open(message, "rb") as original:
-            changed = f.read() != original.read()
-        if changed != changes:
-            raise RuntimeError("%s: message %s changed" % (editor.name, "not" if changes else ""))
-        return p.ended - p.started, p.cpu_seconds()
+            got, want = f.read(), expect(original.read())
+        took = p.ended - p.started, p.cpu_seconds()
+    if got == want:
+        return took, None
+    return took, ("%s left %d bytes in %d lines, expected %d bytes in %d lines"
+                  % (editor.name, len(got), got.count(b"\n"), len(want), want.count(b"\n")))
 
 
-def timings(bench, editors, message, batches, runs):
-    """{task: {editor name: {"wall": [batch medians], "cpu": [...]}}}."""
-    screens = {e.name: FirstScreen(bench, e, message) for e in editors}
-    for e in editors:  # warm the page cache and the compiled configuration
-        for task in TASKS:
-            one_run(bench, e, message, task, screens[e.name])
-    result = {task: {e.name: {"wall": [], "cpu": []} for e in editors} for task in TASKS}
-    for batch in range(batches):
-        order = editors if batch % 2 == 0 else editors[::-1]
-        for task in TASKS:
-            for e in order:
-                got = [one_run(bench, e, message, task, screens[e.name]) for _ in range(runs)]
-                result[task][e.name]["wall"].append(statistics.median(g[0] for g in got))
-                result[task][e.name]["cpu"].append(statistics.median(g[1] for g in got))
-    return result
+def runner(bench, editor, message, task, screen=None, what=0):
+    """A function for table.paired: one run, its elapsed (what=0) or processor (1) seconds."""
+    screen = screen or FirstScreen(bench, editor, message)
+
+    def run():
+        took, wrong = one_run(bench, editor, message, task, screen)
+        if wrong:
+            raise WrongResult(wrong, took[what])
+        return took[what]
+    return run
 
 
 def peak_memory_kb(bench, editor, message, runs=3):
@@ -80,8 +84,32 @@ def peak_memory_kb(bench, editor, message, runs=3):
     peaks = []
     with tempfile.NamedTemporaryFile(dir=bench.tmp) as report:
         for _ in range(runs):
+            # The save's result is judged by the timed rows.
             one_run(bench, editor, message, "open, change a line, save", screen,
                     prefix=(TIME, "-f", "%M", "-o", report.name))
             with open(report.name) as f:
                 peaks.append(int(f.read().split()[-1]))
     return statistics.median(peaks)
+
+
+def rows(bench, table):
+    message = bench.big
+    table.section("Whole process, %d-line message of %d-character lines (ms: median (min–max))"
+                  % (fixture.BIG_LINES, fixture.WIDTH))
+    for task in TASKS:
+        screens = {e.name: FirstScreen(bench, e, message) for e in (bench.ours, bench.nano)}
+        for what, label, goal in ((0, "elapsed", (lambda r: r < 0.5, "< 0.5")), (1, "processor time", None)):
+            p = paired(runner(bench, bench.ours, message, task, screens["darividi"], what),
+                       runner(bench, bench.nano, message, task, screens["nano"], what), bench.pairs)
+            table.add_paired("%s, %s" % (task.capitalize(), label), "nano", p,
+                             goal[1] if goal else "", goal[0] if goal else (lambda r: None))
+    peak = {e.name: peak_memory_kb(bench, e, message) for e in (bench.ours, bench.nano)}
+    table.section("Peak memory (KB, /usr/bin/time %M; open, change a line, save; median of 3)")
+    table.add("%d-line message" % fixture.BIG_LINES, "nano", peak["darividi"], peak["nano"],
+              ratio(peak["darividi"], peak["nano"]), "1 each", "< nano", peak["darividi"] < peak["nano"])
+    table.note("Whole process", (
+        "Each run starts the editor on a fresh copy of the %d-line message, sends the keys as soon as "
+        "the first screen is complete and ends when the process has ended; after a save the file must "
+        "hold exactly the original bytes less the first character (Delete at the start of line 1), "
+        "after a quit exactly the original. Peak memory: %d KB against nano's %d KB."
+        % (fixture.BIG_LINES, peak["darividi"], peak["nano"])))

@@ -11,7 +11,9 @@ import statistics
 
 import pyte
 
+import process_cost
 import pty_run
+from table import ratio
 
 TYPED_CHARS = 330
 PASTED_CHARS = 2000
@@ -92,3 +94,41 @@ def common_prefix(a, b):
 
 def median(values):
     return statistics.median(values) if values else float("nan")
+
+
+# A cursor position ("ESC [ rr ; ccH", at most 8 bytes) and one colour change
+# as this editor sends it ("ESC [0m ESC [37;40m", 12 bytes).
+ROW_ALLOWANCE = 8 + 12
+
+
+def rows(bench, table):
+    table.section("Bytes written to the terminal (80x25, TERM=xterm)")
+    for label, message in (("empty message", bench.empty), ("4000-line message", bench.big)):
+        n = {e.name: len(process_cost.FirstScreen(bench, e, message).bytes) for e in (bench.ours, bench.nano)}
+        table.add("First screen, " + label, "nano", n["darividi"], n["nano"], ratio(n["darividi"], n["nano"]))
+    typed = {e.name: typing(bench, e) for e in (bench.ours, bench.nano)}
+    eol = {k: median(v["end of line"]) for k, v in typed.items()}
+    margin = {k: median(v["margin"]) for k, v in typed.items()}
+    bound = ROW_ALLOWANCE + 1
+    table.add("Character typed at the end of a line (median of %d)" % len(typed["darividi"]["end of line"]),
+              "nano -b --fill=79", "%g" % eol["darividi"], "%g" % eol["nano"], ratio(eol["darividi"], eol["nano"]),
+              "—", "≤ %d" % bound, eol["darividi"] <= bound)
+    table.add("Character typed at the margin, the word moves down (median of %d)"
+              % len(typed["darividi"]["margin"]), "nano -b --fill=79",
+              "%g" % margin["darividi"], "%g" % margin["nano"], ratio(margin["darividi"], margin["nano"]))
+    pasted = {e.name: paste(bench, e) for e in (bench.ours, bench.nano)}
+    ours, nano = pasted["darividi"], pasted["nano"]
+    limit = ours["cells"] + ROW_ALLOWANCE * ours["rows"]
+    table.add("Paste of %d characters in one write" % ours["sent"], "nano -b --fill=79", ours["bytes"],
+              nano["bytes"], ratio(ours["bytes"], nano["bytes"]), "—",
+              "≤ %d (cells + %d per row)" % (limit, ROW_ALLOWANCE), ours["bytes"] <= limit)
+    table.add("Paste: cells changed / rows changed", "nano -b --fill=79", "%d / %d" % (ours["cells"], ours["rows"]),
+              "%d / %d" % (nano["cells"], nano["rows"]))
+    table.add("Paste: characters in the saved message", "nano -b --fill=79", "%d of %d" % (ours["kept"], ours["sent"]),
+              "%d of %d" % (nano["kept"], nano["sent"]), "", "—", "all", ours["kept"] == ours["sent"])
+    table.note("Typing and paste", (
+        "Prose is typed one character at a time into an empty message, each character once the answer "
+        "to the one before has settled; a character's class comes from where the cursor went. nano "
+        "hard-wraps typed text (-b --fill=79) but not a paste arriving in one read: its paste stays one "
+        "long line (%d cells on %d rows changed against our %d on %d), hence its smaller count."
+        % (nano["cells"], nano["rows"], ours["cells"], ours["rows"])))

@@ -1,15 +1,13 @@
 #!/usr/bin/python3
-"""Spell checker speed beside hunspell (not a test).
+"""The dictionary tool beside hunspell, as whole processes (also runs alone).
 
-Two measures, each as whole processes started the way a user would:
   check    - list the misspelled words of a text of about 40,000 words
-             (darividi-dict --check against hunspell -l)
-  suggest  - suggestions per misspelled word
-             (darividi-dict --suggest against hunspell -a); the time of a run
-             with no words (start-up, loading the dictionary) is taken off
-             and the rest divided by the number of words.
-Runs are interleaved in batches so that both tools see the same machine
-state; each figure is the median over the batches, with min and max.
+             (darividi-dict --check against hunspell -l); the two lists are
+             compared word by word
+  suggest  - suggestions for 200 typing slips (darividi-dict --suggest
+             against hunspell -a)
+  start    - the same with no words: start-up and loading the dictionary
+Runs alternate between the tools in pairs after one warm-up pair.
 
 Uses the laid-out home in build/home (make home) or DARIVIDI_HOME.
 """
@@ -22,6 +20,8 @@ import sys
 import tempfile
 import time
 
+from table import WrongResult, paired
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 HOME = os.environ.get("DARIVIDI_HOME", os.path.join(ROOT, "build", "home"))
 TOOL = os.path.join(HOME, "darividi-dict")
@@ -29,7 +29,6 @@ DICT = os.path.join(HOME, "DICT")
 LICENSES = "/usr/share/common-licenses"
 TEXT_WORDS = 40000
 SUGGEST_WORDS = 200
-BATCHES = int(os.environ.get("BATCHES", "11"))
 
 
 def prose():
@@ -92,58 +91,82 @@ def commands(files):
     }
 
 
-def run(cmd, stdin_path, capture=False):
+def run(cmd, stdin_path):
+    """(seconds, standard output) of one whole process."""
     with open(stdin_path or os.devnull, "rb") as stdin:
         t = time.perf_counter()
-        r = subprocess.run(cmd, stdin=stdin, stdout=subprocess.PIPE if capture else subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, check=True)
+        r = subprocess.run(cmd, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True)
         return time.perf_counter() - t, r.stdout
 
 
-def summary(values, unit, scale):
-    v = [x * scale for x in values]
-    return f"median {statistics.median(v):8.2f} {unit}  (min {min(v):.2f}, max {max(v):.2f})"
+def runner(cmd, stdin_path, expect=None):
+    """A function for table.paired; when `expect` is given the output must equal it."""
+    def once():
+        took, out = run(cmd, stdin_path)
+        if expect is not None and out != expect:
+            raise WrongResult("%s listed other words than its first run" % os.path.basename(cmd[0]), took)
+        return took
+    return once
 
 
-def measure(batches=BATCHES):
-    """{"flagged": {tool: n}, "check": {tool: [s]}, "suggest": {tool: [s per word]},
-    "start": {tool: [s]}, "words": TEXT_WORDS, "slips": n, "batches": batches}."""
+def flagged_words(out):
+    return [w for w in out.decode("latin-1").split("\n") if w]
+
+
+def compare(ours, theirs):
+    """Distinct words (ignoring case) flagged by both, only by ours, only by the peer."""
+    a, b = {w.lower() for w in ours}, {w.lower() for w in theirs}
+    return sorted(a & b), sorted(a - b), sorted(b - a)
+
+
+def suggestions(dv_out, hs_out):
+    """{tool: [suggestions per word]} from the two tools' answers, in input order."""
+    dv = [[w.strip() for w in l.split(":", 1)[1].split(",") if w.strip()] for l in dv_out.decode().splitlines()]
+    hs = []
+    for line in hs_out.decode().splitlines():
+        if line and line[0] in "&#*+-":  # one answer line per word: & has suggestions after the colon
+            hs.append([w.strip() for w in line.split(":", 1)[1].split(",")] if line[0] == "&" else [])
+    return {"darividi": dv, "hunspell": hs}
+
+
+def rows(bench, table):
     for need in (TOOL, os.path.join(DICT, "HASH")):
         if not os.path.exists(need):
             sys.exit(f"missing {need}: run 'make home' first")
-    if not shutil.which("hunspell"):
-        sys.exit("hunspell is not installed (Debian packages hunspell, hunspell-en-us)")
-    with tempfile.TemporaryDirectory() as tmp:
-        files, slips = make_inputs(tmp)
-        cmds = commands(files)
-        flagged = {t: run(*cmds[("check", t)], capture=True)[1].count(b"\n") for t in ("darividi", "hunspell")}
-        times = {key: [] for key in cmds}
-        keys = list(cmds)
-        for batch in range(batches):
-            order = keys[batch % len(keys):] + keys[:batch % len(keys)]
-            for key in order:
-                times[key].append(run(*cmds[key])[0])
-    tools = ("darividi", "hunspell")
-    return {
-        "flagged": flagged, "words": TEXT_WORDS, "slips": slips, "batches": batches,
-        "check": {t: times[("check", t)] for t in tools},
-        "start": {t: times[("start", t)] for t in tools},
-        "suggest": {t: [(s - z) / slips for s, z in zip(times[("suggest", t)], times[("start", t)])]
-                    for t in tools},
-    }
+    pairs = min(bench.pairs, 9)
+    files, slips = make_inputs(bench.tmp)
+    cmds = commands(files)
+    out = {key: run(*cmd)[1] for key, cmd in cmds.items()}
+    table.section("Dictionary alone, whole processes (ms: median (min–max))")
+    both, ours, theirs = compare(flagged_words(out[("check", "darividi")]), flagged_words(out[("check", "hunspell")]))
+    p = paired(*(runner(*cmds[("check", t)], out[("check", t)]) for t in ("darividi", "hunspell")), pairs)
+    table.add_paired("List the misspelled words of %d words of prose (darividi-dict --check); distinct words "
+                     "flagged by both %d, only by ours %d, only by hunspell %d"
+                     % (TEXT_WORDS, len(both), len(ours), len(theirs)), "hunspell -l", p,
+                     "< 0.1", lambda r: r < 0.1)
+    got = suggestions(out[("suggest", "darividi")], out[("suggest", "hunspell")])
+    dv_n, hs_n = (sum(map(len, got[t])) / max(1, len(got[t])) for t in ("darividi", "hunspell"))
+    # hunspell takes seconds for these: three pairs are enough for its ratio
+    p = paired(*(runner(*cmds[("suggest", t)]) for t in ("darividi", "hunspell")), min(pairs, 3))
+    table.add_paired("Suggestions for %d typing slips (darividi-dict --suggest); suggestions per word: "
+                     "ours %.1f, hunspell %.1f" % (slips, dv_n, hs_n), "hunspell -a", p, "< 0.1", lambda r: r < 0.1)
+    p = paired(*(runner(*cmds[("start", t)]) for t in ("darividi", "hunspell")), pairs)
+    table.add_paired("Start-up with no words (darividi-dict --suggest)", "hunspell -a", p, "", lambda r: None)
+    table.note("Dictionary alone", (
+        "The text is the distinct licence texts of %s repeated to %d words, 12 words a line. Words only "
+        "our dictionary tool flags (first 20 of %d): %s. Words only hunspell flags (first 20 of %d): %s."
+        % (LICENSES, TEXT_WORDS, len(ours), ", ".join(ours[:20]) or "none", len(theirs),
+           ", ".join(theirs[:20]) or "none")))
 
 
 def main():
-    m = measure()
-    print(f"check: {TEXT_WORDS} words of text, whole process "
-          f"(misspelled words listed: darividi {m['flagged']['darividi']}, hunspell {m['flagged']['hunspell']})")
-    for tool in ("darividi", "hunspell"):
-        print(f"  {tool:9} {summary(m['check'][tool], 'ms', 1000)}")
-    print(f"suggest: {m['slips']} misspelled words, time per word after start-up")
-    for tool in ("darividi", "hunspell"):
-        print(f"  {tool:9} {summary(m['suggest'][tool], 'ms', 1000)}   "
-              f"start-up {summary(m['start'][tool], 'ms', 1000)}")
-    print(f"{m['batches']} interleaved batches")
+    import fixture
+    from table import Table
+    table = Table()
+    with tempfile.TemporaryDirectory() as tmp:
+        rows(fixture.Bench(tmp), table)
+    print(table.markdown())
+    print(table.notes_markdown())
 
 
 if __name__ == "__main__":

@@ -3,8 +3,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <string>
 #include <utility>
 
 #include "common/temp_files.h"
@@ -17,17 +15,9 @@ Restorer g_restorers[kMaxRestorers];
 volatile sig_atomic_t g_restorerCount = 0;
 void (*g_flush)(void*) = nullptr;
 void* g_flushCtx = nullptr;
-
-// Once only: a flush that ends the program comes back here and finds none.
-void RunExitFlush() {
-  if (!g_flush) return;
-  auto flush = std::exchange(g_flush, nullptr);
-  flush(g_flushCtx);
-}
-
+volatile sig_atomic_t g_messageSaved = 0;
 // The signals a host or an operator sends to end the run: the emergency exit.
-bool EndsTheRun(int sig) { return sig == SIGTERM || sig == SIGHUP || sig == SIGINT || sig == SIGQUIT; }
-
+constexpr int kExitSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 // Every other signal whose default action ends the process. SIGPIPE and
 // SIGXFSZ are not among them: they are ignored, so that the write fails and
 // is reported.
@@ -42,10 +32,16 @@ struct sigaction g_previous[_NSIG];
 // Room to run the handler when the fault was running out of stack.
 alignas(16) char g_signalStack[64 * 1024];
 
+bool IsExitSignal(int sig) {
+  for (int s : kExitSignals)
+    if (s == sig) return true;
+  return false;
+}
+
 void OnFatalSignal(int sig) {
   RunRestorers();
   RemoveTempFiles();
-  if (EndsTheRun(sig)) ::_exit(1);
+  if (IsExitSignal(sig)) ::_exit(TruthfulExitCode(1));
   // Raised again under its earlier action once this handler returns (the
   // signal is blocked until then); a fault simply happens again.
   ::sigaction(sig, &g_previous[sig], nullptr);
@@ -87,23 +83,32 @@ void SetExitFlush(void (*flush)(void*), void* ctx) {
   g_flushCtx = ctx;
 }
 
-void EndProgram(int code) {
-  RunExitFlush();
-  RunRestorers();
-  RemoveTempFiles();
-  std::exit(code);
+// Once only: a flush that fails and ends the run comes back here and finds none.
+void FlushBeforeExit() {
+  if (!g_flush) return;
+  auto flush = std::exchange(g_flush, nullptr);
+  flush(g_flushCtx);
 }
 
-void FatalExit(std::string_view message, int code) {
-  std::string line(message);
-  line += "\r\n";
-  RunExitFlush();
-  RunRestorers();
-  RemoveTempFiles();
-  ssize_t ignored = ::write(1, line.data(), line.size());
-  (void)ignored;
-  std::exit(code);
+void MarkMessageSaved() { g_messageSaved = 1; }
+
+int TruthfulExitCode(int code) { return g_messageSaved ? 0 : code; }
+
+namespace {
+sigset_t ExitSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kExitSignals) sigaddset(&set, sig);
+  return set;
 }
+}  // namespace
+
+ExitSignalsHeld::ExitSignalsHeld() {
+  sigset_t set = ExitSignals();
+  ::sigprocmask(SIG_BLOCK, &set, &previous_);
+}
+
+ExitSignalsHeld::~ExitSignalsHeld() { ::sigprocmask(SIG_SETMASK, &previous_, nullptr); }
 
 void InstallExitSignals() {
   stack_t ss {};
@@ -114,7 +119,7 @@ void InstallExitSignals() {
   sa.sa_handler = OnFatalSignal;
   sa.sa_flags = SA_ONSTACK;
   sigfillset(&sa.sa_mask);  // one handler at a time: the restorers run once
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) Take(sig, sa);
+  for (int sig : kExitSignals) Take(sig, sa);
   for (int sig : kOtherEndingSignals) Take(sig, sa);
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Take(sig, sa);
   struct sigaction ign {};

@@ -1,15 +1,16 @@
 #pragma once
-// The single way out of the program. Whatever changes the world outside the
+// What every way out of the program undoes. Whatever changes the world outside the
 // process (terminal modes, the mouse reporting, the cursor shape, a serial
 // device's settings) registers a restorer here when it makes the change; every
 // way out (a normal end, a fatal error, the emergency exit, a signal) runs the
-// restorers, newest first, exactly once.
+// restorers, newest first, exactly once. The way out itself is run/way_out.h;
+// failures reach it as a Fatal (common/fatal.h).
 //
 // Restorers run inside signal handlers too, so they must only make
 // async-signal-safe calls (tcsetattr, write). The registry is therefore a fixed
 // array of plain function pointers: the one piece of global state besides the
 // signal flags, because a signal handler has no other way to reach it.
-#include <string_view>
+#include <signal.h>
 
 namespace dv {
 
@@ -23,22 +24,38 @@ void RunRestorers();
 // Hook run before the restorers on an ordinary end: flushes pending output.
 // At most one; the output stream sets it.
 void SetExitFlush(void (*flush)(void* ctx), void* ctx);
+// Runs that hook once and forgets it (the way out in run/ calls it).
+void FlushBeforeExit();
 
-// Ends the process: flush, restorers, exit code.
-[[noreturn]] void EndProgram(int code);
+// Once the message file and its result files are in place the host must be
+// told so: from then on every way out (a signal, a hang-up, a fatal error)
+// ends with exit code 0.
+void MarkMessageSaved();
+// The exit code a way out ends with: 0 once the message is saved.
+int TruthfulExitCode(int code);
 
-// Writes the text and a line end to standard output (used before the output
-// stream exists), then ends the process.
-[[noreturn]] void FatalExit(std::string_view message, int code);
+// While one lives, the signals that end the run wait: the final save and its
+// result files are finished, or not begun, before a SIGTERM or SIGHUP is acted
+// on, so the exit code always matches the files on disk.
+class ExitSignalsHeld {
+ public:
+  ExitSignalsHeld();
+  ~ExitSignalsHeld();
+  ExitSignalsHeld(const ExitSignalsHeld&) = delete;
+  ExitSignalsHeld& operator=(const ExitSignalsHeld&) = delete;
+
+ private:
+  sigset_t previous_;
+};
 
 // Every signal whose default action ends the process runs the restorers and
 // removes our temporary files first. SIGTERM and SIGHUP enter the emergency
-// exit (exit code 1, nothing written), and SIGINT and SIGQUIT likewise; any
-// other then ends the process as it would have without us (killed by that
-// signal). SIGPIPE and SIGXFSZ are ignored, so that a write to a dead line or
-// beyond the file size limit fails and is reported instead of killing us.
-// (A program started from here inherits the two ignored ones: reset them in
-// the child before exec.)
+// exit (exit code 1 unless the message was saved, nothing written), and SIGINT
+// and SIGQUIT likewise; any other then ends the process as it would have
+// without us (killed by that signal). SIGPIPE and SIGXFSZ are ignored, so that
+// a write to a dead line or beyond the file size limit fails and is reported
+// instead of killing us. (A program started from here inherits the two
+// ignored ones: reset them in the child before exec.)
 void InstallExitSignals();
 
 }  // namespace dv

@@ -3,10 +3,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 
-#include "common/exit.h"
+#include "common/fatal.h"
 
 namespace dv {
 
@@ -15,10 +14,8 @@ void ConfigConsole::Line(std::string_view text) {
   Write(kLineEnd);
 }
 
-void ConfigConsole::Fatal(std::string_view lastLine, int code) {
-  Line(lastLine);
-  End(code);
-  std::abort();  // an End that returned would break every caller's assumption
+void ConfigFatal(std::string_view lastLine, int code) {
+  throw Fatal{std::string(lastLine), code, Fatal::Show::OnConsole};
 }
 
 void StdoutConsole::Write(std::string_view text) {
@@ -39,7 +36,5 @@ void StdoutConsole::Pause() {
   pause_();
   Write(std::string(kPausePrompt.size(), ' ') + back);
 }
-
-void StdoutConsole::End(int code) { EndProgram(code); }
 
 }  // namespace dv

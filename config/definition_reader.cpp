@@ -94,13 +94,13 @@ std::array<std::int16_t, 11> ParseNumberList(std::string_view value, const Notat
   std::array<std::int16_t, 11> numbers{};
   std::string trace;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (value.empty()) out.Console.Fatal("LINES setting requires 11 parameters exactly", 1);
+    if (value.empty()) ConfigFatal("LINES setting requires 11 parameters exactly", 1);
     auto comma = value.find(',');
     numbers[i] = ReadNumber(value.substr(0, comma));
     value = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
     trace += std::to_string(numbers[i]) + "...";
   }
-  if (!value.empty()) out.Console.Fatal("LINES setting requires 11 parameters exactly", 1);
+  if (!value.empty()) ConfigFatal("LINES setting requires 11 parameters exactly", 1);
   if (out.VerboseTrace) out.Console.Line(trace);
   return numbers;
 }

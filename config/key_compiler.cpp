@@ -97,7 +97,7 @@ class KeyFileCompiler {
     if (out_.VerboseTrace) out_.Console.Write(kLineEnd);
     out_.Console.Line("Error! Definition too long on line " + std::to_string(file_.LineNumber()));
     out_.Console.Line("Under heading of " + descriptor);
-    out_.Console.Fatal("Program halted.", 1);
+    ConfigFatal("Program halted.", 1);
   }
 
   void AddBinding(std::uint8_t command, std::string sequence) {
@@ -134,13 +134,13 @@ void CompileKeyBindings(const ConfigContext& ctx, std::string_view name) {
   std::string source = ctx.Directory + std::string(name) + ".KEY";
   if (ctx.VerboseTrace) ctx.Console.Line("Loading key bindings...");
   auto bytes = ReadFileBytes(source);
-  if (!bytes) ctx.Console.Fatal("Could not read " + source, 1);
+  if (!bytes) ConfigFatal("Could not read " + source, 1);
   DefinitionFile file(*bytes);
   KeyBindingTable table = CompileKeyText(file, ctx.Strings, {ctx.Console, ctx.VerboseTrace});
   if (ctx.VerboseTrace) ctx.Console.Line("Saving bindings...");
   std::string image = EncodeKeyFile(table);
   std::string target = CompiledPathFor(source, ".KBD");
-  if (int err = ReplaceFile(target, image)) ctx.Console.Fatal("Could not write to " + target, DosErrorOf(err));
+  if (int err = ReplaceFile(target, image)) ConfigFatal("Could not write to " + target, DosErrorOf(err));
   if (ctx.VerboseTrace) {
     ctx.Console.Line("  Total Bindings: " + std::to_string(table.Entries.size()));
     ctx.Console.Line("  Size: " + std::to_string(image.size() - kKeyFilePrefixSize));

@@ -37,8 +37,9 @@ void LoadKeyBindings(const ConfigContext& ctx, std::string_view name, KeyBinding
     return;
   }
   std::string shown = ctx.Directory + std::string(name) + ".KBD";
-  ctx.Console.Line(shown + (PathExists(target) ? " is damaged." : " not found."));
-  if (UpperTrim(name) == "DEFAULT") ctx.Console.End(1);
+  shown += PathExists(target) ? " is damaged." : " not found.";
+  if (UpperTrim(name) == "DEFAULT") ConfigFatal(shown, 1);
+  ctx.Console.Line(shown);
   for (std::uint16_t n = 125; n <= 127; ++n) ctx.Console.Line(ctx.Strings.GetString(n));
   ctx.Console.Pause();
   LoadKeyBindings(ctx, "DEFAULT", table);

@@ -142,12 +142,12 @@ Settings CompileSettingsText(DefinitionFile& file, const NotationOutput& out) {
 void CompileSettings(const ConfigContext& ctx, std::string_view name) {
   std::string source = ctx.Directory + std::string(name) + ".DEF";
   auto bytes = ReadFileBytes(source);
-  if (!bytes) ctx.Console.Fatal("Could not read " + source, 1);
+  if (!bytes) ConfigFatal("Could not read " + source, 1);
   DefinitionFile file(*bytes);
   Settings s = CompileSettingsText(file, {ctx.Console, ctx.VerboseTrace});
   std::string target = CompiledPathFor(source, ".SET");
   if (int err = ReplaceFile(target, EncodeSettings(s)))
-    ctx.Console.Fatal("Could not write to " + target, DosErrorOf(err));
+    ConfigFatal("Could not write to " + target, DosErrorOf(err));
 }
 
 Settings LoadSettings(const ConfigContext& ctx, std::string_view name) {
@@ -161,7 +161,7 @@ Settings LoadSettings(const ConfigContext& ctx, std::string_view name) {
     CompileSettings(ctx, name);
     image = ReadFileBytes(target);
   }
-  if (!image) ctx.Console.Fatal(ctx.Directory + std::string(name) + ".SET not found.", 1);
+  if (!image) ConfigFatal(ctx.Directory + std::string(name) + ".SET not found.", 1);
   return DecodeSettings(*image);
 }
 

@@ -4,7 +4,7 @@
 #include "config/key_file_format.h"
 #include "config/key_loader.h"
 #include "config/screen_rows.h"
-#include "config/setup_menu.h"
+#include "config/setup_choices.h"
 #include "save/user_record.h"
 
 namespace dv {

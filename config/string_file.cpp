@@ -52,7 +52,7 @@ StringFile StringFile::InMemory(std::string_view text, ConfigConsole& console) {
 
 void StringFile::Abort(std::string_view firstLine, int code) {
   console_->Line(firstLine);
-  console_->Fatal("Program aborted.", code);
+  ConfigFatal("Program aborted.", code);
 }
 
 std::string StringFile::RebuildIndex(std::string_view text) {

@@ -27,7 +27,7 @@ std::optional<std::string> LookupString(std::string_view index, std::string_view
 
 // Strings are fetched by number; the files are read at the first fetch, when
 // the index is rebuilt first if the text is newer, and kept for the whole run.
-// Every way this cannot work ends the program through the console.
+// Every way this cannot work ends the run (ConfigFatal).
 class StringFile {
  public:
   // The pair DARIVIDI.STR / DARIVIDI.IDX in homeDir (which ends with "/").

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/editor.h"
+#include "screen/editor.h"
 
 namespace dv {
 

@@ -1,9 +1,9 @@
 #include "buffer/message_buffer.h"
-#include "config/setup_menu.h"
-#include "save/tag_editor.h"
-#include "spell/spell_pass.h"
+#include "config/ui/setup_menu.h"
 #include "run/run.h"
 #include "run/session.h"
+#include "save/ui/tag_editor.h"
+#include "spell/ui/spell_pass.h"
 #include "terminal/prompts.h"
 
 namespace dv {

@@ -42,7 +42,7 @@ Existing AskAboutExisting(Editor& ed) {
 // file at start-up, a file that cannot be read ends nothing: the status line
 // says so and editing goes on.
 void InsertMessageFile(Editor& ed, const std::string& name) {
-  SessionMessageUi ui(ed);
+  ScreenMessageUi ui(ed);
   int result = ReadMessageFile(ed.B(), ui, name, ed.B().CurLine, ed.Set.BBS);
   ed.Status->ShowStatus("");
   if (result != 0) ShowFailure(ed, FileFailure(ErrnoOfResult(result), "Not read:", VisibleName(name)));

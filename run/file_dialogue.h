@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "run/editor.h"
+#include "screen/editor.h"
 
 namespace dv {
 

@@ -1,8 +1,8 @@
 #pragma once
-// Run control: the start-up, the edit loop, the exit menu and the way out.
+// Run control: the start-up, the edit loop, the exit menu and the shutdown.
 #include <string_view>
 
-#include "run/editor.h"
+#include "screen/editor.h"
 
 namespace dv {
 
@@ -10,16 +10,22 @@ namespace dv {
 // exit code 0) before the configuration is read.
 int HexToInt(std::string_view text);
 
-void StartUp(Editor& ed);
+// False when the run ends at start-up (the compile-all run), with
+// ed.ExitCode; a failure throws.
+bool StartUp(Editor& ed);
 // Edits until a command 49..52; returns its exit choice '1'..'4'.
 char EditLoop(Editor& ed);
 // True ends the run; may turn '3' into '2'.
 bool ExitMenu(Editor& ed, char& choice);
 // False cancels the save.
 bool ReplyNotice(Editor& ed);
-[[noreturn]] void Shutdown(Editor& ed, char choice);
+// The end once the exit menu and any save are done: the caller's record, the
+// files that go; ed.ExitCode, which the save on the way out has set (0 only
+// when the message was saved), is what the run ends with.
+void Shutdown(Editor& ed, char choice);
 
-// The whole run: start-up, editing, exit menu and shutdown.
-[[noreturn]] void RunEditor(Editor& ed);
+// The whole run: start-up, editing, exit menu and shutdown. Returns the exit
+// code; the way out (run/way_out.h) ends the process with it.
+int RunEditor(Editor& ed);
 
 }  // namespace dv

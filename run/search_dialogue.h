@@ -1,7 +1,7 @@
 #pragma once
 // The navigation dialogues on the status line: search (command 46), search
 // again (41), search and replace (33) and jump to a line (17).
-#include "run/editor.h"
+#include "screen/editor.h"
 
 namespace dv {
 

@@ -3,13 +3,11 @@
 #include "bbs/host_text.h"
 #include "bbs/screen_header.h"
 #include "buffer/block_ops.h"
-#include "common/exit.h"
-#include "help/help_viewer.h"
-#include "quote/quote.h"
+#include "help/ui/help_viewer.h"
+#include "quote/ui/quote.h"
 #include "run/file_dialogue.h"
 #include "run/search_dialogue.h"
-#include "save/editor_tags.h"
-#include "save/message_load.h"
+#include "save/ui/editor_tags.h"
 #include "terminal/prompts.h"
 
 namespace dv {
@@ -25,7 +23,6 @@ class TerminalConsole final : public ConfigConsole {
     t_.Output().Flush();
   }
   void Pause() override { dv::Pause(t_); }
-  [[noreturn]] void End(int code) override { EndProgram(code); }
 
  private:
   Terminal& t_;
@@ -64,26 +61,8 @@ void StartSession(Editor& ed) {
   }
 }
 
-void SessionMessageUi::Write(std::string_view text) { ed_.Out().Write(text); }
-void SessionMessageUi::ShowStatus(std::string_view text) { ed_.Status->ShowStatus(text); }
-void SessionMessageUi::SetColour(char colour) { ed_.Out().SetColour(colour); }
-void SessionMessageUi::ClearToEndOfLine() { ed_.Out().ClearToEndOfLine(); }
-void SessionMessageUi::MoveCursorLeft(int columns) { ed_.Out().MoveCursorLeft(columns); }
-void SessionMessageUi::NewLine() { ed_.Out().NewLine(); }
-// The loader asks once per file line. The kernel keeps the keys typed
-// meanwhile, so one look at the descriptors every kLinesPerInputLook lines
-// keeps the type-ahead without a system call for every line.
-void SessionMessageUi::FillInputQueue() {
-  if (fillRequests_++ % kLinesPerInputLook == 0) ed_.T().Input().FillInputQueue();
-}
-
-void LoadMessage(Editor& ed, const std::string& name, int firstLine) {
-  SessionMessageUi ui(ed);
-  LoadMessageFile(ed.B(), ui, name, firstLine, ed.Set.BBS);
-}
-
 SaveStatus SaveMessage(Editor& ed, int& saveFlag) {
-  SessionMessageUi ui(ed);
+  ScreenMessageUi ui(ed);
   TagLineWriter tags(TagContextOf(ed), ed.Caller.Record, RandomNumberBelow);
   MessageSaveContext ctx{ed.B(), ui, ed.Set.BBS, ed.MessageFileExisted, &tags, nullptr};
   return SaveMessageFile(ctx, ed.MessageFileName, saveFlag);

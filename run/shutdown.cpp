@@ -15,29 +15,42 @@ void AskAboutTag(Editor& ed) {
   if (ReadChoiceEcho(ed.T(), KeySet("\rNY")) == 'N') ed.PersonalTagOff = true;
 }
 
-// Saves the message and tells the host; false when something could not be
-// written (the caller has been told), which makes the run "not saved".
-bool SaveAndReport(Editor& ed) {
+// The final save: the message file, then the result files. The exit signals
+// wait meanwhile, so a SIGTERM or hang-up from the host finds both written
+// (and then ends with 0) or neither begun.
+SaveStatus SaveForTheHost(Editor& ed) {
   AskAboutTag(ed);
+  ExitSignalsHeld held;
   int saveFlag = 0;
-  if (!SaveMessage(ed, saveFlag).Ok()) return false;
-  SaveStatus result = WriteResultFiles(saveFlag, ed.Door.MessageTitle, ed.Set.RESULT, ed.TitleChanged);
-  if (!result.Ok()) {
-    ed.Out().NewLine();
-    ed.Out().Write(result.message);
-    ed.Out().NewLine();
-    return false;
+  SaveStatus status = SaveMessage(ed, saveFlag);
+  if (!status.Ok() || status.nothingWritten) return status;
+  status = WriteResultFiles(saveFlag, ed.Door.MessageTitle, ed.Set.RESULT, ed.TitleChanged);
+  if (status.Ok()) MarkMessageSaved();
+  return status;
+}
+
+// True when the run may end: the choice does not save, or the save went
+// through (ExitCode then tells the host which). A failed save never ends the
+// run: the caller is back in the editor with the text intact, told why, and
+// may try again, save under another name or leave without saving.
+bool SaveOnTheWayOut(Editor& ed, char choice) {
+  ed.ExitCode = 1;
+  if (choice != '2' && choice != '4') return true;
+  if (choice == '4') ed.Status->ShowMessageKeepCursor("");
+  SaveStatus status = SaveForTheHost(ed);
+  if (status.Ok()) {
+    if (!status.nothingWritten) ed.ExitCode = 0;
+    return true;
   }
-  return true;
+  ed.Screen->FullRedraw();
+  ed.Status->ShowStatus(status.message);
+  return false;
 }
 }  // namespace
 
 void Shutdown(Editor& ed, char choice) {
   OutputStream& out = ed.Out();
   if (choice == '1') out.ClearScreen();
-  if (choice == '4') ed.Status->ShowMessageKeepCursor("");
-  bool save = choice == '2' || choice == '4';
-  ed.ExitCode = save && SaveAndReport(ed) ? 0 : 1;
   RecordFileStatus record = WriteUserRecord(ed.HomeDir, ed.Caller);
   out.NewLine();
   out.SetColour('0');
@@ -48,11 +61,10 @@ void Shutdown(Editor& ed, char choice) {
   DeleteWordList(ed.DictDir, kIgnoreListName);
   EraseFile("EDITOR.INF");
   out.Flush();
-  EndProgram(ed.ExitCode);
 }
 
-void RunEditor(Editor& ed) {
-  StartUp(ed);
+int RunEditor(Editor& ed) {
+  if (!StartUp(ed)) return ed.ExitCode;
   LoadMessage(ed, ed.MessageFileName, 1);
   // The load may have drawn its progress bar on row 1, which a layout without
   // a header row would otherwise leave standing beside the first line.
@@ -62,8 +74,9 @@ void RunEditor(Editor& ed) {
     ed.Out().SetColour(b.CurColour);
     ed.Out().MoveCursor(b.CurCol, b.WindowTopRow + b.CurLine - b.TopLine);
     ed.ExitChoiceValue = EditLoop(ed);
-  } while (!ExitMenu(ed, ed.ExitChoiceValue));
+  } while (!ExitMenu(ed, ed.ExitChoiceValue) || !SaveOnTheWayOut(ed, ed.ExitChoiceValue));
   Shutdown(ed, ed.ExitChoiceValue);
+  return ed.ExitCode;
 }
 
 }  // namespace dv

@@ -1,7 +1,7 @@
 #pragma once
 // The two line commands that open a small screen of their own: the listing
 // of the whole message ("/LI") and the editing of the title ("/TI").
-#include "run/editor.h"
+#include "screen/editor.h"
 
 namespace dv {
 

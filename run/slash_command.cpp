@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "common/text.h"
-#include "config/setup_menu.h"
-#include "help/help_viewer.h"
-#include "quote/quote.h"
+#include "config/ui/setup_menu.h"
+#include "help/ui/help_viewer.h"
+#include "quote/ui/quote.h"
 #include "run/slash_actions.h"
-#include "spell/spell_pass.h"
+#include "spell/ui/spell_pass.h"
 
 namespace dv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Commands typed on a line of their own, starting with "/", ended by Enter.
 #include "buffer/editor_command.h"
-#include "run/editor.h"
+#include "screen/editor.h"
 
 namespace dv {
 

@@ -1,10 +1,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/exit.h"
+#include "common/fatal.h"
 #include "common/files.h"
 #include "common/temp_files.h"
-#include "config/config_load.h"
+#include "run/config_load.h"
 #include "run/run.h"
 #include "run/session.h"
 
@@ -17,7 +17,7 @@ int HexToInt(std::string_view text) {
     if (c >= '0' && c <= '9') digit = c - '0';
     else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
     else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else FatalExit("Hex Error!", 0);
+    else throw Fatal{"Hex Error!", 0};
     value = (value * 16 + digit) & 0xFFFF;
   }
   return value;
@@ -43,12 +43,13 @@ void RemoveLeftovers(const Editor& ed) {
 }
 }  // namespace
 
-void StartUp(Editor& ed) {
+bool StartUp(Editor& ed) {
   ReadHostHook();
-  ConfigLoad(ed);
+  if (!ConfigLoad(ed)) return false;
   RemoveLeftovers(ed);
   ed.T().Input().FillInputQueue();
   ed.Out().ClearScreen();
+  return true;
 }
 
 }  // namespace dv

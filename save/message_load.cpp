@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "common/exit.h"
+#include "common/fatal.h"
 #include "common/text.h"
 #include "save/file_ops.h"
 #include "save/text_line_reader.h"
@@ -118,7 +118,7 @@ void LoadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string
                      int firstLine, int bbsKind) {
   int result = ReadMessageFile(buffer, ui, name, firstLine, bbsKind);
   std::string message = LoadFailureMessage(name, result);
-  if (!message.empty()) FatalExit(message, 1);
+  if (!message.empty()) throw Fatal{message, 1};
 }
 
 }  // namespace dv

@@ -28,7 +28,7 @@ int ReadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string&
 // stops the run (results 3 and 5); empty for any other result.
 std::string LoadFailureMessage(const std::string& name, int result);
 
-// ReadMessageFile, but results 3 and 5 end the program with their message
+// ReadMessageFile, but results 3 and 5 end the run (a Fatal) with their message
 // and exit code 1. Any other failure loads nothing and says nothing.
 void LoadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string& name,
                      int firstLine, int bbsKind);

@@ -54,6 +54,7 @@ SaveStatus SaveNothing(const MessageSaveContext& ctx, const std::string& name) {
   SaveStatus status;
   if (!ctx.messageFileExisted) {
     ctx.ui.Write("\x03" "0Aborted");
+    status.nothingWritten = true;
   } else if (int result = EraseFile(name); result == 0 || result == 2) {
     ctx.ui.Write("\x03" "2File erased\x03" "0");
   } else {
@@ -124,13 +125,7 @@ SaveStatus SaveMessageFile(const MessageSaveContext& ctx, const std::string& nam
     status = WriteMessage(ctx, name, n, command.saveFlag);
   }
   if (!finalSave) ctx.ui.ShowStatus(status.Ok() ? std::string(kColourReset) : status.message);
-  if (n == 0) {
-    status = SaveNothing(ctx, name);
-  } else if (finalSave && !status.Ok()) {
-    ctx.ui.NewLine();
-    ctx.ui.Write(status.message);
-    ctx.ui.NewLine();
-  }
+  if (n == 0) status = SaveNothing(ctx, name);
   saveFlag = command.saveFlag;
   return status;
 }

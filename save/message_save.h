@@ -50,8 +50,8 @@ struct MessageSaveContext {
 // way out (progress on the terminal), non-zero for the save command while
 // editing goes on (progress on the status line). On return it holds the save
 // flag of the last line's command, whether or not the write went through.
-// A failed save has already shown its message; the caller must then treat
-// the message as not saved (exit code 1 at the end of the run).
+// A failed save leaves the file as it was; the save command's failure is
+// shown on the status line, the final save's is left to the caller.
 SaveStatus SaveMessageFile(const MessageSaveContext& ctx, const std::string& name, int& saveFlag);
 
 // True when the message file exists when the run starts, or its name is that

@@ -9,6 +9,7 @@ namespace dv {
 struct SaveStatus {
   int error = 0;        // errno of the call that failed
   std::string message;  // the line shown to the caller, colour codes included
+  bool nothingWritten = false;  // done, but there was nothing to write (an empty new message)
   bool Ok() const { return error == 0; }
 };
 

@@ -112,7 +112,7 @@ void Terminal::EndIdle() {
   output_.Write(strings_ ? strings_(kStringIdleAbort) : std::string());
   output_.NewLine();
   output_.Flush();
-  Exit(0);
+  Exit(1);  // nothing was saved: the host must not take the message
 }
 
 ButtonReport Terminal::WaitForRelease() {

@@ -49,8 +49,6 @@ struct TerminalHooks {
   // BIOS shift-state bits when the console can report held keys (a Linux
   // virtual console); empty or nullopt elsewhere.
   std::function<std::optional<int>()> ShiftState;
-  // Ends the program. Empty: EndProgram. Tests throw from it to watch.
-  std::function<void(int code)> Exit;
 };
 
 }  // namespace dv

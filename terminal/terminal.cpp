@@ -5,6 +5,7 @@
 
 #include "common/console.h"
 #include "common/exit.h"
+#include "common/fatal.h"
 
 namespace dv {
 
@@ -74,10 +75,7 @@ void Terminal::OnHangUp(ByteSource& source) {
   Exit(1);
 }
 
-void Terminal::Exit(int code) {
-  if (hooks_.Exit) hooks_.Exit(code);
-  EndProgram(code);
-}
+void Terminal::Exit(int code) { throw Fatal{{}, code}; }
 
 void Terminal::StuffBiosKey(std::uint8_t character, std::uint8_t scanCode) {
   input_.StuffLocalKey(character, scanCode);

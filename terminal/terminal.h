@@ -108,6 +108,8 @@ class Terminal {
   void StuffBiosKey(std::uint8_t character, std::uint8_t scanCode);
   void SignalHost(int event);
 
+  // Ends the run with `code`, nothing more shown: throws the Fatal the way
+  // out in run/ catches (carrier loss, the idle limit).
   [[noreturn]] void Exit(int code);
 
  private:

@@ -2,12 +2,12 @@
 
 #include <unistd.h>
 
-#include "common/exit.h"
+#include "common/fatal.h"
 #include "terminal/terminal.h"
 
 namespace dv {
 
-void RunTtySelfTest(std::string_view mode) {
+int RunTtySelfTest(std::string_view mode) {
   TerminalOptions options;
   options.WarnTime = 0;
   options.AbortTime = 0;
@@ -15,7 +15,7 @@ void RunTtySelfTest(std::string_view mode) {
   term.EnterRawMode();
   term.Output().Write("RAW MODE\r\n");
   term.Output().Flush();
-  if (mode == "fatal") FatalExit("Self-test fatal end.", 1);
+  if (mode == "fatal") throw Fatal{"Self-test fatal end.", 1};
   if (mode == "signal") {
     for (;;) ::pause();
   }
@@ -23,7 +23,8 @@ void RunTtySelfTest(std::string_view mode) {
     std::uint8_t key = term.GetKey(false);
     term.Output().Write("KEY " + std::to_string(key) + "\r\n");
   }
-  EndProgram(0);
+  term.Output().Flush();
+  return 0;
 }
 
 }  // namespace dv

@@ -11,6 +11,7 @@
 
 namespace dv {
 
-[[noreturn]] void RunTtySelfTest(std::string_view mode);
+// Returns the exit code of an ordinary end; the fatal end throws.
+int RunTtySelfTest(std::string_view mode);
 
 }  // namespace dv

@@ -17,3 +17,6 @@ foreach(src IN LISTS e2e_srcs)
     ENVIRONMENT "DARIVIDI_HOME=${DV_TEST_HOME};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
     TIMEOUT 600)
 endforeach()
+
+# Every include points down the layer table of README.md.
+add_test(NAME layers COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/layers/check_includes.py ${CMAKE_SOURCE_DIR})

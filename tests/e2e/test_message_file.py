@@ -101,12 +101,14 @@ class SaveCommands(unittest.TestCase):
 
 class EmptyMessage(unittest.TestCase):
     def test_aborted_for_a_new_file_erased_for_an_existing_one(self):
-        # (message file, its contents or None, what is shown, file left)
-        cases = [("MSG.TXT", None, "Aborted", False),
-                 ("MSG.TXT", b"/S\r\n", "File erased", False),
+        # (message file, its contents or None, what is shown, exit code);
+        # no file is left in either case. "Aborted" saved nothing, so the host
+        # is told so; erasing is the save of an emptied existing message.
+        cases = [("MSG.TXT", None, "Aborted", 1),
+                 ("MSG.TXT", b"/S\r\n", "File erased", 0),
                  # A BBS tag file counts as existing even before it exists.
-                 ("bbs1.tag", None, "File erased", False)]
-        for name, data, shown, left in cases:
+                 ("bbs1.tag", None, "File erased", 0)]
+        for name, data, shown, code in cases:
             with self.subTest(name=name, existing=data is not None):
                 files = {name: data} if data is not None else {}
                 with open_editor(args=[name, "79", "25", "200"], files=files) as s:
@@ -114,11 +116,9 @@ class EmptyMessage(unittest.TestCase):
                         s.send("/S\r")
                     else:
                         s.send("\x0bX")
-                    self.assertEqual(s.wait_exit(), 0)
+                    self.assertEqual(s.wait_exit(), code)
                     self.assertIn(shown, s.text())
-                    self.assertEqual(s.exists(name), left)
-                    self.assertEqual(sorted(os.listdir(s.work)), sorted(files) if left else [])
-
+                    self.assertEqual(os.listdir(s.work), [])
 
     def test_kind2_msgtmp_counts_as_existing_whatever_parameter_1_says(self):
         # Regression: the existence was asked of parameter 1, so an emptied
@@ -138,7 +138,8 @@ class LimitedSession(Session):
     def start(self):
         def limit():
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-            resource.setrlimit(resource.RLIMIT_FSIZE, (self.limit, self.limit))
+            # The hard limit stays open, so the test can free the "space" later.
+            resource.setrlimit(resource.RLIMIT_FSIZE, (self.limit, resource.RLIM_INFINITY))
         self.child = pexpect.spawn(
             os.path.join(self.home, "darividi"), self.args, cwd=self.work, env=self.env,
             dimensions=(self.rows, self.cols), timeout=10, preexec_fn=limit)
@@ -148,35 +149,39 @@ class LimitedSession(Session):
 class FailedSave(unittest.TestCase):
     OLD = b"".join(b"line %03d " % i + b"x" * 60 + b"\r\n" for i in range(300))
 
-    def check_failed_save(self, s):
-        s.wait_for("Max lines:")
-        s.settle(0.15)
-        self.assertEqual(save_at_once(s), 1)
-        self.assertIn("Not saved", s.text())
-        self.assertEqual(s.read("MSG.TXT"), self.OLD)
-        self.assertEqual(os.listdir(s.work), ["MSG.TXT"])  # no half-written file left
+    def test_full_disk_at_every_save_key_returns_to_the_editor(self):
+        # Save at once (Ctrl-K X), save (Ctrl-K D), and the exit menu's S.
+        for keys in (["\x0bX"], ["\x0bD"], ["\x1b", "[ASRD", "s"]):
+            with self.subTest(keys=keys):
+                s = LimitedSession(args=["MSG.TXT", "79", "25", "1000"], start=False)
+                try:
+                    s.write("MSG.TXT", self.OLD)
+                    s.start()
+                    s.wait_for("Max lines:")
+                    s.send("new ")
+                    self.save(s, keys)
+                    s.wait_for("Not saved")
+                    self.assertTrue(s.child.isalive())
+                    self.assertEqual(s.read("MSG.TXT"), self.OLD)
+                    self.assertEqual(os.listdir(s.work), ["MSG.TXT"])  # no half-written file
+                    # Space is freed: the same key now saves the text typed before.
+                    resource.prlimit(s.child.pid, resource.RLIMIT_FSIZE,
+                                     (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+                    self.save(s, keys)
+                    self.assertEqual(s.wait_exit(), 0)
+                    self.assertEqual(s.read("MSG.TXT"), b"new " + self.OLD)
+                finally:
+                    s.close()
 
-    def test_full_disk_keeps_the_old_file(self):
-        s = LimitedSession(args=["MSG.TXT", "79", "25", "1000"], start=False)
-        try:
-            s.write("MSG.TXT", self.OLD)
-            s.start()
-            self.check_failed_save(s)
-        finally:
-            s.close()
-
-    @unittest.skipIf(os.geteuid() == 0, "permissions do not bind root")
-    def test_read_only_directory_keeps_the_old_file(self):
-        s = Session(args=["MSG.TXT", "79", "25", "1000"], start=False)
-        try:
-            s.write("MSG.TXT", self.OLD)
-            os.chmod(s.work, 0o555)
-            s.start()
-            self.check_failed_save(s)
-        finally:
-            os.chmod(s.work, 0o755)
-            s.close()
-
+    @staticmethod
+    def save(s, keys):
+        """Sends the keys; a text between them is waited for on the screen."""
+        s.settle(0.1)
+        for i, k in enumerate(keys):
+            if i % 2:
+                s.wait_for(k)
+            else:
+                s.send(k)
 
 class BadNames(unittest.TestCase):
     def test_names_that_cannot_be_read_end_the_run(self):

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string image = dv::EncodeSettings(s);
     if (image.size() != dv::kSettingsSize) std::abort();
     if (dv::EncodeSettings(dv::DecodeSettings(image)) != image) std::abort();
-  } catch (const dv::fuzz::Ended&) {
+  } catch (const dv::Fatal&) {
   }
   return 0;
 }

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string image = dv::EncodeKeyFile(table);
     auto back = dv::DecodeKeyFile(image);
     if (!back || dv::EncodeKeyFile(*back) != image) std::abort();
-  } catch (const dv::fuzz::Ended&) {
+  } catch (const dv::Fatal&) {
   }
   return 0;
 }

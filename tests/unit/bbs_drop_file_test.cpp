@@ -116,22 +116,23 @@ TEST_F(DropFileTest, MissingDropFileEndsWithTwoLinesAndCodeZero) {
               "CONFIG/DEFAULT.DEF to make DARIVidi look for something else.\r\n"},
   };
   for (const auto& c : cases) {
-    test::ChildEnd end = test::RunInChild([&] { ReadDropFile(Options(c.setup, false)); });
-    EXPECT_EQ(end.ExitCode, 0) << c.setup;
-    EXPECT_EQ(end.Output, c.output);
+    Fatal end = test::FatalOf([&] { ReadDropFile(Options(c.setup, false)); });
+    EXPECT_EQ(end.Code, 0) << c.setup;
+    EXPECT_EQ(end.Message + "\r\n", c.output);
+    EXPECT_EQ(end.Where, Fatal::Show::AfterRestoring);
   }
   DropFileOptions other = Options(1, false);
   other.SettingsName = "local";
-  EXPECT_EQ(test::RunInChild([&] { ReadDropFile(other); }).Output,
-            "Could not find CHAIN.TXT\r\nEdit local.DEF to make DARIVidi look for something else.\r\n");
+  EXPECT_EQ(test::FatalOf([&] { ReadDropFile(other); }).Message,
+            "Could not find CHAIN.TXT\r\nEdit local.DEF to make DARIVidi look for something else.");
 }
 
 TEST_F(DropFileTest, RecordFilesThatCannotBeWrittenEndWithCodeOne) {
   DropFileOptions o = Options(3, false, {"/H:Blue"});
   o.HomeDir = home / "gone/";
-  test::ChildEnd end = test::RunInChild([&] { ReadDropFile(o); });
-  EXPECT_EQ(end.ExitCode, 1);
-  EXPECT_NE(end.Output.find(home / "gone/USER.LCK"), std::string::npos) << end.Output;
+  Fatal end = test::FatalOf([&] { ReadDropFile(o); });
+  EXPECT_EQ(end.Code, 1);
+  EXPECT_NE(end.Message.find(home / "gone/USER.LCK"), std::string::npos) << end.Message;
 }
 
 TEST_F(DropFileTest, TheCallersRecordIsFoundOrMade) {

@@ -6,7 +6,6 @@
 namespace dv {
 namespace {
 
-using test::EndCodeOf;
 using test::RecordingConsole;
 
 TEST(ConfigDefinitionReader, BracketValue) {
@@ -104,7 +103,7 @@ TEST(ConfigDefinitionReader, NumberListNeedsElevenItems) {
   for (const char* bad : {"1,2,3,4,5,6,7,8,9,10", "1,2,3,4,5,6,7,8,9,10,11,12",
                           "1,2,3,4,5,6,7,8,9,10,", ""}) {
     RecordingConsole c;
-    EXPECT_EQ(EndCodeOf([&] { ParseNumberList(bad, {c}); }), 1) << bad;
+    EXPECT_EQ(c.EndCodeOf([&] { ParseNumberList(bad, {c}); }), 1) << bad;
     EXPECT_EQ(c.out, "LINES setting requires 11 parameters exactly\r\n") << bad;
   }
 }

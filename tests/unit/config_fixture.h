@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/fatal.h"
 #include "common/files.h"
 #include "config/config_console.h"
 #include "config/string_file.h"
@@ -19,17 +20,28 @@
 
 namespace dv::test {
 
-struct ProgramEnded {
-  int code;
-};
-
 class RecordingConsole : public ConfigConsole {
  public:
   std::string out;
   int pauses = 0;
   void Write(std::string_view text) override { out += text; }
   void Pause() override { ++pauses; }
-  [[noreturn]] void End(int code) override { throw ProgramEnded{code}; }
+
+  // Runs `fn` and returns the exit code of the Fatal it threw, its last line
+  // shown here as the way out shows it; fails the test when `fn` returned
+  // normally or meant its message for anywhere but this console.
+  template <class Fn>
+  int EndCodeOf(Fn&& fn) {
+    try {
+      fn();
+    } catch (const Fatal& e) {
+      EXPECT_EQ(e.Where, Fatal::Show::OnConsole);
+      Line(e.Message);
+      return e.Code;
+    }
+    ADD_FAILURE() << "the program did not end";
+    return -1;
+  }
 
   // What was written, split at the line ends.
   std::vector<std::string> Lines() const {
@@ -43,19 +55,6 @@ class RecordingConsole : public ConfigConsole {
     return lines;
   }
 };
-
-// Runs `fn` and returns the exit code it ended the program with; fails the
-// test when it returned normally.
-template <class Fn>
-int EndCodeOf(Fn&& fn) {
-  try {
-    fn();
-  } catch (const ProgramEnded& e) {
-    return e.code;
-  }
-  ADD_FAILURE() << "the program did not end";
-  return -1;
-}
 
 // The repository root (for the shipped data).
 inline std::string SourceDir() {

@@ -8,7 +8,6 @@
 namespace dv {
 namespace {
 
-using test::EndCodeOf;
 using test::RecordingConsole;
 using test::ScratchHome;
 
@@ -93,7 +92,7 @@ TEST(ConfigKeyBindings, OverlongSequenceIsFatal) {
   RecordingConsole console;
   auto strings = StringFile::InMemory(test::TestStringText(), console);
   DefinitionFile file(":CursorUp:\r\n123456789012345\r\n1234567890123456\r\n");
-  EXPECT_EQ(EndCodeOf([&] { CompileKeyText(file, strings, {console}); }), 1);
+  EXPECT_EQ(console.EndCodeOf([&] { CompileKeyText(file, strings, {console}); }), 1);
   EXPECT_EQ(console.out,
             "Error! Definition too long on line 3\r\nUnder heading of CursorUp\r\nProgram halted.\r\n");
 }
@@ -185,7 +184,7 @@ TEST_F(ConfigLoadKeyBindings, MissingFileFallsBackToDefault) {
 }
 
 TEST_F(ConfigLoadKeyBindings, MissingDefaultEndsTheProgram) {
-  EXPECT_EQ(EndCodeOf([&] { LoadKeyBindings(ctx, "default", table); }), 1);
+  EXPECT_EQ(console.EndCodeOf([&] { LoadKeyBindings(ctx, "default", table); }), 1);
   EXPECT_EQ(console.Lines(), std::vector<std::string>{home.Config() + "default.KBD not found."});
 }
 

@@ -6,7 +6,6 @@
 namespace dv {
 namespace {
 
-using test::EndCodeOf;
 using test::RecordingConsole;
 using test::ScratchHome;
 
@@ -129,7 +128,7 @@ TEST(ConfigSettings, FatalNumberListStopsTheCompile) {
   RecordingConsole console;
   auto strings = StringFile::InMemory("", console);
   ConfigContext ctx{home.Config(), strings, console};
-  EXPECT_EQ(EndCodeOf([&] { CompileSettings(ctx, "BAD"); }), 1);
+  EXPECT_EQ(console.EndCodeOf([&] { CompileSettings(ctx, "BAD"); }), 1);
   EXPECT_FALSE(home.Exists("CONFIG/BAD.SET"));
 }
 
@@ -196,14 +195,14 @@ TEST_F(ConfigLoadSettings, TruncatedImageWithoutSourceKeepsDefaultsForTheRest) {
 }
 
 TEST_F(ConfigLoadSettings, NeitherFileEndsWithCodeOne) {
-  EXPECT_EQ(EndCodeOf([&] { LoadSettings(ctx, "NOSUCH"); }), 1);
+  EXPECT_EQ(console.EndCodeOf([&] { LoadSettings(ctx, "NOSUCH"); }), 1);
   EXPECT_EQ(console.Lines(), std::vector<std::string>{home.Config() + "NOSUCH.SET not found."});
 }
 
 TEST_F(ConfigLoadSettings, UnwritableTargetIsFatal) {
   home.Write("CONFIG/DEFAULT.DEF", "TAG: [Y]\r\n");
   std::filesystem::create_directory(home.Config() + "DEFAULT.SET");  // cannot be replaced
-  EXPECT_NE(EndCodeOf([&] { LoadSettings(ctx, "DEFAULT"); }), 0);
+  EXPECT_NE(console.EndCodeOf([&] { LoadSettings(ctx, "DEFAULT"); }), 0);
   EXPECT_EQ(console.Lines(), std::vector<std::string>{"Could not write to " + home.Config() + "DEFAULT.SET"});
 }
 

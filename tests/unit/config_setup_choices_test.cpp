@@ -3,7 +3,7 @@
 
 #include "config/key_file_format.h"
 #include "config/screen_rows.h"
-#include "config/setup_menu.h"
+#include "config/setup_choices.h"
 #include "tests/unit/temp_dir.h"
 
 namespace dv {

@@ -7,7 +7,6 @@
 namespace dv {
 namespace {
 
-using test::EndCodeOf;
 using test::RecordingConsole;
 using test::ScratchHome;
 
@@ -58,7 +57,7 @@ TEST(ConfigStringFile, WritersAndPadding) {
   strings.WriteStringLines(0, 1);
   strings.WriteStringLines(2, 1);
   EXPECT_EQ(console.out, "B C\r\ntwelve chars\r\nB\r\n");
-  EXPECT_EQ(EndCodeOf([&] { strings.GetString(3); }), 1);
+  EXPECT_EQ(console.EndCodeOf([&] { strings.GetString(3); }), 1);
 }
 
 class ConfigStringFiles : public ::testing::Test {
@@ -94,7 +93,7 @@ TEST_F(ConfigStringFiles, BuildsTheIndexOnceAndReusesIt) {
 
 TEST_F(ConfigStringFiles, MissingTextEndsWithCodeZero) {
   StringFile strings(home.Home(), console);
-  EXPECT_EQ(EndCodeOf([&] { strings.GetString(0); }), 0);
+  EXPECT_EQ(console.EndCodeOf([&] { strings.GetString(0); }), 0);
   EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Could not find " + home.Home() + "DARIVIDI.STR",
                                                        "Program aborted."}));
 }
@@ -104,7 +103,7 @@ TEST_F(ConfigStringFiles, UnwritableIndexEndsWithCodeZero) {
   std::filesystem::create_directory(home.Home() + "DARIVIDI.IDX");
   home.SetTime("DARIVIDI.IDX", 10);
   StringFile strings(home.Home(), console);
-  EXPECT_EQ(EndCodeOf([&] { strings.GetString(0); }), 0);
+  EXPECT_EQ(console.EndCodeOf([&] { strings.GetString(0); }), 0);
   EXPECT_EQ(console.Lines(), (std::vector<std::string>{kNotice + std::string("Could not write to ") +
                                                            home.Home() + "DARIVIDI.IDX",
                                                        "Program aborted."}));
@@ -115,7 +114,7 @@ TEST_F(ConfigStringFiles, StaleIndexBeyondItsTextIsFatal) {
   home.Write("DARIVIDI.IDX", std::string("\0\0\1\3\0\1", 6), 2000);
   StringFile strings(home.Home(), console);
   EXPECT_EQ(strings.GetString(0), "A");
-  EXPECT_EQ(EndCodeOf([&] { strings.GetString(1); }), 1);
+  EXPECT_EQ(console.EndCodeOf([&] { strings.GetString(1); }), 1);
   EXPECT_EQ(console.Lines().front(), "String 1 is missing from " + home.Home() + "DARIVIDI.STR");
 }
 

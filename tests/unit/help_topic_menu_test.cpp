@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "buffer/editor_command.h"
-#include "help/topic_menu.h"
+#include "help/ui/topic_menu.h"
 #include "screen/list_chooser.h"
 #include "terminal_fakes.h"
 

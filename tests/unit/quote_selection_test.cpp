@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "quote/quote_selection.h"
+#include "quote/ui/quote_selection.h"
 #include "temp_dir.h"
 #include "terminal_fakes.h"
 

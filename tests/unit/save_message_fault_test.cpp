@@ -61,7 +61,6 @@ TEST_F(SaveFaultTest, EveryFailingCallLeavesTheOldFile) {
     EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"MSG.TXT"});
     EXPECT_EQ(status.message, "\x03" "6Not saved: cannot write " + path +
                                   " (No space left on device)\x03" "0");
-    EXPECT_NE(ui.Terminal().find("\n" + status.message + "\n"), std::string::npos);
   }
   EXPECT_GT(failAt, 10);  // the message took many writes, each one failed in turn
   EXPECT_EQ(ReadBytes(path).substr(0, 27), "line 1 of the new message\r\n");

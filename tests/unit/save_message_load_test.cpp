@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/fatal.h"
 #include "save/file_ops.h"
 #include "save/message_load.h"
 #include "save/text_line_reader.h"
@@ -185,8 +186,16 @@ TEST(SaveLoad, FatalFailuresEndTheRun) {
   TempDir dir;
   MessageBuffer b(10);
   RecordingUi ui;
-  EXPECT_EXIT(LoadMessageFile(b, ui, dir / "NODIR/MSG", 1, 0), ::testing::ExitedWithCode(1), "");
-  EXPECT_EXIT(LoadMessageFile(b, ui, dir.Path(), 1, 0), ::testing::ExitedWithCode(1), "");
+  for (const std::string& name : {dir / "NODIR/MSG", dir.Path()}) {
+    try {
+      LoadMessageFile(b, ui, name, 1, 0);
+      ADD_FAILURE() << name << " did not end the run";
+    } catch (const Fatal& e) {
+      EXPECT_EQ(e.Code, 1) << name;
+      EXPECT_EQ(e.Message, LoadFailureMessage(name, name == dir.Path() ? 5 : 3));
+      EXPECT_EQ(e.Where, Fatal::Show::AfterRestoring);
+    }
+  }
   LoadMessageFile(b, ui, dir / "NEW.TXT", 1, 0);  // returns: an empty message
   EXPECT_EQ(b.LastLine, 0);
 }

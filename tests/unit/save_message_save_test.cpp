@@ -178,7 +178,6 @@ TEST_F(SaveFileTest, TagFailureKeepsTheOldFile) {
   SaveStatus status = Save({"new"}, flag);
   EXPECT_FALSE(status.Ok());
   EXPECT_EQ(ReadBytes(path), "old\r\n");
-  EXPECT_NE(ui.Terminal().find(status.message), std::string::npos);
 }
 
 TEST(SaveStart, MessageFileExisted) {

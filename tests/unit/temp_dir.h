@@ -1,7 +1,6 @@
 #pragma once
 // A fresh directory for one test, removed with everything in it afterwards.
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +9,8 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+
+#include "common/fatal.h"
 
 namespace dv::test {
 
@@ -43,32 +44,14 @@ class TempDir {
   std::string path_;
 };
 
-// What a piece of code that ends the process wrote to standard output, and its
-// exit code: it runs in a child process.
-struct ChildEnd {
-  int ExitCode = -1;
-  std::string Output;
-};
-
-inline ChildEnd RunInChild(const std::function<void()>& body) {
-  int fds[2];
-  if (::pipe(fds) != 0) return {};
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(fds[0]);
-    ::dup2(fds[1], 1);
+// The Fatal a piece of code ends the run with (Code -1 when it returned).
+inline Fatal FatalOf(const std::function<void()>& body) {
+  try {
     body();
-    ::_exit(99);  // the body was expected not to return
+  } catch (const Fatal& fatal) {
+    return fatal;
   }
-  ::close(fds[1]);
-  ChildEnd end;
-  char buf[512];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) end.Output.append(buf, std::size_t(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  if (WIFEXITED(status)) end.ExitCode = WEXITSTATUS(status);
-  return end;
+  return Fatal{{}, -1};
 }
 
 }  // namespace dv::test

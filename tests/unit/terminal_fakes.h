@@ -15,10 +15,6 @@
 
 namespace dv::fakes {
 
-struct ExitCalled {
-  int Code;
-};
-
 class ScriptedSource;
 
 class FakeClock final : public Clock {
@@ -83,7 +79,6 @@ struct FakeTerminal {
     io.utf8 = false;
     io.outFd = devNull;
     TerminalHooks hooks;
-    hooks.Exit = [](int code) { throw ExitCalled{code}; };
     hooks.PlayMacro = [this](int scan) { macros.push_back(scan); };
     term = std::make_unique<Terminal>(options, [](int n) { return "String" + std::to_string(n); },
                                       hooks, io);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "common/fatal.h"
 #include "terminal_fakes.h"
 
 namespace dv {
 namespace {
 
-using dv::fakes::ExitCalled;
 using dv::fakes::FakeTerminal;
 
 constexpr std::uint8_t kCursorUp = 5, kTypeChar = 1, kNoCommand = 0, kEnter = 29;
@@ -135,7 +135,7 @@ TEST(ReadCommandKey, ReturnsCommandsAndQuitLetterOnly) {
   EXPECT_EQ(f.term->Input().Queue().Size(), 0);
 }
 
-TEST(IdleWatch, WarnsOncePerWaitAndAbortsWithString132) {
+TEST(IdleWatch, WarnsOncePerWaitAndAbortsUnsavedWithString132) {
   TerminalOptions o;
   o.WarnTime = 2;
   o.AbortTime = 5;
@@ -152,8 +152,8 @@ TEST(IdleWatch, WarnsOncePerWaitAndAbortsWithString132) {
   try {
     f.term->GetKey(false);
     FAIL() << "the idle abort did not end the program";
-  } catch (const ExitCalled& e) {
-    EXPECT_EQ(e.Code, 0);
+  } catch (const Fatal& e) {
+    EXPECT_EQ(e.Code, 1);  // nothing saved
   }
   EXPECT_EQ(f.Output(), "\a\a\a\x1b[1;1H\x1b[2JString132\r\n");
 }
@@ -186,7 +186,7 @@ TEST(IdleWatch, ChatRestartsTheMeasureShellDoesNot) {
     if (chat) {
       EXPECT_EQ(f.term->GetKey(false), 'k');
     } else {
-      EXPECT_THROW(f.term->GetKey(false), ExitCalled);
+      EXPECT_THROW(f.term->GetKey(false), Fatal);
     }
   }
 }

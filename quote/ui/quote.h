@@ -1,6 +1,6 @@
 #pragma once
 // Quoting lines of the replied-to message (QUOTES.TXT) into the message.
-#include "run/editor.h"
+#include "screen/editor.h"
 
 namespace dv {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The tag lines of the running editor: what its settings, drop file and the
 // caller's answer on the way out make of the tag blocks of a save.
-#include "run/editor.h"
 #include "save/tag_lines.h"
+#include "screen/editor.h"
 
 namespace dv {
 

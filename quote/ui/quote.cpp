@@ -1,10 +1,10 @@
-#include "quote/quote.h"
+#include "quote/ui/quote.h"
 
 #include <algorithm>
 
-#include "quote/quote_selection.h"
-#include "run/session.h"
+#include "quote/ui/quote_selection.h"
 #include "save/file_ops.h"
+#include "screen/message_file_screen.h"
 
 namespace dv {
 

@@ -1,4 +1,4 @@
-#include "spell/spell_pass.h"
+#include "spell/ui/spell_pass.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "spell/spell_checker.h"
-#include "spell/spell_failure.h"
-#include "spell/spell_page.h"
-#include "spell/word_dialogue.h"
+#include "spell/ui/spell_failure.h"
+#include "spell/ui/spell_page.h"
+#include "spell/ui/word_dialogue.h"
 #include "spell/word_lists.h"
 #include "spell/word_lookup.h"
 

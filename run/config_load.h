@@ -1,13 +1,14 @@
 #pragma once
 // The configuration start-up: the command line, the settings, the drop file
 // and the caller's record, the key bindings, and every value derived from
-// them, then the output device and the message buffer. It returns normally or
-// ends the program (the compile-all run, fatal errors).
-#include "run/editor.h"
+// them, then the output device and the message buffer. A fatal error throws
+// (common/fatal.h).
+#include "screen/editor.h"
 
 namespace dv {
 
-void ConfigLoad(Editor& ed);
+// False for the compile-all run, which ends the run with ed.ExitCode.
+bool ConfigLoad(Editor& ed);
 
 // The derived values, apart so they can be checked on their own.
 int LineWidthFrom(long parameter);

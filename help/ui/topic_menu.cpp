@@ -1,4 +1,4 @@
-#include "help/topic_menu.h"
+#include "help/ui/topic_menu.h"
 
 #include "screen/list_chooser.h"
 

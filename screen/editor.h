@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bbs/door_info.h"
+#include "buffer/dispatcher.h"
 #include "buffer/find_text.h"
 #include "buffer/message_buffer.h"
 #include "common/switches.h"
@@ -15,11 +16,10 @@
 #include "config/settings.h"
 #include "config/string_file.h"
 #include "save/user_files.h"
-#include "terminal/key_table.h"
-#include "buffer/dispatcher.h"
 #include "screen/editor_screen.h"
 #include "screen/screen_files.h"
 #include "screen/status_lines.h"
+#include "terminal/key_table.h"
 #include "terminal/terminal.h"
 
 namespace dv {

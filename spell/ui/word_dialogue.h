@@ -3,7 +3,7 @@
 // in its line, the caller's choice (suggestions, own spelling, ignore, add to
 // the personal list, quit), and the correction it leads to, written into the
 // message.
-#include "run/editor.h"
+#include "screen/editor.h"
 #include "spell/spell_checker.h"
 #include "spell/word_lookup.h"
 

@@ -1,9 +1,9 @@
-#include "help/help_viewer.h"
+#include "help/ui/help_viewer.h"
 
 #include "common/files.h"
 #include "help/colour_table.h"
 #include "help/help_file.h"
-#include "help/topic_menu.h"
+#include "help/ui/topic_menu.h"
 #include "terminal/prompts.h"
 
 namespace dv {

@@ -1,4 +1,4 @@
-#include "spell/spell_page.h"
+#include "spell/ui/spell_page.h"
 
 #include "common/text.h"
 

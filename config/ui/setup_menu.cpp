@@ -1,8 +1,9 @@
-#include "config/setup_menu.h"
+#include "config/ui/setup_menu.h"
 
 #include "common/text.h"
 #include "config/key_loader.h"
 #include "config/screen_rows.h"
+#include "config/setup_choices.h"
 #include "terminal/prompts.h"
 
 namespace dv {

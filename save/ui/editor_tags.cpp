@@ -1,4 +1,4 @@
-#include "save/editor_tags.h"
+#include "save/ui/editor_tags.h"
 
 #include <cstdlib>
 

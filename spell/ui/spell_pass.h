@@ -1,6 +1,6 @@
 #pragma once
 // The spell-check pass over the whole message, with its dialogue.
-#include "run/editor.h"
+#include "screen/editor.h"
 
 namespace dv {
 

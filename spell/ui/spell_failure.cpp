@@ -1,4 +1,4 @@
-#include "spell/spell_failure.h"
+#include "spell/ui/spell_failure.h"
 
 #include "common/files.h"
 #include "spell/spell_checker.h"

@@ -1,4 +1,4 @@
-#include "config/config_load.h"
+#include "run/config_load.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -6,16 +6,15 @@
 #include "bbs/drop_file.h"
 #include "bbs/screen_header.h"
 #include "common/console.h"
-#include "common/exit.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "config/compile_all.h"
 #include "config/key_loader.h"
 #include "config/screen_rows.h"
 #include "config/settings_compiler.h"
-#include "run/local_keyboard.h"
 #include "run/session.h"
 #include "save/message_save.h"
+#include "terminal/local_keyboard.h"
 
 namespace dv {
 
@@ -45,10 +44,6 @@ TerminalOptions TerminalOptionsOf(const Editor& ed, int escapeWait, int rows) {
   o.DosKey = s.DOSKEY;
   if (const char* keys = std::getenv("DARIVIDI_HOSTKEYS")) o.HostKeysPath = keys;
   return o;
-}
-
-[[noreturn]] void RunCompileAllAndEnd(Editor& ed) {
-  EndProgram(RunCompileAll(ed.ConfigDirectory, ed.Strings, ReadLocalKey, ed.BootConsole));
 }
 
 }  // namespace
@@ -116,7 +111,7 @@ int SettleMessageFile(Editor& ed, long lineParameter) {
   // MSGTMP and keep its old text when the caller empties it.
   if (ed.Set.BBS == 2) ed.MessageFileName = "MSGTMP";
   ed.MessageFileExisted = MessageFileExistedAtStart(ed.MessageFileName);
-  if (ed.MessageFileName.empty()) ed.BootConsole.Fatal(ed.GetString(131), 1);
+  if (ed.MessageFileName.empty()) ConfigFatal(ed.GetString(131), 1);
   return LinesBySecurity(MaxLinesFrom(lineParameter), ed.Door.SecurityLevel, ed.Set.LINES);
 }
 
@@ -133,8 +128,11 @@ void MakeBuffer(Editor& ed, int maxLines, int lineWidth, int rows) {
 
 }  // namespace
 
-void ConfigLoad(Editor& ed) {
-  if (IsCompileAllRequest(ed.Args)) RunCompileAllAndEnd(ed);
+bool ConfigLoad(Editor& ed) {
+  if (IsCompileAllRequest(ed.Args)) {
+    ed.ExitCode = RunCompileAll(ed.ConfigDirectory, ed.Strings, ReadLocalKey, ed.BootConsole);
+    return false;
+  }
   std::srand(unsigned(std::time(nullptr)));
   if (const char* snapshot = std::getenv("DARIVIDI_SCREEN")) ed.StartScreen = ReadScreenRows(snapshot);
 
@@ -164,6 +162,7 @@ void ConfigLoad(Editor& ed) {
   StartSession(ed);
   if (ed.Set.MOUSE && ed.Term->Options().LocalOnlyActive()) ed.Term->StartMouse();
   if (ed.Set.BBS == 2) ed.Out().SetColour('1');
+  return true;
 }
 
 }  // namespace dv

@@ -1,17 +1,13 @@
 #pragma once
-// The caller's setup menu: layout, rows, typing mode, escape wait, key file,
-// reply requests, tag question. Each choice changes the caller's record (which
-// the way out writes back) and, where it can, the running editor at once.
+// The answers of the setup menu's dialogues, apart from the screen: layout
+// names, the rows and escape-wait answers, the key files offered and the keys
+// that pick them.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "run/editor.h"
-
 namespace dv {
-
-void SetupMenu(Editor& ed);
 
 // The n-th (from 1) of the layout names separated by "/"; a number beyond
 // the last "/" gives the last name.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/editor.h"
+#include "screen/editor.h"
 #include "spell/dictionary.h"
 
 namespace dv {

@@ -1,6 +1,6 @@
 #pragma once
 // The tag line editor: the caller's three personal tag lines and the tag mode.
-#include "run/editor.h"
+#include "screen/editor.h"
 
 namespace dv {
 

@@ -1,11 +1,11 @@
-#include "spell/word_dialogue.h"
+#include "spell/ui/word_dialogue.h"
 
 #include <algorithm>
 
 #include "common/text.h"
 #include "screen/screen_host.h"
-#include "spell/spell_failure.h"
-#include "spell/spell_page.h"
+#include "spell/ui/spell_failure.h"
+#include "spell/ui/spell_page.h"
 #include "spell/word_lists.h"
 #include "spell/word_replacement.h"
 #include "terminal/prompts.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The help viewer: the topic menu of the help file and its topics.
-#include "run/editor.h"
+#include "screen/editor.h"
 
 namespace dv {
 

@@ -1,10 +1,10 @@
-#include "save/tag_editor.h"
+#include "save/ui/tag_editor.h"
 
 #include <array>
 
 #include "buffer/editor_command.h"
 #include "common/text.h"
-#include "save/editor_tags.h"
+#include "save/ui/editor_tags.h"
 #include "terminal/prompts.h"
 
 namespace dv {

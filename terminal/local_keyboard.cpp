@@ -1,4 +1,4 @@
-#include "run/local_keyboard.h"
+#include "terminal/local_keyboard.h"
 
 #include <poll.h>
 #include <unistd.h>

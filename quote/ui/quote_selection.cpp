@@ -1,4 +1,4 @@
-#include "quote/quote_selection.h"
+#include "quote/ui/quote_selection.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -4,7 +4,7 @@
 // message text onto it.
 #include <string_view>
 
-#include "run/editor.h"
+#include "screen/editor.h"
 
 namespace dv {
 

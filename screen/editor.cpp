@@ -1,6 +1,6 @@
-#include "run/editor.h"
+#include "screen/editor.h"
 
-#include "run/local_keyboard.h"
+#include "terminal/local_keyboard.h"
 
 namespace dv {
 
