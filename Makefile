@@ -2,13 +2,15 @@
 # make test  - build with sanitizers and run every test (units and whole-program tests)
 # make bench - benchmarks (not part of make test)
 # make fuzz  - fuzz the file readers and the key decoder with libFuzzer (FUZZ_SECONDS per target)
+# make package - the Debian package, from the release build, in build/release/package/
 
 SHELL := /bin/bash
 JOBS  ?= $(shell nproc)
-PKGS  := cmake ninja-build g++ libgtest-dev python3 python3-pexpect python3-pyte wamerican
+PKGS  := cmake ninja-build g++ libgtest-dev python3 python3-pexpect python3-pyte wamerican \
+         lintian man-db file
 SUDO  := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps release home run test fuzz bench clean
+.PHONY: all deps release home run test package fuzz bench clean
 
 all: home
 
@@ -41,6 +43,10 @@ test: deps build/test/build.ninja
 	rm -rf build/test/home
 	cmake --install build/test --prefix build/test/home >/dev/null
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+package: release
+	cd build/release && cpack -G DEB >/dev/null
+	@ls build/release/package/*.deb
 
 FUZZ_SECONDS ?= 60
 fuzz: PKGS += clang libclang-rt-14-dev

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "common/temp_files.h"
 #include "common/text.h"
@@ -123,6 +124,15 @@ FileSeam& FileSeam::Real() {
 
 int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam) {
   std::string target = FindExisting(path).value_or(path);
+  // Through a link, the file it leads to is replaced and the link stays: an
+  // installed home links its tag files to where upgrades keep them.
+  struct stat link;
+  if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (char* real = ::realpath(target.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+    }
+  }
   mode_t mode = 0666;
   struct stat st;
   bool existed = ::stat(target.c_str(), &st) == 0;

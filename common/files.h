@@ -42,8 +42,10 @@ class FileSeam {
 
 // Replaces `path` by `data`: writes a temporary file in the same directory,
 // flushes it and renames it over the old one, keeping the old file's permission
-// bits (new files get 0644 less the umask). Returns 0 or the errno of the
-// failing call; on failure the old file is untouched and no temporary is left.
+// bits (new files get 0666 less the umask). A `path` that is a symbolic link
+// replaces the file the link leads to, and the link stays. Returns 0 or the
+// errno of the failing call; on failure the old file is untouched and no
+// temporary is left.
 int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam = FileSeam::Real());
 
 bool PathExists(const std::string& path);

@@ -36,6 +36,12 @@ std::size_t QuotedSwitchEnd(const Arguments& args, std::size_t i, std::size_t na
 }
 }  // namespace
 
+bool IsLoneRequest(const Arguments& args, char letter) {
+  if (args.size() != 1) return false;
+  std::string p = UpperTrim(args[0]);
+  return p.size() == 2 && (p[0] == '-' || p[0] == '/') && p[1] == UpperChar(letter);
+}
+
 bool IsSwitch(std::string_view param) {
   if (param.size() < 3 || (param[0] != '/' && param[0] != '-')) return false;
   std::size_t i = 1;

@@ -13,6 +13,10 @@ using Arguments = std::vector<std::string>;  // the parameters, without the prog
 // "-F" alone and "-5" are not switches.
 bool IsSwitch(std::string_view param);
 
+// True when the one and only parameter reads "-" or "/" and this letter, in
+// any case, trailing blanks ignored: the requests that replace a whole run.
+bool IsLoneRequest(const Arguments& args, char letter);
+
 // Value of the last switch with this name; empty when there is none.
 std::string FindSwitch(const Arguments& args, std::string_view name);
 

@@ -7,11 +7,7 @@
 
 namespace dv {
 
-bool IsCompileAllRequest(const Arguments& args) {
-  if (args.size() != 1) return false;
-  std::string p = UpperTrim(args[0]);
-  return p == "-F" || p == "/F";
-}
+bool IsCompileAllRequest(const Arguments& args) { return IsLoneRequest(args, 'F'); }
 
 void ForEachConfigFile(const ConfigContext& ctx, std::string_view pattern, const CompileFn& compile) {
   for (const std::string& file : ListFiles(ctx.Directory, pattern)) {

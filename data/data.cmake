@@ -22,7 +22,7 @@ endif()
 # An installed home has every settings and key-binding file compiled, so the
 # setup menu offers all shipped key files from the first run. The compile-all
 # run reads its trace question from standard input; /dev/null answers no.
-install(CODE "execute_process(COMMAND \"\${CMAKE_INSTALL_PREFIX}/darividi\" -F
+install(CODE "execute_process(COMMAND \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/darividi\" -F
                               INPUT_FILE /dev/null OUTPUT_QUIET RESULT_VARIABLE rc)
               if(NOT rc EQUAL 0)
                 message(FATAL_ERROR \"compiling the shipped configuration failed (\${rc})\")

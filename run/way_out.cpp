@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "common/exit.h"
 #include "common/home.h"
 #include "run/run.h"
+#include "run/version.h"
 #include "terminal/tty_selftest.h"
 
 namespace dv {
@@ -29,6 +31,10 @@ void RunProgram(Arguments args) {
   std::optional<Editor> editor;  // outlives the run, so the way out still has its terminal
   try {
     if (const char* mode = std::getenv("DARIVIDI_TTY_SELFTEST")) EndRun(RunTtySelfTest(mode));
+    if (IsVersionRequest(args)) {
+      std::fputs(VersionText(FindHomeDir()).c_str(), stdout);
+      EndRun(0);
+    }
     editor.emplace(std::move(args), FindHomeDir());
     EndRun(RunEditor(*editor));
   } catch (const Fatal& fatal) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "common/files.h"
+#include "temp_dir.h"
 
 namespace dv {
 namespace {
@@ -18,6 +21,19 @@ TEST(CommonFiles, SplitTextLinesAcceptsDosAndUnixEndsAndAFinalCtrlZ) {
       {"x\ry\n", {"x\ry"}},          // a CR inside a line stays
   };
   for (const Case& c : cases) EXPECT_EQ(SplitTextLines(c.in), c.lines) << testing::PrintToString(c.in);
+}
+
+// A save through a link (an installed home links BBS1.TAG to the copy that
+// upgrades keep) must not put a plain file in the link's place.
+TEST(CommonFiles, ReplaceFileThroughALinkKeepsTheLink) {
+  test::TempDir dir;
+  dir.Write("kept.tag", "old\r\n");
+  ASSERT_EQ(::symlink((dir / "kept.tag").c_str(), (dir / "BBS1.TAG").c_str()), 0);
+  EXPECT_EQ(ReplaceFile(dir / "bbs1.tag", "new\r\n"), 0);  // found whatever its case
+  EXPECT_EQ(dir.Read("kept.tag"), "new\r\n");
+  char target[256] = {};
+  EXPECT_GT(::readlink((dir / "BBS1.TAG").c_str(), target, sizeof target - 1), 0);
+  EXPECT_EQ(std::string(target), dir / "kept.tag");
 }
 
 TEST(CommonFiles, WildcardMatchIgnoresCase) {

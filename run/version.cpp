@@ -1,0 +1,13 @@
+#include "run/version.h"
+
+namespace dv {
+
+bool IsVersionRequest(const Arguments& args) {
+  return IsLoneRequest(args, 'V') || (args.size() == 1 && args[0] == "--version");
+}
+
+std::string VersionText(const std::string& homeDir) {
+  return "DARIVidi " DV_VERSION "\nHome directory: " + homeDir + "\n";
+}
+
+}  // namespace dv

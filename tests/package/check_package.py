@@ -1,0 +1,182 @@
+#!/usr/bin/python3
+"""The Debian package as a sysop meets it, on a machine where it may be
+installed for real (CI, as root): lintian, dpkg -i, two nodes of the group
+darividi editing messages through /usr/bin, the dictionary tool, an upgrade
+over itself with an edited DEFAULT.DEF, dpkg -r and dpkg -P.
+
+    tests/package/check_package.py build/release/package/darividi_0.1_amd64.deb
+
+Leaves nothing behind but what docs/HOSTS.md says a purge leaves (and removes
+the two node accounts it made).
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pexpect
+
+HOME = "/opt/darividi"
+ETC = "/etc/opt/darividi"
+NODES = ("dvnode1", "dvnode2")
+SAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "sample",
+                      "MESSAGE.TXT")
+# The only lintian errors allowed: a package living under /opt carries them.
+OPT_TAGS = {"dir-or-file-in-opt", "dir-or-file-in-etc-opt"}
+
+
+def run(*cmd, check=True, **kw):
+    p = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, **kw)
+    if check and p.returncode != 0:
+        sys.exit("%s failed (%d):\n%s" % (" ".join(cmd), p.returncode, p.stdout))
+    return p
+
+
+def expect(cond, what):
+    if not cond:
+        sys.exit("FAILED: " + what)
+    print("ok:", what.split("\n")[0])
+
+
+def tree(*roots):
+    """Every path under the roots, relative to /."""
+    out = set()
+    for root in roots:
+        for dirpath, dirs, files in os.walk(root):
+            out.add(dirpath)
+            out.update(os.path.join(dirpath, n) for n in dirs + files)
+    return out
+
+
+def check_lintian(deb):
+    out = run("lintian", "--tag-display-limit", "0", deb, check=False).stdout
+    errors = set(re.findall(r"^E: darividi: (\S+)", out, re.M))
+    expect(errors <= OPT_TAGS, "lintian reports no errors but the /opt tags:\n" + out)
+
+
+def edit_as(node, work, args, keys, ready="Max lines:"):
+    """Runs /usr/bin/darividi as a node account in a pty; returns (exit code, screen bytes)."""
+    cmd = "umask 002; cd %s && exec /usr/bin/darividi %s" % (work, " ".join(args))
+    child = pexpect.spawn("runuser", ["-u", node, "--", "sh", "-c", cmd], dimensions=(25, 80),
+                          env={"TERM": "xterm", "LANG": "C.UTF-8", "PATH": os.environ["PATH"]},
+                          timeout=15)
+    child.expect_exact(ready)
+    seen = child.before + child.after
+    time.sleep(0.3)
+    for k in keys:
+        child.send(k)
+        time.sleep(0.2)
+    child.expect(pexpect.EOF)
+    child.close()
+    return child.exitstatus, seen + child.before
+
+
+def node_work(node):
+    work = tempfile.mkdtemp(prefix="dv-pkg-")
+    shutil.chown(work, node, "darividi")
+    return work
+
+
+def check_installed():
+    for program in ("darividi", "darividi-dict"):
+        real = os.path.realpath("/usr/bin/" + program)
+        expect(real == os.path.join(HOME, program), "/usr/bin/%s leads to %s" % (program, real))
+        expect("statically linked" in run("file", real).stdout, program + " is statically linked")
+    version = run("/usr/bin/darividi", "-V").stdout
+    expect(version == "DARIVidi 0.1\nHome directory: %s/\n" % HOME, "darividi -V: " + version)
+    for d in (HOME, HOME + "/DICT", ETC + "/CONFIG"):
+        st = os.stat(d)
+        expect(st.st_mode & 0o7777 == 0o2775 and st.st_gid == group_id(),
+               "%s is 2775 and belongs to the group darividi" % d)
+    expect(run("man", "-w", "darividi-dict").stdout.strip().startswith("/usr/share/man/man1/"),
+           "man finds darividi-dict(1)")
+
+
+def group_id():
+    import grp
+    return grp.getgrnam("darividi").gr_gid
+
+
+def check_editing():
+    """Two nodes as different users share the home: records, lock, compiled files."""
+    with open(SAMPLE, "rb") as f:
+        sample = f.read()
+    for n, node in enumerate(NODES, 1):
+        work = node_work(node)
+        msg = os.path.join(work, "MSG.TXT")
+        shutil.copy(SAMPLE, msg)
+        shutil.chown(msg, node, "darividi")
+        with open(os.path.join(work, "EDITOR.INF"), "wb") as f:
+            f.write(b"Packaged\r\nAll\r\n%d\r\nCaller %d\r\nCaller Number %d\r\n20\r\n" % (n, n, n))
+        code, screen = edit_as(node, work, ["MSG.TXT", "79", "25", "200"],
+                               ["\x11CTyped on node %d.\r" % n, "\x0bX"])
+        expect(code == 0, "node %d saves with exit code 0" % n)
+        with open(msg, "rb") as f:
+            saved = f.read()
+        expect(saved == sample + b"Typed on node %d.\r\n" % n, "node %d saved the exact bytes" % n)
+        expect(b"Max lines: 77" in screen, "node %d runs with the sysop's DEFAULT.DEF" % n)
+        shutil.rmtree(work)
+    with open(HOME + "/USER.TAG", "rb") as f:
+        users = f.read()
+    # Found again after the upgrade, not added twice.
+    expect(users.count(b"Caller Number 1") == 1 and users.count(b"Caller Number 2") == 1,
+           "both callers have a record: %d bytes in %s" % (len(users), sorted(os.listdir(HOME))))
+    out = run("runuser", "-u", NODES[1], "--", "/usr/bin/darividi-dict", "--check", HOME + "/DICT",
+              input="Teh quick brown fox\n").stdout
+    expect(out == "Teh\n", "darividi-dict --check finds the one misspelled word: %r" % out)
+
+
+def edit_default_def():
+    path = HOME + "/CONFIG/DEFAULT.DEF"
+    with open(path, encoding="latin-1") as f:
+        text = f.read()
+    text = re.sub(r"(?m)^SETUP: \[0\]", "SETUP: [2]", text)
+    text = re.sub(r"(?m)^LINES: \[[^\]]*\]", "LINES: [%s]" % ",".join(["77"] * 11), text)
+    # Written by a member of the group, as a sysop would, not by root.
+    run("runuser", "-u", NODES[0], "--", "tee", path, input=text)
+    return text
+
+
+def main(deb):
+    check_lintian(deb)
+    run("dpkg", "-i", deb)
+    try:
+        for node in NODES:
+            run("useradd", "--system", "--no-create-home", "-G", "darividi", node)
+        check_installed()
+        edited = edit_default_def()
+        check_editing()
+
+        run("dpkg", "-i", deb)
+        with open(HOME + "/CONFIG/DEFAULT.DEF", encoding="latin-1") as f:
+            expect(f.read() == edited, "the upgrade keeps the edited DEFAULT.DEF")
+        check_editing()
+
+        with open(HOME + "/DICT/U1.DIC", "wb") as f:
+            f.write(b"Darividi\r\n")
+        run("dpkg", "-r", "darividi")
+        expect(not os.path.lexists("/usr/bin/darividi"), "dpkg -r removes the programs")
+        for kept in ("USER.TAG", "INDEX1.TAG", "INDEX2.TAG", "DICT/U1.DIC", "CONFIG/DEFAULT.DEF"):
+            where = ETC if kept.startswith("CONFIG") else HOME
+            expect(os.path.exists(os.path.join(where, kept)), "dpkg -r keeps " + kept)
+
+        run("dpkg", "-P", "darividi")
+        left = tree(HOME, ETC)
+        want = {HOME, HOME + "/USER.TAG", HOME + "/INDEX1.TAG", HOME + "/INDEX2.TAG",
+                HOME + "/DICT", HOME + "/DICT/U1.DIC"}
+        expect(left == want, "dpkg -P leaves only the callers' records: %s" % sorted(left))
+        expect(run("dpkg-statoverride", "--list").stdout.count("darividi") == 0,
+               "dpkg -P drops the ownership overrides")
+    finally:
+        for node in NODES:
+            run("userdel", node, check=False)
+        run("dpkg", "-P", "darividi", check=False)
+        shutil.rmtree(HOME, ignore_errors=True)
+    print("package checks passed")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
