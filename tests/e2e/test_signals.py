@@ -68,7 +68,7 @@ class EndingSignals(unittest.TestCase):
     def test_file_size_limit_fails_the_save_and_says_so(self):
         # 20 KB of message under a 10 KB limit (room for the caller's record
         # files): the write fails, the old file stays, the failure is on the
-        # screen, the terminal is put back.
+        # screen and the run goes on; the terminal is put back at the end.
         old = dos_text(*["line %d of the old message, long enough to count" % n for n in range(400)])
         self.assertGreater(len(old), 20000)
         s = editor_session(old)
@@ -78,8 +78,10 @@ class EndingSignals(unittest.TestCase):
         def save(child):
             child.expect("Max lines:")
             child.send("x\x0bX")  # type, then save at once
-            child.expect("Not saved")
+            child.expect(r"Not saved: cannot write MSG.TXT \(File too large\)")
             seen.append(True)
+            # Still editing: leave without saving.
+            child.send("\r/ABT\r")
         # dash counts the limit in blocks of 512 bytes.
         command = 'ulimit -c 0; ulimit -f 20; "%s" MSG.TXT 79 25 4000' % os.path.join(s.home, "darividi")
         code, before, after = tty.run_between_stty(command, s.tmp, save, s.env, cwd=s.work)
