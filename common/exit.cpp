@@ -117,11 +117,15 @@ void InstallExitSignals() {
   ::sigaltstack(&ss, nullptr);
   struct sigaction sa {};
   sa.sa_handler = OnFatalSignal;
-  sa.sa_flags = SA_ONSTACK;
   sigfillset(&sa.sa_mask);  // one handler at a time: the restorers run once
   for (int sig : kExitSignals) Take(sig, sa);
   for (int sig : kOtherEndingSignals) Take(sig, sa);
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Take(sig, sa);
+  // Only the faults run on the spare stack (a stack overflow is a SIGSEGV):
+  // on it, AddressSanitizer's bookkeeping before _exit allocates, which can
+  // deadlock when the signal came in the middle of an allocation.
+  sa.sa_flags = SA_ONSTACK;
+  for (int sig : {SIGSEGV, SIGBUS}) ::sigaction(sig, &sa, nullptr);
   struct sigaction ign {};
   ign.sa_handler = SIG_IGN;
   sigemptyset(&ign.sa_mask);

@@ -34,6 +34,18 @@ def temporaries(*dirs):
     return [os.path.join(d, n) for d in dirs for n in os.listdir(d) if n.startswith(".dv-")]
 
 
+def where(pid):
+    """What a process that does not end is waiting in, for the failure message."""
+    out = []
+    for name in ("wchan", "stack", "status"):
+        try:
+            with open("/proc/%d/%s" % (pid, name)) as f:
+                out.append(f.read())
+        except OSError as e:
+            out.append(repr(e))
+    return "\n".join(out)
+
+
 def editor_session(message):
     s = Session(args=["MSG.TXT", "79", "25", "200"], start=False)
     s.configure(settings(SETUP=2, RESULT=1))
@@ -137,8 +149,14 @@ class Leftovers(unittest.TestCase):
                 return p.wait(timeout=20)
             time.sleep(delay)
             p.send_signal(signum)
-            p.wait(timeout=20)
-            p.stdin.close()
+            try:
+                p.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                raise AssertionError("did not end after the signal: %s" % where(p.pid))
+            finally:
+                p.kill()
+                p.wait()
+                p.stdin.close()
 
         # The moments are spread over the whole of a run left alone.
         start = time.time()
