@@ -6,8 +6,8 @@
 
 SHELL := /bin/bash
 JOBS  ?= $(shell nproc)
-PKGS  := cmake ninja-build g++ libgtest-dev python3 python3-pexpect python3-pyte wamerican \
-         lintian man-db file
+PKGS  := cmake ninja-build g++ libgtest-dev python3 python3-pexpect python3-pyte wamerican telnet socat picocom \
+         lintian man-db file adduser
 SUDO  := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps release home run test package fuzz bench clean

@@ -51,14 +51,16 @@ def darividi(home):
     # Ctrl-Z opens the exit menu without the wait that tells a lone Escape
     # from the start of a key sequence.
     return Editor("darividi", argv, {
-        "quit": b"\x1aAY", "discard": b"\x1aAY", "save": b"\x1aS", "delete": b"\x1b[3~", "end": b"\x1b[F"})
+        "quit": b"\x1aAY", "discard": b"\x1aAY", "save": b"\x1aS", "delete": b"\x1b[3~", "end": b"\x1b[F",
+        "pagedown": b"\x1b[6~", "down": b"\x1b[B", "deleteline": b"\x19", "texttop": b"\x1b[1;5H", "home": b"\x1b[H"})
 
 
 def nano():
     def argv(message, wrap):
         return [NANO, "--ignorercfiles"] + (["-b", "--fill=%d" % WIDTH] if wrap else []) + [message]
     return Editor("nano", argv, {
-        "quit": b"\x18", "discard": b"\x18N", "save": b"\x13\x18", "delete": b"\x1b[3~", "end": b"\x1bOF"})
+        "quit": b"\x18", "discard": b"\x18N", "save": b"\x13\x18", "delete": b"\x1b[3~", "end": b"\x1bOF",
+        "pagedown": b"\x1b[6~", "down": b"\x1b[B", "deleteline": b"\x0b", "texttop": b"\x1b[1;5H", "home": b"\x1b[H"})
 
 
 class Bench:

@@ -24,11 +24,16 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import caller_line  # noqa: E402
 import fixture  # noqa: E402
 import idle_cost  # noqa: E402
 import process_cost  # noqa: E402
+import recall  # noqa: E402
+import scaling  # noqa: E402
 import screen_bytes  # noqa: E402
 import spell_bench  # noqa: E402
+import spell_pass  # noqa: E402
+import window_bytes  # noqa: E402
 from table import Table  # noqa: E402
 
 # Every section: a name for --only and a function rows(bench, table) that
@@ -36,9 +41,14 @@ from table import Table  # noqa: E402
 # more entry here.
 SECTIONS = [
     ("bytes", screen_bytes.rows),
+    ("window", window_bytes.rows),
     ("process", process_cost.rows),
+    ("scaling", scaling.rows),
     ("idle", idle_cost.rows),
+    ("caller", caller_line.rows),
     ("spell", spell_bench.rows),
+    ("spellpass", spell_pass.rows),
+    ("recall", recall.rows),
 ]
 
 

@@ -4,9 +4,9 @@
   check    - list the misspelled words of a text of about 40,000 words
              (darividi-dict --check against hunspell -l); the two lists are
              compared word by word
-  suggest  - suggestions for 200 typing slips (darividi-dict --suggest
-             against hunspell -a)
-  start    - the same with no words: start-up and loading the dictionary
+  start    - darividi-dict --suggest against hunspell -a with no words:
+             start-up and loading the dictionary
+(Suggestions are measured by recall.py.)
 Runs alternate between the tools in pairs after one warm-up pair.
 
 Uses the laid-out home in build/home (make home) or DARIVIDI_HOME.
@@ -28,7 +28,6 @@ TOOL = os.path.join(HOME, "darividi-dict")
 DICT = os.path.join(HOME, "DICT")
 LICENSES = "/usr/share/common-licenses"
 TEXT_WORDS = 40000
-SUGGEST_WORDS = 200
 
 
 def prose():
@@ -55,28 +54,25 @@ def misspell(word, rng):
     return word[:i] + word[i] + word[i:]
 
 
-def make_inputs(tmp):
+def slipped_prose():
+    """The prose with a typing slip in about 3 % of its longer words."""
     rng = random.Random(1)
     words = prose()
-    slips = []
     for i, w in enumerate(words):
         if w.isalpha() and w.isascii() and len(w) > 4 and rng.random() < 0.03:
             words[i] = misspell(w, rng)
-            slips.append(words[i])
-    text = os.path.join(tmp, "text.txt")
-    with open(text, "w") as f:
+    return words
+
+
+def make_inputs(tmp):
+    """The slipped prose, 12 words a line; an empty word list for the start-up runs."""
+    words = slipped_prose()
+    files = {"text": os.path.join(tmp, "text.txt"), "none": os.path.join(tmp, "none.txt")}
+    with open(files["text"], "w") as f:
         for i in range(0, len(words), 12):
             f.write(" ".join(words[i:i + 12]) + "\n")
-    chosen = rng.sample(slips, min(SUGGEST_WORDS, len(slips)))
-    files = {"text": text}
-    for name, lines in (("slips", chosen), ("none", [])):
-        # "^" makes hunspell -a take the rest of the line as text, never as a command.
-        for tool, prefix in (("dv", ""), ("hs", "^")):
-            path = os.path.join(tmp, f"{name}.{tool}")
-            with open(path, "w") as f:
-                f.writelines(prefix + w + "\n" for w in lines)
-            files[f"{name}.{tool}"] = path
-    return files, len(chosen)
+    open(files["none"], "w").close()
+    return files
 
 
 def commands(files):
@@ -84,10 +80,8 @@ def commands(files):
     return {
         ("check", "darividi"): ([TOOL, "--check", DICT, files["text"]], None),
         ("check", "hunspell"): (hs + ["-l", files["text"]], None),
-        ("suggest", "darividi"): ([TOOL, "--suggest", DICT], files["slips.dv"]),
-        ("suggest", "hunspell"): (hs + ["-a"], files["slips.hs"]),
-        ("start", "darividi"): ([TOOL, "--suggest", DICT], files["none.dv"]),
-        ("start", "hunspell"): (hs + ["-a"], files["none.hs"]),
+        ("start", "darividi"): ([TOOL, "--suggest", DICT], files["none"]),
+        ("start", "hunspell"): (hs + ["-a"], files["none"]),
     }
 
 
@@ -134,7 +128,7 @@ def rows(bench, table):
         if not os.path.exists(need):
             sys.exit(f"missing {need}: run 'make home' first")
     pairs = min(bench.pairs, 9)
-    files, slips = make_inputs(bench.tmp)
+    files = make_inputs(bench.tmp)
     cmds = commands(files)
     out = {key: run(*cmd)[1] for key, cmd in cmds.items()}
     table.section("Dictionary alone, whole processes (ms: median (min–max))")
@@ -144,16 +138,10 @@ def rows(bench, table):
                      "flagged by both %d, only by ours %d, only by hunspell %d"
                      % (TEXT_WORDS, len(both), len(ours), len(theirs)), "hunspell -l", p,
                      "< 0.1", lambda r: r < 0.1)
-    got = suggestions(out[("suggest", "darividi")], out[("suggest", "hunspell")])
-    dv_n, hs_n = (sum(map(len, got[t])) / max(1, len(got[t])) for t in ("darividi", "hunspell"))
-    # hunspell takes seconds for these: three pairs are enough for its ratio
-    p = paired(*(runner(*cmds[("suggest", t)]) for t in ("darividi", "hunspell")), min(pairs, 3))
-    table.add_paired("Suggestions for %d typing slips (darividi-dict --suggest); suggestions per word: "
-                     "ours %.1f, hunspell %.1f" % (slips, dv_n, hs_n), "hunspell -a", p, "< 0.1", lambda r: r < 0.1)
     p = paired(*(runner(*cmds[("start", t)]) for t in ("darividi", "hunspell")), pairs)
     table.add_paired("Start-up with no words (darividi-dict --suggest)", "hunspell -a", p, "", lambda r: None)
     table.note("Dictionary alone", (
-        "The text is the distinct licence texts of %s repeated to %d words, 12 words a line. Words only "
+        "The text is the distinct licence texts of %s repeated to %d words, with a typing slip (two letters swapped, one dropped or doubled) in about 3 %% of the words longer than 4 letters, 12 words a line. Words only "
         "our dictionary tool flags (first 20 of %d): %s. Words only hunspell flags (first 20 of %d): %s."
         % (LICENSES, TEXT_WORDS, len(ours), ", ".join(ours[:20]) or "none", len(theirs),
            ", ".join(theirs[:20]) or "none")))

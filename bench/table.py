@@ -83,7 +83,7 @@ class Table:
         """One row; `met` None means the row has no goal. `problems` are wrong results
         seen in its runs: the verdict is then "wrong result" whatever the figures."""
         if problems:
-            verdict = "**wrong result**: %s (%d runs)" % (problems[0], len(problems))
+            verdict = "**wrong result**: %s (%d run%s)" % (problems[0], len(problems), "" if len(problems) == 1 else "s")
         elif met is None:
             verdict = ""
         else:

@@ -31,7 +31,7 @@ void CursorRight(MessageBuffer& b) {
   }
 }
 
-// Commands that move the cursor or the window. Returns false for any other.
+// Commands that move the cursor within the text. Returns false for any other.
 bool Move(MessageBuffer& b, C command) {
   switch (command) {
     case C::CursorUp: if (b.CurLine > 1) b.CurLine -= 1; break;
@@ -42,29 +42,23 @@ bool Move(MessageBuffer& b, C command) {
     case C::WordRight:
       b.CurCol = std::min(WordRightColumn(b.Line(b.CurLine).Text(), b.CurCol), b.LineWidth + 1);
       break;
-    case C::WindowTop: b.CurLine = b.TopLine; break;
-    case C::WindowBottom: b.CurLine = b.BottomLine; break;
     case C::LineStart: b.CurCol = 1; break;
     case C::LineEnd: b.CurCol = b.LineLength(b.CurLine) + 1; break;
-    case C::TextTop:
-      b.CurLine = 1;
-      b.TopLine = 1;
-      b.SetLayout(b.ScreenLayout);
-      break;
     case C::TextEnd: b.CurLine = b.LastLine + 1; break;
-    case C::PageUp: PageUp(b); break;
-    case C::PageDown: PageDown(b); break;
-    case C::MouseGoto: MouseGoto(b); break;
     default: return false;
   }
   return true;
 }
 
 // Commands whose work is done by the host's screen or dialogues.
-bool HandOver(EditContext& ctx, C command) {
+bool HandOver(EditContext& ctx, C command, ScreenPoint click) {
   EditorHost& host = ctx.Host;
   MessageBuffer& b = ctx.Buffer;
   switch (command) {
+    case C::WindowTop: case C::WindowBottom: case C::TextTop: case C::PageUp: case C::PageDown:
+    case C::MouseGoto:
+      host.MoveByWindow(command, click);
+      break;
     case C::JumpToLine: host.JumpToLine(); break;
     case C::InsertFile: host.InsertFile(); break;
     case C::SearchReplace: host.SearchReplace(); break;
@@ -77,7 +71,7 @@ bool HandOver(EditContext& ctx, C command) {
     case C::SaveBlock: host.SaveBlock(); break;
     case C::SearchAgain: host.SearchAgain(); break;
     case C::Redraw: host.FullRedraw(); break;
-    case C::CycleLayout: b.SetLayout((b.ScreenLayout + 1) % 5); host.FullRedraw(); break;
+    case C::CycleLayout: host.CycleLayout(); break;
     case C::ShowStartScreen: host.ShowStartScreen(); break;
     case C::Help: host.Help(); break;
     case C::Search: host.Search(); break;
@@ -155,14 +149,13 @@ bool ResolveKeyCommand(EditContext& ctx, EditorCommand& command, char& character
   }
 }
 
-EditStatus DispatchCommand(EditContext& ctx, EditorCommand command, char character) {
+EditStatus DispatchCommand(EditContext& ctx, EditorCommand command, char character, ScreenPoint click) {
   MessageBuffer& b = ctx.Buffer;
   // The edit loop keeps the cursor inside the buffer between passes; a caller
   // that did not must still never reach a line outside 1..MaxLines.
-  b.CurLine = std::clamp(b.CurLine, 1, b.MaxLines());
-  b.CurCol = std::max(b.CurCol, 1);
+  b.ClampCursor();
   if (!ResolveKeyCommand(ctx, command, character, true)) return EditStatus::Done;
-  if (Move(b, command) || HandOver(ctx, command)) return EditStatus::Done;
+  if (Move(b, command) || HandOver(ctx, command, click)) return EditStatus::Done;
   EditStatus status = Edit(ctx, command, character);
   if (status == EditStatus::Refused) ctx.Host.Bell();
   return status;

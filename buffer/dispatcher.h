@@ -10,8 +10,8 @@ namespace dv {
 
 // Everything one editing session's commands work on. The commands keep no
 // state of their own between calls; the only session state is the buffer's
-// (cursor, window, block, typing mode and colour) and what the host holds
-// (the position display, the cursor shape).
+// (cursor, block, typing mode and colour) and what the host holds (the
+// window, the position display, the cursor shape).
 struct EditContext {
   MessageBuffer& Buffer;
   EditorHost& Host;
@@ -20,8 +20,10 @@ struct EditContext {
 
 // Executes one command on the message. A refused keystroke (its text would
 // need a line that cannot be had) rings the host's bell and reports Refused.
-// The commands that end the edit loop (49..52) do nothing here.
-EditStatus DispatchCommand(EditContext& ctx, EditorCommand command, char character);
+// The commands that end the edit loop (49..52) do nothing here. `click` is
+// MouseGoto's argument: the cell the pointer was clicked on.
+EditStatus DispatchCommand(EditContext& ctx, EditorCommand command, char character,
+                           ScreenPoint click = {});
 
 // Executes one command on a one-line field of at most maxLen characters with
 // the cursor at pos (1-based, kept within 1..length+1). There is no word wrap

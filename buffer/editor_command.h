@@ -74,6 +74,13 @@ enum class EditorCommand : std::uint8_t {
 
 inline constexpr int kCommandCount = 63;
 
+// The screen cell a command was given (columns and rows from 1; 0 for none):
+// where the mouse was clicked, for MouseGoto.
+struct ScreenPoint {
+  int Column = 0;
+  int Row = 0;
+};
+
 inline bool EndsEditLoop(EditorCommand c) {
   return c >= EditorCommand::ExitAbort && c <= EditorCommand::ExitSaveNow;
 }

@@ -7,6 +7,8 @@
 // is not there yet is simply inert.
 #include <bitset>
 
+#include "buffer/editor_command.h"
+
 namespace dv {
 
 enum class CursorKind { Block, Underline };
@@ -32,6 +34,13 @@ class EditorHost {
   virtual bool PositionDisplayOn() const { return false; }
   // On: show the position at the next wait. Off: stop and empty the status line.
   virtual void SetPositionDisplay(bool /*on*/) {}
+
+  // --- the window (the screen owns it) -----------------------------------
+  // The cursor moves that go by the window: WindowTop, WindowBottom, TextTop,
+  // PageUp, PageDown, and MouseGoto to the clicked cell.
+  virtual void MoveByWindow(EditorCommand /*command*/, ScreenPoint /*click*/) {}
+  // The next header layout (0..4, round), and the screen drawn again.
+  virtual void CycleLayout() {}
 
   // --- dialogues owned elsewhere ----------------------------------------
   virtual void ShowBlock() {}     // the block marks on the status line

@@ -15,12 +15,14 @@ void NoteLineUsed(MessageBuffer& b, int n) {
 enum class Typed { Fitted, Wrapped, Refused };
 
 // One piece typed at the cursor and reflowed; on refusal the cursor line is
-// put back as it was. Wrapped: the line overflowed and was split.
-Typed TypePiece(MessageBuffer& b, char ch) {
+// put back as it was. Wrapped: the line overflowed and was split. Without
+// fill only an overflow is reflowed: the colour code of a pair must not pull
+// text up under the cursor, where the character after it would overwrite it.
+Typed TypePiece(MessageBuffer& b, char ch, bool fill = true) {
   LineRecord before = b.Line(b.CurLine);
   b.InsertPiece(MakePiece(ch, b.CurColour), b.CurLine, b.CurCol);
   bool overflow = b.LineLength(b.CurLine) > b.LineWidth;
-  if (!Reformat(b, b.CurLine)) {
+  if ((overflow || fill) && !Reformat(b, b.CurLine)) {
     b.Line(b.CurLine) = before;
     return Typed::Refused;
   }
@@ -39,7 +41,7 @@ EditStatus TypeCharacter(MessageBuffer& b, char ch, bool withCode) {
     while (line.Length() > b.CurCol && line.LastChar() == ' ' && line.LastColour() == '0')
       line.Truncate(line.Length() - 1);
   }
-  Typed code = withCode ? TypePiece(b, kColourCode) : Typed::Fitted;
+  Typed code = withCode ? TypePiece(b, kColourCode, false) : Typed::Fitted;
   Typed typed = code == Typed::Refused ? Typed::Refused : TypePiece(b, ch);
   if (typed != Typed::Refused) return EditStatus::Done;
   if (code == Typed::Wrapped) {
@@ -103,7 +105,7 @@ EditStatus Enter(MessageBuffer& b) {
     LineRecord& scratch = b.Scratch();
     scratch.Assign(line.Text().substr(std::size_t(b.CurCol - 1)),
                    line.Colours().substr(std::size_t(b.CurCol - 1)));
-    scratch.HardEnd = line.HardEnd;
+    scratch.TakeEndOf(line);
     line.Truncate(b.CurCol - 1);
     b.CurLine = n + 1;
     b.InsertLine(b.CurLine, scratch);
@@ -117,7 +119,7 @@ EditStatus Enter(MessageBuffer& b) {
     b.Scratch().Clear();
     b.InsertLine(b.CurLine, b.Scratch());  // refused in a full buffer: then only a move
   }
-  b.Line(n).HardEnd = true;
+  b.Line(n).EndHard();
   return EditStatus::Done;
 }
 

@@ -7,7 +7,7 @@ namespace dv {
 
 void LineRecord::Clear() {
   length_ = 0;
-  HardEnd = true;
+  EndHard();
 }
 
 void LineRecord::Assign(std::string_view text, std::string_view colours) {

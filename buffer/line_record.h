@@ -28,6 +28,20 @@ class LineRecord {
   char LastColour() const { return length_ ? colours_[length_ - 1] : '0'; }
 
   bool HardEnd = true;  // false: a soft end made by word wrap, the paragraph goes on
+  // With a soft end: the end falls inside a word (one longer than the line was
+  // cut), so the next line goes on without a blank. Always false with a hard end.
+  bool EndsInWord = false;
+
+  // Ends the paragraph here.
+  void EndHard() {
+    HardEnd = true;
+    EndsInWord = false;
+  }
+  // Takes over the way another line ends (the tail of a split, a line pulled up).
+  void TakeEndOf(const LineRecord& o) {
+    HardEnd = o.HardEnd;
+    EndsInWord = o.EndsInWord;
+  }
 
   // Text and Colours become empty, HardEnd true.
   void Clear();

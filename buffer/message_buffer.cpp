@@ -9,20 +9,19 @@
 
 namespace dv {
 
-MessageBuffer::MessageBuffer(int maxLines)
+MessageText::MessageText(int maxLines)
     : maxLines_(std::clamp(maxLines, 1, kMaxLinesLimit)),
       records_(std::size_t(maxLines_) + 1),
       lines_(std::size_t(maxLines_) + 1) {
   std::iota(lines_.begin(), lines_.end(), std::uint16_t(0));
-  SetLayout(0);
 }
 
-LineRecord& MessageBuffer::Line(int n) {
+LineRecord& MessageText::Line(int n) {
   assert(n >= 0 && n <= maxLines_);
   return records_[lines_[std::size_t(std::clamp(n, 0, maxLines_))]];
 }
 
-const LineRecord& MessageBuffer::Line(int n) const {
+const LineRecord& MessageText::Line(int n) const {
   assert(n >= 0 && n <= maxLines_);
   return records_[lines_[std::size_t(std::clamp(n, 0, maxLines_))]];
 }
@@ -48,60 +47,62 @@ void MessageBuffer::InsertPiece(const Piece& piece, int n, int col) {
   InsertPieceInto(piece, Line(n), col);
 }
 
-void MessageBuffer::TrimTrailingSpaces(int n) {
+void MessageText::TrimTrailingSpaces(int n) {
   LineRecord& r = Line(n);
   while (!r.Empty() && r.LastChar() == ' ') r.Truncate(r.Length() - 1);
 }
 
+void MessageText::OpenLineAt(int a) {
+  if (a <= LastLine)
+    std::rotate(lines_.begin() + a, lines_.begin() + LastLine + 1, lines_.begin() + LastLine + 2);
+}
+
+void MessageText::CloseLineAt(int n) {
+  std::rotate(lines_.begin() + n, lines_.begin() + n + 1, lines_.end());
+  Line(maxLines_).Clear();
+}
+
+void MessageText::ClearAll() {
+  for (int n = 0; n <= maxLines_; ++n) Line(n).Clear();
+  LastLine = 0;
+}
+
+void MessageText::RecountLastLine() {
+  LastLine = maxLines_;
+  while (LastLine > 0 && Line(LastLine).Empty()) --LastLine;
+}
+
 bool MessageBuffer::InsertLine(int a, const LineRecord& r) {
-  if (a > maxLines_) {
-    if (CurLine > maxLines_) CurLine = maxLines_;
+  if (a > MaxLines()) {
+    ClampCursor();
     return false;
   }
-  if (a < 1 || LastLine >= maxLines_) return false;
+  if (a < 1 || Full()) return false;
   // A mark never leaves the buffer: one on the last line stays there (that
   // line is empty and does not move, the buffer not being full).
-  if (a <= BlockBegin) BlockBegin = std::min(BlockBegin + 1, maxLines_);
-  if (a <= BlockEnd) BlockEnd = std::min(BlockEnd + 1, maxLines_);
-  if (a <= LastLine) {
-    // The empty record after LastLine moves to place a; a..LastLine shift down.
-    std::rotate(lines_.begin() + a, lines_.begin() + LastLine + 1, lines_.begin() + LastLine + 2);
-  }
+  if (a <= BlockBegin) BlockBegin = std::min(BlockBegin + 1, MaxLines());
+  if (a <= BlockEnd) BlockEnd = std::min(BlockEnd + 1, MaxLines());
+  OpenLineAt(a);
   LineRecord& dst = Line(a);
   if (&dst != &r) dst = r;
-  Line(maxLines_).HardEnd = true;  // the last line has no next line to continue into
+  Line(MaxLines()).EndHard();  // the last line has no next line to continue into
   LastLine = std::max(LastLine + 1, a);
   return true;
 }
 
 void MessageBuffer::DeleteLine(int n) {
-  if (n < 1 || n > maxLines_) return;
+  if (n < 1 || n > MaxLines()) return;
   if (n < BlockBegin) --BlockBegin;
   if (n < BlockEnd) --BlockEnd;
-  std::rotate(lines_.begin() + n, lines_.begin() + n + 1, lines_.end());
-  Line(maxLines_).Clear();
+  CloseLineAt(n);
   if (n <= LastLine) --LastLine;
 }
 
-void MessageBuffer::ClearAll() {
-  for (int n = 0; n <= maxLines_; ++n) Line(n).Clear();
-  LastLine = 0;
-}
-
-void MessageBuffer::RecountLastLine() {
-  LastLine = maxLines_;
-  while (LastLine > 0 && Line(LastLine).Empty()) --LastLine;
-}
-
-void MessageBuffer::SetLayout(int layout) {
-  static constexpr int kTopRow[] = {5, 1, 3, 2, 2};
-  if (layout >= 0 && layout <= 4) {
-    ScreenLayout = layout;
-    WindowTopRow = kTopRow[layout];
-    WindowBottomRow = ScreenRows - 2;
-  }
-  WindowHeight = WindowBottomRow - WindowTopRow;
-  BottomLine = TopLine + WindowHeight;
+bool MessageBuffer::ClampCursor() {
+  const bool pastEnd = CurLine > MaxLines();
+  CurLine = std::clamp(CurLine, 1, MaxLines());
+  CurCol = std::max(CurCol, 1);
+  return pastEnd;
 }
 
 StoredLine TextToLine(std::string_view text, int lineWidth) {

@@ -1,7 +1,8 @@
 #pragma once
-// The message being edited: line records 0..MaxLines reached through a table
-// of references, with the cursor, window and block positions every editing
-// routine shares.
+// The message being edited, in two parts: the text (MessageText: line records
+// 0..MaxLines and LastLine) and the cursor with the block marks (CursorMarks),
+// joined in MessageBuffer with the typing state the editing routines share.
+// Which lines the window shows is the screen's (screen/window_view.h).
 //
 // Invariants: lines 1..MaxLines always exist; no line after LastLine holds
 // text; line 0 is the scratch record, empty between commands. Inserting or
@@ -18,11 +19,12 @@ namespace dv {
 
 inline constexpr int kMaxLinesLimit = 4000;
 
-class MessageBuffer {
+// The text: lines 0..MaxLines reached through a table of references.
+class MessageText {
  public:
-  explicit MessageBuffer(int maxLines = 3999);
-  MessageBuffer(const MessageBuffer&) = delete;
-  MessageBuffer& operator=(const MessageBuffer&) = delete;
+  explicit MessageText(int maxLines = 3999);
+  MessageText(const MessageText&) = delete;
+  MessageText& operator=(const MessageText&) = delete;
 
   int MaxLines() const { return maxLines_; }
   // Line n, 0..MaxLines. Asking for any other line is a programming error.
@@ -33,55 +35,63 @@ class MessageBuffer {
   int LineLength(int n) const { return Line(n).Length(); }
   char CharAt(int n, int col) const { return Line(n).CharAt(col); }
 
-  // Puts a piece at col of line n, inserting or overwriting by InsertMode;
-  // a shorter line is first padded with spaces in the colour of its last
-  // character (CurColour when it is empty).
-  void InsertPiece(const Piece& piece, int n, int col);
-  void InsertPieceInto(const Piece& piece, LineRecord& r, int col) const;
   void DeleteChars(int n, int col, int count) { Line(n).Erase(col, count); }
   void TrimTrailingSpaces(int n);
 
-  // Inserts a copy of r as line a; refused when a > MaxLines or the buffer is
-  // full (LastLine == MaxLines). Returns whether the line went in.
-  bool InsertLine(int a, const LineRecord& r);
-  // Removes line n; the lines below move up, the last line becomes empty.
-  void DeleteLine(int n);
   bool Full() const { return LastLine >= maxLines_; }
   // Empties every line and resets LastLine.
   void ClearAll();
   // LastLine := the last non-empty line.
   void RecountLastLine();
 
-  // Window geometry for a header layout 0..4 (other values only recompute
-  // WindowHeight and BottomLine).
-  void SetLayout(int layout);
-
-  // --- shared positions (1-based) -------------------------------------
   int LastLine = 0;
-  int CurLine = 1;
-  int CurCol = 1;
-  int TopLine = 1;
-  int BottomLine = 0;
-  int WindowTopRow = 5;
-  int WindowBottomRow = 23;
-  int WindowHeight = 18;
-  int ScreenRows = 25;
-  int ScreenLayout = 0;
-  int LineWidth = 79;
-  char CurColour = '0';
-  bool InsertMode = true;
-  int TabWidth = 5;
-  int PageOverlap = 3;
-  int BlockBegin = 0;
-  int BlockEnd = 0;
-  bool MouseClicked = false;
-  int MouseCol = 0;
-  int MouseRow = 0;
+
+ protected:
+  // The empty record after LastLine moves to place a; a..LastLine shift down.
+  void OpenLineAt(int a);
+  // Line n leaves; the lines below move up and the last line is emptied.
+  void CloseLineAt(int n);
 
  private:
   int maxLines_;
   std::vector<LineRecord> records_;
   std::vector<std::uint16_t> lines_;  // line number -> index into records_
+};
+
+// The cursor and the block marks, lines and columns from 1 (a mark of 0 is unset).
+struct CursorMarks {
+  int CurLine = 1;
+  int CurCol = 1;
+  int BlockBegin = 0;
+  int BlockEnd = 0;
+};
+
+class MessageBuffer : public MessageText, public CursorMarks {
+ public:
+  explicit MessageBuffer(int maxLines = 3999) : MessageText(maxLines) {}
+
+  // Puts a piece at col of line n, inserting or overwriting by InsertMode;
+  // a shorter line is first padded with spaces in the colour of its last
+  // character (CurColour when it is empty).
+  void InsertPiece(const Piece& piece, int n, int col);
+  void InsertPieceInto(const Piece& piece, LineRecord& r, int col) const;
+
+  // Inserts a copy of r as line a; refused when a > MaxLines or the buffer is
+  // full (LastLine == MaxLines). Returns whether the line went in. The block
+  // marks move with their lines.
+  bool InsertLine(int a, const LineRecord& r);
+  // Removes line n; the lines below move up, the last line becomes empty.
+  void DeleteLine(int n);
+
+  // The one clamp: the cursor back onto lines 1..MaxLines and columns from 1.
+  // True when its line had to move up (it stood past the last line).
+  bool ClampCursor();
+
+  // The typing state.
+  int LineWidth = 79;
+  char CurColour = '0';
+  bool InsertMode = true;
+  int TabWidth = 5;
 };
 
 // Stored form of a line: text with embedded colour codes (byte 3 and a colour

@@ -20,8 +20,9 @@ bool Reformat(MessageBuffer& b, int L);
 // Moves the tail of the overlong line src into dst (whose HardEnd is kept).
 // The break is the last space at or before lineWidth, but never at or before
 // col while col lies inside the line; a line without any space is cut hard at
-// lineWidth. The space at the break stays at the end of src.
-void SplitAtWord(LineRecord& src, LineRecord& dst, int col, int lineWidth);
+// lineWidth. The space at the break stays at the end of src. Returns whether
+// the break falls inside a word (no blank on either side of it).
+bool SplitAtWord(LineRecord& src, LineRecord& dst, int col, int lineWidth);
 
 // Whether a new line can go in after line n without losing anything.
 inline bool CanInsertAfter(const MessageBuffer& b, int n) {

@@ -15,6 +15,7 @@ namespace dv {
 
 namespace {
 termios g_foundModes{};
+bool g_modesFound = false;  // the modes of the first entry are the ones to give back
 volatile sig_atomic_t g_rawFd = -1;  // >= 0 while raw mode is in force
 
 void RestoreFoundModes() {
@@ -31,6 +32,7 @@ bool EnterRawMode(int fd) {
   if (g_rawFd >= 0) return true;
   termios found{};
   if (::tcgetattr(fd, &found) != 0) return false;
+  if (g_modesFound) found = g_foundModes;
   termios raw = found;
   raw.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
   raw.c_oflag &= ~tcflag_t(OPOST);
@@ -40,6 +42,7 @@ bool EnterRawMode(int fd) {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   g_foundModes = found;
+  g_modesFound = true;
   if (::tcsetattr(fd, TCSANOW, &raw) != 0) return false;
   g_rawFd = fd;
   RegisterRestorer(RestoreFoundModes);

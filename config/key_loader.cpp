@@ -1,5 +1,7 @@
 #include "config/key_loader.h"
 
+#include <set>
+
 #include "common/files.h"
 #include "common/text.h"
 #include "config/is_newer.h"
@@ -16,7 +18,20 @@ std::optional<KeyBindingTable> ReadKeyFile(const std::string& path) {
   return DecodeKeyFile(*image);
 }
 
+// The commands that end the edit loop: ExitAbort to ExitSaveNow.
+constexpr int kFirstExitCommand = 49, kLastExitCommand = 52;
+
 }  // namespace
+
+bool HasExitKey(const KeyBindingTable& table) {
+  // The key reader takes the last entry for a sequence, so look from the end.
+  std::set<std::string> decided;
+  for (auto e = table.Entries.rbegin(); e != table.Entries.rend(); ++e) {
+    bool exits = e->Command >= kFirstExitCommand && e->Command <= kLastExitCommand;
+    if (decided.insert(e->Sequence).second && exits) return true;
+  }
+  return false;
+}
 
 void LoadKeyBindings(const ConfigContext& ctx, std::string_view name, KeyBindingTable& table) {
   std::string source = ctx.Directory + std::string(name) + ".KEY";
@@ -32,12 +47,14 @@ void LoadKeyBindings(const ConfigContext& ctx, std::string_view name, KeyBinding
     CompileKeyBindings(ctx, name);
     loaded = ReadKeyFile(target);
   }
-  if (loaded) {
+  // A table without a key that leaves the editor would hold the caller until
+  // the idle limit: it is refused like a damaged one.
+  if (loaded && HasExitKey(*loaded)) {
     table = std::move(*loaded);
     return;
   }
   std::string shown = ctx.Directory + std::string(name) + ".KBD";
-  shown += PathExists(target) ? " is damaged." : " not found.";
+  shown += loaded ? " has no key that leaves the editor." : PathExists(target) ? " is damaged." : " not found.";
   if (UpperTrim(name) == "DEFAULT") ConfigFatal(shown, 1);
   ctx.Console.Line(shown);
   for (std::uint16_t n = 125; n <= 127; ++n) ctx.Console.Line(ctx.Strings.GetString(n));

@@ -1,8 +1,6 @@
 #pragma once
 // The height of the screen the editor draws on, for the start-up and for the
 // caller's setup menu alike.
-#include "buffer/message_buffer.h"
-#include "terminal/terminal.h"
 
 namespace dv {
 
@@ -14,8 +12,6 @@ inline constexpr int kMaxScreenRows = 60;
 // A height the caller asked for, brought into kMinScreenRows..kMaxScreenRows.
 int FitScreenRows(int rows);
 
-// Tells the terminal (its options and the local screen grid) and the buffer
-// (ScreenRows and the window of the current layout) the new height.
-void SetScreenRows(Terminal& t, MessageBuffer& b, int rows);
+// Setting the height is the screen's: SetScreenRows in screen/window_view.h.
 
 }  // namespace dv

@@ -19,6 +19,18 @@ else()
                   "the home gets no dictionary")
 endif()
 
+# DARIVIDI.KEY, the macro names of the keys, written from the text list the
+# home also ships (KEYNAMES.TXT) by the tool installed beside the editor.
+set(dv_key_names "${CMAKE_BINARY_DIR}/DARIVIDI.KEY")
+add_custom_command(
+  OUTPUT "${dv_key_names}"
+  COMMAND darividi-keys "${CMAKE_SOURCE_DIR}/data/KEYNAMES.TXT" "${dv_key_names}"
+  DEPENDS darividi-keys "${CMAKE_SOURCE_DIR}/data/KEYNAMES.TXT"
+  COMMENT "Writing DARIVIDI.KEY from KEYNAMES.TXT"
+  VERBATIM)
+add_custom_target(key_names ALL DEPENDS "${dv_key_names}")
+install(FILES "${dv_key_names}" DESTINATION .)
+
 # An installed home has every settings and key-binding file compiled, so the
 # setup menu offers all shipped key files from the first run. The compile-all
 # run reads its trace question from standard input; /dev/null answers no.

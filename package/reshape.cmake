@@ -16,7 +16,9 @@ file(REMOVE ${compiled})
 file(MAKE_DIRECTORY "${etc}")
 file(RENAME "${home}/CONFIG" "${etc}/CONFIG")
 file(CREATE_LINK /etc/opt/darividi/CONFIG "${home}/CONFIG" SYMBOLIC)
-file(GLOB editable RELATIVE "${home}" "${home}/*.STR" "${home}/*.HLP" "${home}/*.TAG")
+# Every data file beside the programs (the programs' names hold no dot); the
+# macro key names DARIVIDI.KEY too, which a sysop writes again with darividi-keys.
+file(GLOB editable LIST_DIRECTORIES false RELATIVE "${home}" "${home}/*.*")
 foreach(name IN LISTS editable)
   file(RENAME "${home}/${name}" "${etc}/${name}")
   file(CREATE_LINK "/etc/opt/darividi/${name}" "${home}/${name}" SYMBOLIC)
@@ -33,7 +35,7 @@ configure_file("${src}/package/postinst.in" "${control}/postinst" @ONLY
                                 WORLD_READ WORLD_EXECUTE)
 
 file(MAKE_DIRECTORY "${stage}/usr/bin")
-foreach(program darividi darividi-dict)
+foreach(program darividi darividi-dict darividi-keys)
   file(CREATE_LINK "/opt/darividi/${program}" "${stage}/usr/bin/${program}" SYMBOLIC)
 endforeach()
 

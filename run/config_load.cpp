@@ -14,6 +14,7 @@
 #include "config/settings_compiler.h"
 #include "run/session.h"
 #include "save/message_save.h"
+#include "terminal/caller_device.h"
 #include "terminal/local_keyboard.h"
 
 namespace dv {
@@ -43,7 +44,21 @@ TerminalOptions TerminalOptionsOf(const Editor& ed, int escapeWait, int rows) {
   o.ChatKey = s.CHATKEY;
   o.DosKey = s.DOSKEY;
   if (const char* keys = std::getenv("DARIVIDI_HOSTKEYS")) o.HostKeysPath = keys;
+  o.Telnet = TelnetRequested();
   return o;
+}
+
+// How long the start-up waits for a telnet caller's window size.
+constexpr int kWindowSizeWaitMs = 500;
+
+// The caller's device for COMPORT above 0 (not with DIRECTVIDEO, which
+// serves the local console only). One that cannot be opened ends the run
+// before anything of the message is touched.
+std::unique_ptr<CallerLine> OpenCallerLine(Editor& ed) {
+  if (ed.Set.COMPORT == 0 || ed.Set.DIRECTVIDEO) return nullptr;
+  OpenedLine opened = OpenCallerDevice(CallerDeviceRequestFromEnvironment(ed.Set.COMPORT, ed.Set.FOSSIL));
+  if (!opened.Line) ConfigFatal(opened.Error, 1);
+  return std::move(opened.Line);
 }
 
 }  // namespace
@@ -120,8 +135,8 @@ void MakeBuffer(Editor& ed, int maxLines, int lineWidth, int rows) {
   ed.Buf = std::make_unique<MessageBuffer>(maxLines);
   MessageBuffer& b = *ed.Buf;
   b.LineWidth = lineWidth;
-  SetScreenRows(*ed.Term, b, rows);
-  b.SetLayout(pref.PrefLayout <= 4 ? pref.PrefLayout : 0);
+  SetScreenRows(*ed.Term, ed.View, rows);
+  ed.View.SetLayout(pref.PrefLayout <= 4 ? pref.PrefLayout : 0);
   b.InsertMode = pref.PrefOverwrite == 0;
   if (ed.Set.TABSTOP != 0) b.TabWidth = ed.Set.TABSTOP;
 }
@@ -143,19 +158,31 @@ bool ConfigLoad(Editor& ed) {
   if (!pref.PrefKeyFile.empty()) ed.BindingsName = pref.PrefKeyFile;
   LoadKeyBindings(ed.Config(), ed.BindingsName, ed.Keys);
 
-  int lineWidth = LineWidthFrom(Positional(params, 1));
-  int terminalRows = IsTerminal(1) ? WindowRows(1).value_or(25) : 25;
-  int rows = ScreenRowsFrom(Positional(params, 2), terminalRows, pref.PrefRows);
-  int maxLines = SettleMessageFile(ed, Positional(params, 3));
-
   // "/B:0": the caller is not on the serial line this time.
   if (ed.Set.COMPORT > 0 && FindSwitch(ed.Args, "B") == "0") ed.Set.COMPORT = 0;
+  TerminalIo io;
+  io.callerLine = OpenCallerLine(ed);
+
+  int lineWidth = LineWidthFrom(Positional(params, 1));
+  // A caller on a line of their own has a window of their own: only the
+  // line can tell its size.
+  int terminalRows = !io.callerLine && IsTerminal(1) ? WindowRows(1).value_or(25) : 25;
+  int rows = ScreenRowsFrom(Positional(params, 2), terminalRows, pref.PrefRows);
+  bool rowsAsked = (Positional(params, 2) & 0xFF) != 0 || pref.PrefRows > 0;
+  int maxLines = SettleMessageFile(ed, Positional(params, 3));
+
   // MONO 3 asks the video mode, and the video mode here is a colour one.
   if (ed.Set.MONO == 3) ed.Set.MONO = 0;
 
   ed.Term = std::make_unique<Terminal>(TerminalOptionsOf(ed, escapeWait, rows),
-                                       [&ed](int n) { return ed.GetString(n); });
+                                       [&ed](int n) { return ed.GetString(n); }, TerminalHooks{},
+                                       std::move(io));
   ed.Term->EnterRawMode();
+  if (std::optional<int> callerRows = ed.Term->StartCallerLine(rowsAsked ? 0 : kWindowSizeWaitMs);
+      callerRows && !rowsAsked) {
+    rows = ScreenRowsFrom(0, *callerRows, 0);
+    ed.Term->SetScreenRows(rows);
+  }
   ed.Term->SetKeyTable(&ed.Keys);
   MakeBuffer(ed, maxLines, lineWidth, rows);
 

@@ -15,33 +15,24 @@ char EditLoop(Editor& ed) {
   EditorCommand command;
   do {
     if (b.CurLine > b.LastLine && !b.Line(std::min(b.CurLine, b.MaxLines())).Empty()) b.LastLine = b.CurLine;
-    if (b.CurLine > b.MaxLines()) {
-      ed.Out().Write('\a');
-      b.CurLine = b.MaxLines();
-    }
+    if (b.ClampCursor()) ed.Out().Write('\a');  // it stood past the last line
     if (b.LastLine + 1 == b.MaxLines()) ed.Status->ShowStatusKeepCursor("\x03" "6One Line Left!\x03" "0");
     if (b.LastLine == b.MaxLines()) ed.Status->ShowMessageKeepCursor("\x03" "6No More Lines Left.\a\x03" "0");
+    ed.Status->AllowPosition(true);
     CommandKey key = t.ReadCommand();
+    ed.Status->AllowPosition(false);
     command = EditorCommand(key.Command);
+    ScreenPoint click;
     if (command == EditorCommand::MouseGoto) {
-      // The click the key reader saw becomes the buffer's cursor move.
-      b.MouseClicked = true;
-      b.MouseCol = t.MouseColumn();
-      b.MouseRow = t.MouseRow();
+      // The click the key reader saw is the command's argument.
+      click = {t.MouseColumn(), t.MouseRow()};
       t.SetMouseClicked(false);
     }
-    DispatchCommand(*ed.Edit, command, char(key.LastByte));
+    DispatchCommand(*ed.Edit, command, char(key.LastByte), click);
     if (command == EditorCommand::Enter && b.CurLine > 1 && IsSlashLine(b.Line(b.CurLine - 1)))
       SlashCommand(ed, command);
-    if (ed.Set.SCROLL) {
-      if (b.CurLine == b.TopLine - 1)
-        ed.Screen->ScrollWindowDown(1, b.WindowTopRow, b.LineWidth, b.WindowBottomRow);
-      else if (b.CurLine == b.BottomLine + 1)
-        ed.Screen->ScrollWindowUp(1, b.WindowTopRow, b.LineWidth, b.WindowBottomRow);
-      ed.Screen->UpdateWindow();
-    }
-    ed.Screen->KeepCursorInWindow();
-    if (b.CurLine > b.MaxLines()) b.CurLine = b.MaxLines();
+    ed.Screen->FollowCursor(ed.Set.SCROLL);
+    b.ClampCursor();
     // KeyAvailable moves what is waiting into the queue first.
     if (!t.Input().KeyAvailable() || command == EditorCommand::Enter) ed.Screen->UpdateWindow();
   } while (!EndsEditLoop(command));

@@ -49,7 +49,7 @@ bool ExitMenu(Editor& ed, char& choice) {
     if (key == kEscape) key = 'R';
     out.SetColour('0');
     if (key == 'A') {
-      out.MoveCursor(6, ed.B().WindowBottomRow + 1);
+      out.MoveCursor(6, ed.View.WindowBottomRow + 1);
       out.ClearToEndOfLine();
       ed.Strings.WriteString(98);
       char answer = char(ReadChoiceEcho(ed.T(), KeySet("\r\x1bNY")));

@@ -17,12 +17,23 @@ constexpr int kPatternLength = 60;
 // whatever the host kind, so that the next dialogue shows them as typed.
 constexpr int kStoredForm = 0;
 constexpr std::string_view kNoMatch = "No match found";
+constexpr int kClearFieldHint = 147;  // how to clear the last text, shown under its field
+constexpr int kNoSuchLine = 149;
+
+// The field keeps the last text for editing; the message line says how to
+// clear it while the field is open.
+FieldAnswer AskKeptText(Editor& ed, std::string_view prompt, LineRecord& field, bool colourAllowed) {
+  ed.Status->ShowMessage(ed.GetString(kClearFieldHint));
+  FieldAnswer answer = AskOnStatusLine(ed, prompt, field, kPatternLength, colourAllowed);
+  ed.Status->DrawInfoLine();
+  return answer;
+}
 
 // Steps shared by search and replace: asks for the search text and keeps it.
 bool AskSearchPattern(Editor& ed) {
   SearchState& s = ed.Searches;
   LineRecord field = FieldOf(s.SearchPattern);
-  if (!AskOnStatusLine(ed, "\x03" "2Search for > \x03" "0", field, kPatternLength, false).Accepted) {
+  if (!AskKeptText(ed, "\x03" "2Search for > \x03" "0", field, false).Accepted) {
     ed.Status->ShowStatus("");
     return false;
   }
@@ -103,7 +114,7 @@ void ReplaceDialogue(Editor& ed) {
   if (!AskSearchPattern(ed)) return;
   SearchState& s = ed.Searches;
   LineRecord field = FieldOf(s.ReplacePattern);
-  if (!AskOnStatusLine(ed, "\x03" "2Replace with > \x03" "0", field, kPatternLength, true).Accepted) {
+  if (!AskKeptText(ed, "\x03" "2Replace with > \x03" "0", field, true).Accepted) {
     ed.Status->ShowStatus("");
     return;
   }
@@ -117,18 +128,18 @@ void JumpDialogue(Editor& ed) {
   std::string text;
   ReadLine(ed.T(), text, 4);
   long n = LeadingNumber(text);
-  if (n >= 1 && n < b.MaxLines()) {
+  const bool possible = n >= 1 && n < b.MaxLines();
+  if (possible) {
     b.CurLine = int(n);
     b.CurCol = 1;
-    b.TopLine = int(n);
-    b.BottomLine = b.TopLine + b.WindowHeight;
-    if (b.BottomLine > b.MaxLines()) {
-      b.BottomLine = b.MaxLines();
-      b.TopLine = std::max(b.BottomLine - b.WindowHeight, 1);
-    }
+    ed.View.ShowFrom(int(n), b.MaxLines());
   }
   ed.Out().SetColour('0');
   ed.Status->ShowStatus("");
+  // An empty answer is a change of mind; anything else that is no line says so.
+  if (!possible && !Trim(text).empty())
+    ed.Status->ShowStatusUntilKey("\x03" "6" + ed.GetString(kNoSuchLine) + " " +
+                                  Decimal(b.MaxLines() - 1) + ".\x03" "0");
 }
 
 }  // namespace dv

@@ -3,6 +3,7 @@
 #include "bbs/host_text.h"
 #include "bbs/screen_header.h"
 #include "buffer/block_ops.h"
+#include "extras/operator_tools.h"
 #include "help/ui/help_viewer.h"
 #include "quote/ui/quote.h"
 #include "run/file_dialogue.h"
@@ -32,9 +33,9 @@ class TerminalConsole final : public ConfigConsole {
 void StartSession(Editor& ed) {
   Terminal& t = *ed.Term;
   MessageBuffer& b = *ed.Buf;
-  ed.Status = std::make_unique<StatusLines>(t, b);
-  ed.Screen = std::make_unique<EditorScreen>(t, b, *ed.Status);
-  ed.Files = std::make_unique<ScreenFiles>(t, ed.HomeDir);
+  ed.Status = std::make_unique<StatusLines>(t, b, ed.View);
+  ed.Screen = std::make_unique<EditorScreen>(t, b, ed.View, *ed.Status);
+  ed.Files = std::make_unique<ScreenFiles>(t, ed.WorkDir);
   ed.Host = std::make_unique<EditorSession>(ed);
   ed.TermConsole = std::make_unique<TerminalConsole>(t);
   ed.ConfigOut = ed.TermConsole.get();
@@ -59,12 +60,13 @@ void StartSession(Editor& ed) {
       ed.Files->StartScreen += '\x07';
     }
   }
+  BindOperatorTools(ed);
 }
 
 SaveStatus SaveMessage(Editor& ed, int& saveFlag) {
   ScreenMessageUi ui(ed);
   TagLineWriter tags(TagContextOf(ed), ed.Caller.Record, RandomNumberBelow);
-  MessageSaveContext ctx{ed.B(), ui, ed.Set.BBS, ed.MessageFileExisted, &tags, nullptr};
+  MessageSaveContext ctx{ed.B(), ui, ed.Set.BBS, ed.MessageFileExisted, &tags, nullptr, &ed.Tail};
   return SaveMessageFile(ctx, ed.MessageFileName, saveFlag);
 }
 

@@ -1,4 +1,5 @@
 #include "common/exit.h"
+#include "common/text.h"
 #include "run/run.h"
 #include "run/session.h"
 #include "save/file_ops.h"
@@ -9,6 +10,9 @@
 namespace dv {
 
 namespace {
+// "... bytes of this message are kept unseen and saved after your text."
+constexpr int kStringTailKept = 150;
+
 void AskAboutTag(Editor& ed) {
   if (!ed.Caller.Record.PrefAskTag || ed.Set.TAG) return;
   ed.Status->ShowStatus(ed.GetString(101));
@@ -36,7 +40,9 @@ SaveStatus SaveForTheHost(Editor& ed) {
 bool SaveOnTheWayOut(Editor& ed, char choice) {
   ed.ExitCode = 1;
   if (choice != '2' && choice != '4') return true;
-  if (choice == '4') ed.Status->ShowMessageKeepCursor("");
+  // The save's progress text goes on the last row, and the line end after it
+  // leaves the shell's prompt below the screen rather than inside the text.
+  if (choice == '4') ed.Status->ShowMessage("");
   SaveStatus status = SaveForTheHost(ed);
   if (status.Ok()) {
     if (!status.nothingWritten) ed.ExitCode = 0;
@@ -58,21 +64,25 @@ void Shutdown(Editor& ed, char choice) {
   if (!record.Ok()) {
     out.Write("Could not write " + record.Path + "\r\n");
   }
-  DeleteWordList(ed.DictDir, kIgnoreListName);
+  DeleteWordList(ed.WorkDir, kIgnoreListName);
   EraseFile("EDITOR.INF");
   out.Flush();
 }
 
 int RunEditor(Editor& ed) {
   if (!StartUp(ed)) return ed.ExitCode;
-  LoadMessage(ed, ed.MessageFileName, 1);
+  LoadMessage(ed, ed.MessageFileName, 1, &ed.Tail);
   // The load may have drawn its progress bar on row 1, which a layout without
   // a header row would otherwise leave standing beside the first line.
   ed.Screen->FullRedraw();
+  // The writer is told that part of the message is out of sight (and safe).
+  if (!ed.Tail.Empty())
+    ed.Status->ShowStatus("\x03" "6" + Decimal(long(ed.Tail.Size())) + " " +
+                          ed.GetString(kStringTailKept) + "\x03" "0");
   MessageBuffer& b = ed.B();
   do {
     ed.Out().SetColour(b.CurColour);
-    ed.Out().MoveCursor(b.CurCol, b.WindowTopRow + b.CurLine - b.TopLine);
+    ed.Out().MoveCursor(b.CurCol, ed.View.RowOf(b.CurLine));
     ed.ExitChoiceValue = EditLoop(ed);
   } while (!ExitMenu(ed, ed.ExitChoiceValue) || !SaveOnTheWayOut(ed, ed.ExitChoiceValue));
   Shutdown(ed, ed.ExitChoiceValue);

@@ -92,7 +92,7 @@ void EditTitle(Editor& ed) {
     out.Write(HostTextForScreen(title));
   }
   // Layouts 1 and 4 have no title row: the field was drawn over the window.
-  if (ed.B().ScreenLayout == 1 || ed.B().ScreenLayout == 4) ed.Screen->FullRedraw();
+  if (ed.View.ScreenLayout == 1 || ed.View.ScreenLayout == 4) ed.Screen->FullRedraw();
 }
 
 }  // namespace dv

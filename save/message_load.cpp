@@ -5,6 +5,7 @@
 
 #include "common/fatal.h"
 #include "common/text.h"
+#include "save/file_line.h"
 #include "save/file_ops.h"
 #include "save/text_line_reader.h"
 
@@ -12,65 +13,37 @@ namespace dv {
 
 namespace {
 
-constexpr char kSoftEndKind2 = char(141);
 constexpr int kBarWidth = 20;
 // A message file line is read whole: hosts commonly keep a paragraph on one
-// line, and a line cut short here would lose its end on the next save. The
-// bound only keeps a file without line ends from filling the memory; no
-// buffer (4000 lines of 79 characters, each with a colour code) holds more.
+// line. The bound only keeps a file without line ends from filling the
+// memory; no buffer (4000 lines of 79 characters) holds more, and a longer
+// line goes on in the tail.
 constexpr std::size_t kMessageLineLimit = std::size_t(1) << 20;
 
-// Host kind 2 writes a colour as byte 3 and the colour's number; the buffer
-// holds colours as characters '0'..'9'.
-std::string ColourNumbersToCharacters(std::string_view text) {
-  std::string out(text);
-  for (std::size_t i = 0; i + 1 < out.size(); ++i) {
-    if (out[i] != kColourCode) continue;
-    auto selector = static_cast<unsigned char>(out[i + 1]);
-    if (selector <= 9) out[i + 1] = char('0' + selector);
-    ++i;
-  }
-  return out;
-}
-
-void AppendRecords(std::string_view text, int lineWidth, std::vector<LineRecord>& out) {
-  StoredLine s = TextToLine(text, lineWidth);
-  const bool hardEnd = s.record.HardEnd;
-  while (!s.rest.empty()) {
-    s.record.HardEnd = false;
-    out.push_back(s.record);
-    // The continuation starts with the colour the cut-off text was in; the
-    // code also keeps a byte 2 at its start from reading as a centring mark.
-    std::string rest{kColourCode, s.record.LastColour()};
-    rest += s.rest;
-    s = TextToLine(rest, lineWidth);
-  }
-  s.record.HardEnd = hardEnd;
-  out.push_back(s.record);
+// The colour in force where a tail begins inside a line, in the host's form.
+std::string ColourPrefix(char colour, int bbsKind) {
+  if (colour == '0') return {};
+  if (bbsKind == 0 || bbsKind == 1 || bbsKind == 3) return {kColourCode, colour};
+  if (bbsKind == 2) return {kColourCode, char(colour - 48)};
+  return {};
 }
 
 }  // namespace
 
-std::vector<LineRecord> FileLineToRecords(std::string_view fileLine, int lineWidth, int bbsKind) {
-  std::vector<LineRecord> out;
-  lineWidth = std::max(lineWidth, 1);
-  if (bbsKind != 2) {
-    AppendRecords(fileLine, lineWidth, out);
-    return out;
+MessageTail TailOf(std::string rest) {
+  MessageTail tail;
+  auto ctrlZ = rest.find('\x1a');
+  if (ctrlZ != std::string::npos) {
+    if (rest.find_first_not_of('\x1a', ctrlZ) != std::string::npos) tail.AfterEnd = rest.substr(ctrlZ);
+    rest.resize(ctrlZ);  // a final Ctrl-Z ends the text
   }
-  for (;;) {
-    auto end = fileLine.find(kSoftEndKind2);
-    AppendRecords(ColourNumbersToCharacters(fileLine.substr(0, end)), lineWidth, out);
-    if (end == std::string_view::npos) break;
-    out.back().HardEnd = false;
-    fileLine.remove_prefix(end + 1);
-    if (fileLine.empty()) break;  // the last message line ended soft
-  }
-  return out;
+  if (!rest.empty() && rest.back() != '\n') rest += "\r\n";
+  tail.Text = std::move(rest);
+  return tail;
 }
 
 int ReadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string& name,
-                    int firstLine, int bbsKind) {
+                    int firstLine, int bbsKind, MessageTail* tail) {
   OpenedFile file = OpenForReading(name);
   if (file.result != 0) return file.result;
   const std::int64_t bytesPerBlock = file.size / kBarWidth;
@@ -79,15 +52,14 @@ int ReadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string&
     ui.MoveCursorLeft(kBarWidth);
   }
   ui.SetColour('1');
-  TextLineReader reader(file.fd.Get(), kMessageLineLimit);
-  std::string line;
+  TextLineReader reader(file.fd.Get(), kMessageLineLimit, TextLineReader::Overlong::KeepRest);
+  std::string line, rest;  // rest: the file from where the buffer ran out
   std::int64_t bytesRead = 0;
   int blocksDrawn = 0;
   int next = std::max(firstLine, 1);
-  bool room = true;
-  while (room && buffer.LastLine < buffer.MaxLines() - 2 && !reader.AtEnd()) {
+  auto room = [&] { return buffer.LastLine < buffer.MaxLines() - 2; };  // two lines stay free
+  while (room() && reader.Next(line)) {
     ui.FillInputQueue();
-    reader.Next(line);
     bytesRead += std::int64_t(line.size()) + 1;
     if (bytesPerBlock > 0) {
       std::string blocks;
@@ -95,12 +67,22 @@ int ReadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string&
         blocks += char(219);
       if (!blocks.empty()) ui.Write(blocks);
     }
-    for (const LineRecord& r : FileLineToRecords(line, buffer.LineWidth, bbsKind)) {
-      room = buffer.InsertLine(next, r);
-      if (!room) break;
-      ++next;
+    std::vector<LoadedLine> pieces = FileLineToRecords(line, buffer.LineWidth, bbsKind);
+    std::size_t k = 0;
+    for (; k < pieces.size() && room(); ++k) buffer.InsertLine(next++, pieces[k].record);
+    if (k < pieces.size()) {
+      rest = ColourPrefix(pieces[k].colour, bbsKind) + line.substr(pieces[k].from);
+      rest += reader.LineEnd();
+      break;
+    }
+    if (reader.Cut()) {  // the line goes on unread: the last piece runs on into the tail
+      LineRecord& last = buffer.Line(next - 1);
+      last.HardEnd = false;
+      last.EndsInWord = true;
+      break;
     }
   }
+  if (tail) *tail = TailOf(rest + reader.Rest());
   ui.SetColour('0');
   return 0;
 }
@@ -115,8 +97,8 @@ std::string LoadFailureMessage(const std::string& name, int result) {
 }
 
 void LoadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string& name,
-                     int firstLine, int bbsKind) {
-  int result = ReadMessageFile(buffer, ui, name, firstLine, bbsKind);
+                     int firstLine, int bbsKind, MessageTail* tail) {
+  int result = ReadMessageFile(buffer, ui, name, firstLine, bbsKind, tail);
   std::string message = LoadFailureMessage(name, result);
   if (!message.empty()) throw Fatal{message, 1};
 }

@@ -20,8 +20,9 @@ int LastLineWithText(const MessageBuffer& buffer) {
   return n;
 }
 
-std::string LineEnd(bool hardEnd, int bbsKind) {
-  if (hardEnd) return "\r\n";
+std::string LineEnd(const LineRecord& r, int bbsKind) {
+  if (r.HardEnd) return "\r\n";
+  if (r.EndsInWord) return {};
   if (bbsKind == 1 || bbsKind == 3) return "\x01\r\n";
   if (bbsKind == 2) return std::string(1, char(141));
   return "\r\n";
@@ -38,10 +39,12 @@ int RefuseReadOnly(const std::string& name) {
 SaveStatus WriteMessage(const MessageSaveContext& ctx, const std::string& name, int n,
                         int saveFlag) {
   std::string bytes = EncodeMessageLines(ctx.buffer, n, ctx.bbsKind);
+  if (ctx.tail) bytes += ctx.tail->Text;
   if (ctx.tags) {
     SaveStatus tagged = ctx.tags->AppendTagBlocks(bytes, saveFlag, ctx.messageFileExisted, ctx.ui);
     if (!tagged.Ok()) return tagged;
   }
+  if (ctx.tail) bytes += ctx.tail->AfterEnd;
   int err = RefuseReadOnly(name);
   if (err == 0) err = ReplaceFile(name, bytes, ctx.seam ? *ctx.seam : FileSeam::Real());
   return err ? FileFailure(err, "Not saved: cannot write", name) : SaveStatus{};
@@ -99,7 +102,7 @@ std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last,
     if (code != std::string::npos && (code + 1 == text.size() || text[code + 1] != '0'))
       text += kColourReset;
     out += text;
-    out += LineEnd(r.HardEnd, bbsKind);
+    out += LineEnd(r, bbsKind);
   }
   return out;
 }
@@ -115,7 +118,9 @@ SaveStatus SaveMessageFile(const MessageSaveContext& ctx, const std::string& nam
   SaveCommand command = ReadSaveCommand(n > 0 ? ctx.buffer.Line(n).Text() : "");
   if (command.commandLine) --n;
   SaveStatus status;
-  if (n > 0) {
+  // Kept bytes the writer never saw make the message non-empty, however much was deleted.
+  bool kept = ctx.tail && !ctx.tail->Empty();
+  if (n > 0 || kept) {
     std::string progress = SavingProgressText(n);
     if (finalSave)
       ctx.ui.Write(progress);
@@ -125,7 +130,7 @@ SaveStatus SaveMessageFile(const MessageSaveContext& ctx, const std::string& nam
     status = WriteMessage(ctx, name, n, command.saveFlag);
   }
   if (!finalSave) ctx.ui.ShowStatus(status.Ok() ? std::string(kColourReset) : status.message);
-  if (n == 0) status = SaveNothing(ctx, name);
+  if (n == 0 && !kept) status = SaveNothing(ctx, name);
   saveFlag = command.saveFlag;
   return status;
 }

@@ -11,6 +11,7 @@
 #include "buffer/message_buffer.h"
 #include "common/files.h"
 #include "save/message_file_ui.h"
+#include "save/message_tail.h"
 
 namespace dv {
 
@@ -29,7 +30,8 @@ bool IsBackslashSaveLine(std::string_view text);
 
 // Lines 1..n in the message file's form for the host kind: the centring byte,
 // colour codes, a colour reset after a line that ends in a colour, and the
-// line ends (soft ends as ^A CR LF for kinds 1 and 3, byte 141 for kind 2).
+// line ends (soft ends as ^A CR LF for kinds 1 and 3, byte 141 for kind 2; a
+// soft end inside a word as nothing at all, so the word stays whole).
 std::string EncodeMessageLines(const MessageBuffer& buffer, int n, int bbsKind);
 // The same for lines first..last (nothing when first > last).
 std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last, int bbsKind);
@@ -44,6 +46,7 @@ struct MessageSaveContext {
   bool messageFileExisted = false;  // fixed at start-up: no tag lines, empty message erases
   TagBlockWriter* tags = nullptr;   // null: no tag blocks
   FileSeam* seam = nullptr;         // null: the real system calls
+  const MessageTail* tail = nullptr;  // what the load kept unseen; null: none
 };
 
 // Saves the buffer to `name`. saveFlag on entry: 0 for the final save on the

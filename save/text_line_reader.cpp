@@ -24,16 +24,15 @@ bool TextLineReader::Fill() {
 }
 
 bool TextLineReader::AtEnd() {
-  if (!Fill()) return true;
-  if (buf_[pos_] == '\x1a') {
-    ended_ = true;
-    pos_ = len_ = 0;
-  }
-  return ended_ && pos_ == len_;
+  if (ctrlZ_ || !Fill()) return true;
+  ctrlZ_ = buf_[pos_] == '\x1a';  // left in place for Rest()
+  return ctrlZ_;
 }
 
 bool TextLineReader::Next(std::string& line) {
   line.clear();
+  lineEnd_ = {};
+  cut_ = false;
   if (AtEnd()) return false;
   // One character more than is kept, so that a CR right before the LF of an
   // over-long line is told from a CR inside the kept part.
@@ -47,18 +46,39 @@ bool TextLineReader::Next(std::string& line) {
     // A Ctrl-Z is left in place: AtEnd() sees it next.
     const void* eof = std::memchr(start, '\x1a', n);
     if (eof) n = std::size_t(static_cast<const char*>(eof) - start);
+    bool crBeforeLf = lf && !eof && n > 0 && start[n - 1] == '\r';
+    if (keepRest_ && line.size() + n > maxLine_ + (crBeforeLf ? 1 : 0)) {
+      std::size_t take = maxLine_ - line.size();
+      line.append(start, take);
+      pos_ += take;
+      cut_ = true;
+      return true;
+    }
     line.append(start, std::min(n, kept - std::min(line.size(), kept)));
     raw += n;
     pos_ += n;
     if (eof) break;
     if (lf) {
       ++pos_;
+      lineEnd_ = "\n";
       break;
     }
   }
-  if (raw == line.size() && !line.empty() && line.back() == '\r') line.pop_back();
+  if (raw == line.size() && !line.empty() && line.back() == '\r') {
+    line.pop_back();
+    lineEnd_ = lineEnd_.empty() ? "\r" : "\r\n";
+  }
   if (line.size() > maxLine_) line.resize(maxLine_);
   return true;
+}
+
+std::string TextLineReader::Rest() {
+  std::string out;
+  while (Fill()) {
+    out.append(buf_.data() + pos_, len_ - pos_);
+    pos_ = len_;
+  }
+  return out;
 }
 
 }  // namespace dv

@@ -1,5 +1,6 @@
 #include "screen/editor.h"
 
+#include "common/confined_path.h"
 #include "terminal/local_keyboard.h"
 
 namespace dv {
@@ -9,6 +10,7 @@ Editor::Editor(Arguments args, std::string homeDir)
       HomeDir(std::move(homeDir)),
       ConfigDirectory(ConfigDirectoryOf(HomeDir)),
       DictDir(HomeDir + "DICT/"),
+      WorkDir(CurrentDirectory()),
       BootConsole(WaitForLocalKeyPress),
       ConfigOut(&BootConsole),
       Strings(HomeDir, BootConsole) {}

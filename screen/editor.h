@@ -1,7 +1,8 @@
 #pragma once
 // The one editor context of a run: what the design keeps in globals, gathered
-// in one place and passed by reference to every subsystem above the buffer and
-// the terminal. It is made once by the main sequence and lives until the end.
+// in one place and passed by reference to what works on the running editor
+// (the ui/ sub-folders, extras/, run/). It sits below all of them, in screen/.
+// The way out (run/way_out.h) makes it once; it lives until the process ends.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,10 +16,12 @@
 #include "config/config_context.h"
 #include "config/settings.h"
 #include "config/string_file.h"
+#include "save/message_tail.h"
 #include "save/user_files.h"
 #include "screen/editor_screen.h"
 #include "screen/screen_files.h"
 #include "screen/status_lines.h"
+#include "screen/window_view.h"
 #include "terminal/key_table.h"
 #include "terminal/terminal.h"
 
@@ -38,6 +41,10 @@ struct Editor {
   std::string HomeDir;          // ends with "/"
   std::string ConfigDirectory;  // HomeDir + "CONFIG/"
   std::string DictDir;          // HomeDir + "DICT/" or the DICTDIR setting
+  // The node's current directory at the start, ending with "/" (empty when
+  // it cannot be read: names stay relative): the files of this run alone
+  // (SCREEN.nnn, IGNORE.DIC) lie here, not in the home several nodes share.
+  std::string WorkDir;
   std::string SettingsName = "DEFAULT";
   std::string BindingsName = "DEFAULT";
   std::string MessageFileName;
@@ -56,11 +63,13 @@ struct Editor {
   CallerRecord Caller;
   std::vector<std::string> StartScreen;  // the host's screen rows we were started over
   SearchState Searches;                  // the last search and replacement texts
+  MessageTail Tail;                      // the message file's bytes the buffer does not hold
 
   // Made by the configuration start-up, in this order, once the screen rows
   // and the line limit are known; they live until the end of the run.
   std::unique_ptr<Terminal> Term;
   std::unique_ptr<MessageBuffer> Buf;
+  WindowView View;  // which lines the window shows; set by the start-up
   std::unique_ptr<StatusLines> Status;
   std::unique_ptr<EditorScreen> Screen;
   std::unique_ptr<ScreenFiles> Files;

@@ -6,18 +6,18 @@
 
 namespace dv {
 
-EditorScreen::EditorScreen(Terminal& t, MessageBuffer& b, StatusLines& lines)
-    : t_(t), b_(b), lines_(lines), image_(50) {}
+EditorScreen::EditorScreen(Terminal& t, MessageBuffer& b, WindowView& view, StatusLines& lines)
+    : t_(t), b_(b), view_(view), lines_(lines), image_(50) {}
 
 void EditorScreen::FitImage() {
-  std::size_t rows = std::size_t(std::max(b_.WindowHeight + 1, 50));
+  std::size_t rows = std::size_t(std::max(view_.WindowHeight + 1, 50));
   if (image_.size() < rows) image_.resize(rows);
 }
 
 void EditorScreen::UpdateRow(int line, int row) {
   OutputStream& out = t_.Output();
   const LineRecord& text = b_.Line(line);
-  LineRecord& shown = image_[std::size_t(line - b_.TopLine)];
+  LineRecord& shown = image_[std::size_t(line - view_.TopLine)];
   if (text.SameContent(shown)) return;
   bool shorter = shown.Length() > text.Length();
   int k = FirstDifference(text, shown);
@@ -42,17 +42,13 @@ void EditorScreen::UpdateRow(int line, int row) {
 
 void EditorScreen::UpdateWindow() {
   FitImage();
-  if (b_.CurLine < b_.TopLine) {
-    b_.TopLine = b_.CurLine;
-  } else if (b_.CurLine > b_.BottomLine) {
-    b_.TopLine = b_.CurLine - b_.WindowHeight;
-  }
-  b_.SetLayout(b_.ScreenLayout);
-  for (int line = std::max(b_.TopLine, 1); line <= b_.BottomLine && line <= b_.MaxLines(); ++line)
-    UpdateRow(line, line + b_.WindowTopRow - b_.TopLine);
+  view_.KeepInView(b_.CurLine, b_.MaxLines(), WindowView::Landing::AtEdge);
+  view_.SetLayout(view_.ScreenLayout);
+  for (int line = std::max(view_.TopLine, 1); line <= view_.BottomLine && line <= b_.MaxLines(); ++line)
+    UpdateRow(line, view_.RowOf(line));
   OutputStream& out = t_.Output();
   if (out.ScreenColour() != b_.CurColour) out.SetColour(b_.CurColour);
-  int row = b_.CurLine + b_.WindowTopRow - b_.TopLine;
+  int row = view_.RowOf(b_.CurLine);
   if (out.CurrentColumn() != b_.CurCol || out.CurrentRow() != row) out.MoveCursor(b_.CurCol, row);
   out.Flush();
 }
@@ -65,24 +61,19 @@ void EditorScreen::FullRedraw() {
   UpdateWindow();
 }
 
+void EditorScreen::FollowCursor(bool scroll) {
+  if (scroll) {
+    if (b_.CurLine == view_.TopLine - 1)
+      ScrollWindowDown(1, view_.WindowTopRow, b_.LineWidth, view_.WindowBottomRow);
+    else if (b_.CurLine == view_.BottomLine + 1)
+      ScrollWindowUp(1, view_.WindowTopRow, b_.LineWidth, view_.WindowBottomRow);
+    UpdateWindow();
+  }
+  KeepCursorInWindow();
+}
+
 void EditorScreen::KeepCursorInWindow() {
-  if (b_.CurLine > b_.BottomLine) {
-    b_.TopLine = b_.CurLine - 3;
-    b_.BottomLine = b_.TopLine + b_.WindowHeight;
-    if (b_.BottomLine > b_.MaxLines()) {
-      b_.BottomLine = b_.MaxLines();
-      b_.TopLine = b_.MaxLines() - b_.WindowHeight;
-    }
-  }
-  if (b_.CurLine < b_.TopLine) {
-    b_.BottomLine = b_.CurLine + 3;
-    b_.TopLine = b_.BottomLine - b_.WindowHeight;
-  }
-  // A buffer shorter than the window keeps the window at its first line.
-  if (b_.TopLine < 1) {
-    b_.TopLine = 1;
-    b_.BottomLine = 1 + b_.WindowHeight;
-  }
+  view_.KeepInView(b_.CurLine, b_.MaxLines(), WindowView::Landing::FourthRow);
 }
 
 // A scroll of the local screen alone would leave a caller's screen behind
@@ -92,10 +83,10 @@ bool EditorScreen::ScrollsLocally() const { return !t_.Options().CallerDeviceAct
 
 void EditorScreen::ScrollWindowUp(int left, int top, int right, int bottom) {
   FitImage();
-  b_.TopLine += 1;
-  b_.BottomLine += 1;
+  view_.TopLine += 1;
+  view_.BottomLine += 1;
   if (!ScrollsLocally()) return;
-  std::size_t rows = std::size_t(b_.WindowHeight + 1);
+  std::size_t rows = std::size_t(view_.WindowHeight + 1);
   std::rotate(image_.begin(), image_.begin() + 1, image_.begin() + std::ptrdiff_t(rows));
   image_[rows - 1].Clear();
   t_.Output().Flush();
@@ -104,10 +95,10 @@ void EditorScreen::ScrollWindowUp(int left, int top, int right, int bottom) {
 
 void EditorScreen::ScrollWindowDown(int left, int top, int right, int bottom) {
   FitImage();
-  b_.TopLine -= 1;
-  b_.BottomLine -= 1;
+  view_.TopLine -= 1;
+  view_.BottomLine -= 1;
   if (!ScrollsLocally()) return;
-  std::size_t rows = std::size_t(b_.WindowHeight + 1);
+  std::size_t rows = std::size_t(view_.WindowHeight + 1);
   std::rotate(image_.begin(), image_.begin() + std::ptrdiff_t(rows - 1), image_.begin() + std::ptrdiff_t(rows));
   image_[0].Clear();
   t_.Output().Flush();
@@ -130,7 +121,7 @@ void EditorScreen::DrawHeader() {
   OutputStream& out = t_.Output();
   const StringSource& str = t_.Strings();
   lines_.DrawInfoLine();
-  int layout = b_.ScreenLayout;
+  int layout = view_.ScreenLayout;
   if (layout == 0 || layout == 2 || layout == 3) {
     out.MoveCursor(1, 1);
     out.ClearToEndOfLine();

@@ -8,6 +8,7 @@
 
 #include "buffer/message_buffer.h"
 #include "screen/status_lines.h"
+#include "screen/window_view.h"
 #include "terminal/terminal.h"
 
 namespace dv {
@@ -19,11 +20,19 @@ struct HeaderText {
 
 class EditorScreen {
  public:
-  EditorScreen(Terminal& t, MessageBuffer& b, StatusLines& lines);
+  EditorScreen(Terminal& t, MessageBuffer& b, WindowView& view, StatusLines& lines);
 
+  WindowView& View() { return view_; }
+
+  // Brings the window up to date with the message; a cursor line outside
+  // the window first moves it just far enough.
   void UpdateWindow();
   void FullRedraw();
   void DrawHeader();
+  // What the edit loop does after every command: with `scroll` (the SCROLL
+  // setting) a cursor one line beyond the window scrolls it by that line;
+  // then a cursor outside the window makes it jump.
+  void FollowCursor(bool scroll);
   void KeepCursorInWindow();
   // One-line scrolls of the window (the SCROLL setting).
   void ScrollWindowUp(int left, int top, int right, int bottom);
@@ -38,6 +47,7 @@ class EditorScreen {
 
   Terminal& t_;
   MessageBuffer& b_;
+  WindowView& view_;
   StatusLines& lines_;
   // At least 50 rows; a taller window (a screen of more than 52 rows) grows it.
   std::vector<LineRecord> image_;

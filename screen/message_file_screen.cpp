@@ -17,9 +17,9 @@ void ScreenMessageUi::FillInputQueue() {
   if (fillRequests_++ % kLinesPerInputLook == 0) ed_.T().Input().FillInputQueue();
 }
 
-void LoadMessage(Editor& ed, const std::string& name, int firstLine) {
+void LoadMessage(Editor& ed, const std::string& name, int firstLine, MessageTail* tail) {
   ScreenMessageUi ui(ed);
-  LoadMessageFile(ed.B(), ui, name, firstLine, ed.Set.BBS);
+  LoadMessageFile(ed.B(), ui, name, firstLine, ed.Set.BBS, tail);
 }
 
 }  // namespace dv

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "save/message_file_ui.h"
+#include "save/message_tail.h"
 #include "screen/editor.h"
 
 namespace dv {
@@ -26,7 +27,8 @@ class ScreenMessageUi final : public MessageFileUi {
   unsigned fillRequests_ = 0;
 };
 
-// The text file `name` loaded into the buffer at `firstLine`.
-void LoadMessage(Editor& ed, const std::string& name, int firstLine);
+// The text file `name` loaded into the buffer at `firstLine`; what does not
+// fit goes to *tail when one is given (the message file at start-up).
+void LoadMessage(Editor& ed, const std::string& name, int firstLine, MessageTail* tail = nullptr);
 
 }  // namespace dv

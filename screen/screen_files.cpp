@@ -3,18 +3,20 @@
 #include <cstdio>
 
 #include "common/files.h"
+#include "common/run_files.h"
 #include "common/text.h"
 
 namespace dv {
 
 std::string ScreenFiles::FileName(int depth) const {
-  return homeDir_ + "SCREEN." + ZeroPadded(depth, 3);
+  return dir_ + "SCREEN." + ZeroPadded(depth, 3);
 }
 
 void ScreenFiles::SaveScreenToFile() {
   t_.Output().Flush();
   std::string cells = t_.Screen().Bytes();
   depth_ += 1;
+  KeepRunFile(FileName(depth_));
   ReplaceFile(FileName(depth_), cells);  // a failure leaves the copy in memory
   kept_.push_back(std::move(cells));
 }
@@ -26,6 +28,7 @@ void ScreenFiles::RestoreScreenFromFile() {
   std::string fallback = std::move(kept_.back());
   kept_.pop_back();
   std::remove(name.c_str());
+  ForgetRunFile(name);
   depth_ -= 1;
   t_.Screen().LoadBytes(cells && cells->size() == fallback.size() ? *cells : fallback);
   t_.Video().Repaint();

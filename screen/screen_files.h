@@ -1,8 +1,9 @@
 #pragma once
 // The local screen kept in numbered files (SCREEN.001, SCREEN.002, ... in the
-// home directory) while another screen is shown, and the start screen.
-// Each file holds the local screen model's bytes: a character and an
-// attribute per cell, row after row.
+// node's own directory, as they belong to this run alone) while another
+// screen is shown, and the start screen. Each file holds the local screen
+// model's bytes: a character and an attribute per cell, row after row; every
+// way out of the program removes those still there.
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace dv {
 
 class ScreenFiles {
  public:
-  ScreenFiles(Terminal& t, std::string homeDir) : t_(t), homeDir_(std::move(homeDir)) {}
+  // `dir` ends with "/" and is absolute.
+  ScreenFiles(Terminal& t, std::string dir) : t_(t), dir_(std::move(dir)) {}
 
   void SaveScreenToFile();
   void RestoreScreenFromFile();
@@ -27,7 +29,7 @@ class ScreenFiles {
 
  private:
   Terminal& t_;
-  std::string homeDir_;
+  std::string dir_;
   int depth_ = 0;
   // The same screens in memory: a file that cannot be written or read back
   // must not cost the operator the editor screen.

@@ -14,6 +14,16 @@ void ScreenHost::ShowBlock() {
                             Decimal(b_.BlockEnd));
 }
 
+void ScreenHost::MoveByWindow(EditorCommand command, ScreenPoint click) {
+  dv::MoveByWindow(screen_.View(), b_, command, click);
+}
+
+void ScreenHost::CycleLayout() {
+  WindowView& view = screen_.View();
+  view.SetLayout((view.ScreenLayout + 1) % 5);
+  screen_.FullRedraw();
+}
+
 KeyCommand TerminalField::ReadCommand() {
   CommandKey key = t_.ReadCommand();
   return {static_cast<EditorCommand>(key.Command), char(key.LastByte)};

@@ -26,6 +26,8 @@ class ScreenHost : public EditorHost {
   void SetPositionDisplay(bool on) override { lines_.SetPositionDisplay(on); }
   void ShowBlock() override;
   void SignalHost(int event) override { t_.SignalHost(event); }
+  void MoveByWindow(EditorCommand command, ScreenPoint click) override;
+  void CycleLayout() override;
 
  protected:
   Terminal& t_;

@@ -4,11 +4,12 @@
 
 namespace dv {
 
-StatusLines::StatusLines(Terminal& t, MessageBuffer& b) : t_(t), b_(b) {
+StatusLines::StatusLines(Terminal& t, MessageBuffer& b, const WindowView& view)
+    : t_(t), b_(b), view_(view) {
   // The hooks stay installed for the whole run and consult the state here:
   // a hook that replaced itself would destroy the callable it is running in.
   t_.Hooks().IdleHook = [this] {
-    if (positionOn_) ShowPosition();
+    if (positionOn_ && positionAllowed_) ShowPosition();
   };
   t_.Hooks().AfterKeyHook = [this] { AfterKey(); };
 }
@@ -24,10 +25,13 @@ void StatusLines::ShowOnRow(int row, std::string_view text, bool keepCursor) {
   if (keepCursor) out.MoveCursor(column, cursorRow);
 }
 
-void StatusLines::ShowStatus(std::string_view text) { ShowOnRow(b_.WindowBottomRow + 1, text, false); }
-void StatusLines::ShowMessage(std::string_view text) { ShowOnRow(b_.WindowBottomRow + 2, text, false); }
-void StatusLines::ShowStatusKeepCursor(std::string_view text) { ShowOnRow(b_.WindowBottomRow + 1, text, true); }
-void StatusLines::ShowMessageKeepCursor(std::string_view text) { ShowOnRow(b_.WindowBottomRow + 2, text, true); }
+void StatusLines::ShowStatus(std::string_view text) {
+  if (VisibleLength(text) == 0) shownCol_ = -1;
+  ShowOnRow(view_.WindowBottomRow + 1, text, false);
+}
+void StatusLines::ShowMessage(std::string_view text) { ShowOnRow(view_.WindowBottomRow + 2, text, false); }
+void StatusLines::ShowStatusKeepCursor(std::string_view text) { ShowOnRow(view_.WindowBottomRow + 1, text, true); }
+void StatusLines::ShowMessageKeepCursor(std::string_view text) { ShowOnRow(view_.WindowBottomRow + 2, text, true); }
 
 void StatusLines::SaveCursorPosition() {
   savedColumn_ = t_.Output().CurrentColumn();

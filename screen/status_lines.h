@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "buffer/message_buffer.h"
+#include "screen/window_view.h"
 #include "terminal/terminal.h"
 
 namespace dv {
@@ -22,7 +23,7 @@ struct InfoLineText {
 class StatusLines {
  public:
   // Takes over the terminal's idle and after-key hooks.
-  StatusLines(Terminal& t, MessageBuffer& b);
+  StatusLines(Terminal& t, MessageBuffer& b, const WindowView& view);
   StatusLines(const StatusLines&) = delete;
   StatusLines& operator=(const StatusLines&) = delete;
 
@@ -38,10 +39,14 @@ class StatusLines {
   // Writes text in colour '0' with control characters made visible.
   void ShowLiteral(std::string_view text);
 
-  // The column:line display before each key wait.
+  // The column:line display before each key wait of the edit loop's command
+  // reading, and only there: a dialogue's question on the status row is never
+  // covered by it. A status row cleared by anyone gets it back at the next
+  // command wait.
   bool PositionDisplayOn() const { return positionOn_; }
   void SetPositionDisplay(bool on);
   void ShowPosition();
+  void AllowPosition(bool allowed) { positionAllowed_ = allowed; }
 
   // A temporary text stays until the next key has been read, then is wiped.
   void ClearStatusAfterKey() { pending_ = Pending::Status; }
@@ -61,8 +66,10 @@ class StatusLines {
 
   Terminal& t_;
   MessageBuffer& b_;
+  const WindowView& view_;
   int savedColumn_ = 1, savedRow_ = 1;
   bool positionOn_ = false;
+  bool positionAllowed_ = false;
   int shownCol_ = -1, shownLine_ = -1;
   Pending pending_ = Pending::None;
 };

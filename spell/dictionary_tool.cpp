@@ -102,7 +102,7 @@ void ForEachWord(const std::vector<std::string>& lines, Each&& each) {
 
 int Check(const std::string& dir, const std::string& textPath, bool suggest, std::istream& in,
           std::ostream& out, std::ostream& err) {
-  SpellChecker checker(dir, std::string(kSharedListName));
+  SpellChecker checker(dir, std::string(kSharedListName), dir);
   if (!Open(checker, err)) return kFailed;
   auto lines = ReadLines(textPath, in);
   if (!lines) {

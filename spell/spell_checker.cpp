@@ -2,13 +2,22 @@
 
 #include <utility>
 
+#include "common/run_files.h"
 #include "spell/suggestions.h"
 #include "spell/word_lookup.h"
 
 namespace dv {
 
-SpellChecker::SpellChecker(std::string dictDir, std::string personalList)
-    : dictDir_(std::move(dictDir)), personalList_(std::move(personalList)) {}
+SpellChecker::SpellChecker(std::string dictDir, std::string personalList, std::string ignoreDir)
+    : dictDir_(std::move(dictDir)), ignoreDir_(std::move(ignoreDir)), personalList_(std::move(personalList)) {}
+
+const std::string& SpellChecker::DirOf(std::string_view listName) const {
+  return listName == kIgnoreListName ? ignoreDir_ : dictDir_;
+}
+
+std::string SpellChecker::ListPath(std::string_view listName) const {
+  return WordListPath(DirOf(listName), listName);
+}
 
 std::optional<DictionaryError> SpellChecker::OpenDictionary(ReadSeam& seam) {
   return dictionary_.OpenDictionary(dictDir_, seam);
@@ -25,13 +34,14 @@ bool SpellChecker::NeedsAttention(std::string_view word) {
 }
 
 WordList& SpellChecker::Loaded(std::optional<WordList>& list, std::string_view listName) {
-  if (!list) list.emplace(dictDir_, listName);
+  if (!list) list.emplace(DirOf(listName), listName);
   return *list;
 }
 
 int SpellChecker::Add(std::optional<WordList>& list, std::string_view listName,
                       std::string_view word) {
-  int err = AddToWordList(dictDir_, listName, word);
+  int err = AddToWordList(DirOf(listName), listName, word);
+  if (err == 0 && listName == kIgnoreListName) KeepRunFile(ListPath(listName));
   if (err == 0 && list) list->Add(word);
   return err;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Everything the spell-check pass asks of the spell checker, for one caller:
-// the dictionary in DictDir, the caller's personal list and the ignore list of
-// this run. One object per pass; OpenDictionary starts each pass.
+// the dictionary in DictDir, the caller's personal list beside it, and the
+// ignore list of this run (IGNORE.DIC) in the node's own directory, so that
+// nodes sharing a home keep theirs apart. One object per pass;
+// OpenDictionary starts each pass.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +16,9 @@ namespace dv {
 
 class SpellChecker {
  public:
-  // dictDir ends with "/"; personalList is a list name (PersonalListName).
-  SpellChecker(std::string dictDir, std::string personalList);
+  // dictDir and ignoreDir end with "/" (ignoreDir absolute: the ignore list
+  // is removed on every way out); personalList is a list name (PersonalListName).
+  SpellChecker(std::string dictDir, std::string personalList, std::string ignoreDir);
 
   // Reads the index and opens the word file. A CannotOpen error is shown with
   // DictionaryNotice and ends the program with exit code 1; the others end it
@@ -41,14 +44,18 @@ class SpellChecker {
   int ReadFailure() const { return dictionary_.ReadFailure(); }
 
   const std::string& DictDir() const { return dictDir_; }
+  // Where the list of that name lies.
+  std::string ListPath(std::string_view listName) const;
   const std::string& PersonalList() const { return personalList_; }
   Dictionary& Words() { return dictionary_; }
 
  private:
+  const std::string& DirOf(std::string_view listName) const;
   WordList& Loaded(std::optional<WordList>& list, std::string_view listName);
   int Add(std::optional<WordList>& list, std::string_view listName, std::string_view word);
 
   std::string dictDir_;
+  std::string ignoreDir_;
   std::string personalList_;
   Dictionary dictionary_;
   std::optional<WordList> personalWords_;

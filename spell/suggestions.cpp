@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "spell/close_variants.h"
 #include "spell/word_lookup.h"
 
 namespace dv {
@@ -82,7 +83,12 @@ std::vector<std::string> SuggestReplacements(WordFinder& dictionary, std::string
   ExtraCharacter(word, list);
   MissingLetter(word, list);
   SwappedNeighbours(word, list);
-  return list.Take();
+  std::vector<std::string> entries = list.Take();
+  if (entries.size() < kFewSuggestions) {
+    for (auto& w : CloseVariants(dictionary, word, kShownSuggestions - entries.size(), entries))
+      entries.push_back(std::move(w));
+  }
+  return entries;
 }
 
 }  // namespace dv

@@ -6,9 +6,12 @@
 //   2. one character removed;
 //   3. one letter inserted between two characters (never at either end);
 //   4. two neighbouring characters swapped.
-// No ranking: the list is in order of generation, each word once (the first
+// These come first, in order of generation, each word once (the first
 // finding keeps its place), at most kMaxSuggestions entries. Variants of two
 // characters or fewer are always "known", as the lookup rules say.
+// When they make fewer than kFewSuggestions words, the closer variants of
+// CloseVariants (two changes, doubled letters, sound-alike spellings) follow,
+// closest first, up to kShownSuggestions entries in all.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,9 @@
 namespace dv {
 
 inline constexpr std::size_t kMaxSuggestions = 100;
+inline constexpr std::size_t kFewSuggestions = 5;
+// What the spell-check page has room for: two columns of 15.
+inline constexpr std::size_t kShownSuggestions = 30;
 
 // The letters tried in place of each small letter, in order ("" for others).
 std::string_view LetterAlternatives(char letter);

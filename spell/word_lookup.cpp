@@ -54,14 +54,17 @@ std::string LowerAscii(std::string_view word) {
   return lower;
 }
 
-bool IsKnownWord(WordFinder& dictionary, std::string_view word) {
-  if (word.size() <= 2) return true;
-  if (dictionary.FindInDictionary(word)) return true;
+KnownAs HowKnown(WordFinder& dictionary, std::string_view word) {
+  if (word.size() <= 2 || dictionary.FindInDictionary(word)) return KnownAs::Stored;
   std::string lower = LowerAscii(word);
-  if (lower != word && dictionary.FindInDictionary(lower)) return true;
+  if (lower != word && dictionary.FindInDictionary(lower)) return KnownAs::Stored;
   for (const auto& base : MakeStemCandidates(lower))
-    if (dictionary.FindInDictionary(base)) return true;
-  return false;
+    if (dictionary.FindInDictionary(base)) return KnownAs::ByEnding;
+  return KnownAs::Unknown;
+}
+
+bool IsKnownWord(WordFinder& dictionary, std::string_view word) {
+  return HowKnown(dictionary, word) != KnownAs::Unknown;
 }
 
 std::string SplitWords(std::string_view lineText) {

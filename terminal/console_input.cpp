@@ -5,10 +5,13 @@
 
 #include <cerrno>
 
+#include "terminal/line_codec.h"
+
 namespace dv {
 
 namespace {
 constexpr int kButtonBit[3] = {1, 4, 2};  // left, middle, right as the BIOS counts them
+constexpr int kAltOnly = 8;                // the BIOS Alt bit
 }
 
 ConsoleInput::ConsoleInput(int fd, bool local, bool utf8) : fd_(fd), local_(local), decoder_(local, utf8) {}
@@ -16,6 +19,11 @@ ConsoleInput::ConsoleInput(int fd, bool local, bool utf8) : fd_(fd), local_(loca
 void ConsoleInput::SetHotKeys(int chatMask, int shellMask) {
   chatMask_ = chatMask;
   shellMask_ = shellMask;
+}
+
+void ConsoleInput::SetCallerLine(LineCodec* codec, std::function<void(std::string_view)> reply) {
+  codec_ = codec;
+  reply_ = std::move(reply);
 }
 
 ByteSource::Status ConsoleInput::ReadReady(std::string& out) {
@@ -27,19 +35,30 @@ ByteSource::Status ConsoleInput::ReadReady(std::string& out) {
   ssize_t n = ::read(fd_, buf, sizeof buf);
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return Status::Open;
   if (n <= 0) return Status::HungUp;  // end of file, EIO of a hung-up terminal
+  std::string_view chunk(buf, std::size_t(n));
+  std::string lineKeys, replies;
+  if (codec_) {
+    codec_->Decode(chunk, lineKeys, replies);
+    if (!replies.empty() && reply_) reply_(replies);
+    chunk = lineKeys;
+  }
   std::vector<DecodedKey> keys;
   std::vector<MouseReport> mice;
-  decoder_.Decode(std::string_view(buf, std::size_t(n)), keys, mice);
+  decoder_.Decode(chunk, keys, mice);
   for (const DecodedKey& k : keys) Deliver(k, out);
   for (const MouseReport& m : mice) Record(m);
   return Status::Open;
 }
 
-// A key carrying every modifier of a hot key's mask is that hot key, not a key.
+// A key carrying every modifier of a hot key's mask is that hot key, not a
+// key. A key whose Alt is only an ESC in front of it stands for Alt alone.
 void ConsoleInput::Deliver(const DecodedKey& key, std::string& out) {
   if (local_ && key.Modifiers) {
-    bool chat = chatMask_ && (key.Modifiers & chatMask_) == chatMask_;
-    bool shell = shellMask_ && (key.Modifiers & shellMask_) == shellMask_;
+    auto carries = [&](int mask) {
+      if (!mask || (key.Modifiers & mask) != mask) return false;
+      return !key.AltPrefix || mask == kAltOnly;
+    };
+    bool chat = carries(chatMask_), shell = carries(shellMask_);
     if (chat) hotKeys_ |= chatMask_;
     if (shell) hotKeys_ |= shellMask_;
     if (chat || shell) return;

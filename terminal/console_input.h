@@ -5,6 +5,8 @@
 // as pointer state.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "terminal/byte_source.h"
@@ -12,6 +14,8 @@
 #include "terminal/pointer.h"
 
 namespace dv {
+
+class LineCodec;
 
 class ConsoleInput final : public ByteSource, public PointerSource {
  public:
@@ -21,6 +25,10 @@ class ConsoleInput final : public ByteSource, public PointerSource {
 
   // Shift masks (BIOS bits) of the chat and shell hot keys; 0 = none.
   void SetHotKeys(int chatMask, int shellMask);
+  // When these streams are the caller's line: what the line does to the
+  // bytes read (telnet, Enter folded), and where its protocol answers go.
+  void SetCallerLine(LineCodec* codec, std::function<void(std::string_view)> reply);
+
   // The hot keys pressed since the last call, as their masks ORed together.
   int TakeHotKeys() { return std::exchange(hotKeys_, 0); }
 
@@ -39,6 +47,8 @@ class ConsoleInput final : public ByteSource, public PointerSource {
   int fd_;
   bool local_;
   KeyDecoder decoder_;
+  LineCodec* codec_ = nullptr;
+  std::function<void(std::string_view)> reply_;
   int chatMask_ = 0, shellMask_ = 0, hotKeys_ = 0;
   std::array<ButtonReport, 3> presses_{}, releases_{};
   ButtonReport status_{};

@@ -1,6 +1,5 @@
 #include "terminal/console_writer.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +9,8 @@
 #include "common/console.h"
 #include "common/text.h"
 #include "terminal/cp437.h"
+#include "terminal/line_codec.h"
+#include "terminal/line_output.h"
 
 namespace dv {
 
@@ -36,12 +37,20 @@ bool WantsUtf8(int fd) {
 ConsoleWriter::ConsoleWriter(int fd, bool utf8, std::function<void()> onFailure)
     : fd_(fd), utf8_(utf8), onFailure_(std::move(onFailure)) {}
 
+void ConsoleWriter::SetCallerLine(const LineCodec* codec, int stallMs, std::function<void()> onStall) {
+  codec_ = codec;
+  stallMs_ = stallMs;
+  onStall_ = std::move(onStall);
+}
+
 void ConsoleWriter::Write(std::string_view bytes) {
   if (failed_) return;
-  if (utf8_)
-    pending_ += Cp437ToUtf8(bytes);
-  else
-    pending_.append(bytes);
+  std::string shown = utf8_ ? Cp437ToUtf8(bytes) : std::string(bytes);
+  pending_ += codec_ ? codec_->Encode(shown) : shown;
+}
+
+void ConsoleWriter::WriteProtocol(std::string_view bytes) {
+  if (!failed_) pending_.append(bytes);
 }
 
 void ConsoleWriter::WriteCell(std::uint8_t ch) {
@@ -53,22 +62,13 @@ void ConsoleWriter::WriteCell(std::uint8_t ch) {
 }
 
 void ConsoleWriter::Flush() {
-  std::size_t done = 0;
-  while (!failed_ && done < pending_.size()) {
-    ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
-    if (n > 0) {
-      done += std::size_t(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd p{fd_, POLLOUT, 0};  // the terminal is slow: wait, lose nothing
-      ::poll(&p, 1, 1000);
-    } else {
-      failed_ = true;
-    }
-  }
+  if (failed_ || pending_.empty()) return;
+  DrainResult r = DrainTo(fd_, pending_, stallMs_);
+  if (r == DrainResult::Done) return;
+  failed_ = true;  // from now on everything is dropped
   pending_.clear();
-  if (failed_ && onFailure_) std::exchange(onFailure_, nullptr)();
+  std::function<void()>& handler = r == DrainResult::Stalled ? onStall_ : onFailure_;
+  if (handler) std::exchange(handler, nullptr)();
 }
 
 }  // namespace dv

@@ -9,6 +9,8 @@
 
 namespace dv {
 
+class LineCodec;
+
 // Whether standard output wants UTF-8: DARIVIDI_CHARSET=utf8 or cp437 decides;
 // otherwise a terminal whose locale (LC_ALL, LC_CTYPE, LANG, first one set)
 // names UTF-8.
@@ -22,8 +24,15 @@ class ConsoleWriter {
   ConsoleWriter(const ConsoleWriter&) = delete;
   ConsoleWriter& operator=(const ConsoleWriter&) = delete;
 
+  // When these streams are the caller's line (no device, no LOCAL): the
+  // line's codec (telnet), and the stall limit with what happens when a
+  // caller reads nothing for that long (`stallMs` < 0: no limit).
+  void SetCallerLine(const LineCodec* codec, int stallMs, std::function<void()> onStall);
+
   // CP437 bytes; escape sequences pass unchanged (they are ASCII).
   void Write(std::string_view bytes);
+  // Protocol bytes for the caller's line, sent as they are.
+  void WriteProtocol(std::string_view bytes);
   // One screen cell's character: control bytes as their pictures on a UTF-8
   // terminal, as '?' on another (they must not act as controls there).
   void WriteCell(std::uint8_t ch);
@@ -37,6 +46,9 @@ class ConsoleWriter {
   bool failed_ = false;
   std::string pending_;
   std::function<void()> onFailure_;
+  const LineCodec* codec_ = nullptr;
+  int stallMs_ = -1;
+  std::function<void()> onStall_;
 };
 
 }  // namespace dv

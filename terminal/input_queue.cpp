@@ -76,6 +76,11 @@ void InputQueues::StuffInput(std::string_view text) {
   MoveStuffed();
 }
 
+std::size_t InputQueues::StuffRoom() const {
+  std::size_t free = std::size_t(ByteQueue::kCapacity - 1 - input_.Size());
+  return free > stuffed_.size() ? free - stuffed_.size() : 0;
+}
+
 void InputQueues::StuffLocalKey(std::uint8_t character, std::uint8_t scanCode) {
   std::string key(1, char(character));
   if (character == 0) key += char(scanCode);

@@ -37,6 +37,9 @@ class InputQueues {
   // ahead of anything newer. What does not fit now is held and follows as
   // room is made, so a long keyboard macro is never cut or mixed.
   void StuffInput(std::string_view text);
+  // Bytes StuffInput can still take at once: the queue's free places less
+  // the stuffed bytes still waiting for one.
+  std::size_t StuffRoom() const;
   // A keystroke as the BIOS keyboard would give it back: the character, and
   // after a character 0 its scan code.
   void StuffLocalKey(std::uint8_t character, std::uint8_t scanCode);
@@ -45,6 +48,8 @@ class InputQueues {
   void RemoveKeyboardHook();
   bool KeyboardKeyAvailable();
   std::uint8_t ReadKeyboardByte();
+  // Sleeps until some source may have input (nothing is read).
+  void WaitForInput();
 
   // Descriptors to sleep on while waiting for input.
   std::vector<int> Descriptors() const;
@@ -57,7 +62,6 @@ class InputQueues {
   };
   void MoveStuffed();
   bool MovePending(Slot& slot);
-  void WaitForInput();
 
   Clock& clock_;
   std::vector<Slot> sources_;

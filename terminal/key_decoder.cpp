@@ -120,16 +120,16 @@ std::size_t KeyDecoder::DecodeEscape(std::string_view s, std::vector<DecodedKey>
     return 3;
   }
   if (next != '[') {  // Alt+key
+    DecodedKey key{std::string(1, char(next)), next < 32 ? kAlt | kCtrl : kAlt, true};
     if (next >= 'a' && next <= 'z')
-      keys.push_back({std::string{'\0', char(kLetterScan[next - 'a'])}, kAlt});
+      key.Bytes = std::string{'\0', char(kLetterScan[next - 'a'])};
     else if (next >= 'A' && next <= 'Z')
-      keys.push_back({std::string{'\0', char(kLetterScan[next - 'A'])}, kAlt | kShift});
+      key = {std::string{'\0', char(kLetterScan[next - 'A'])}, kAlt | kShift, true};
     else if (next >= '1' && next <= '9')
-      keys.push_back({std::string{'\0', char(120 + next - '1')}, kAlt});
+      key.Bytes = std::string{'\0', char(120 + next - '1')};
     else if (next == '0')
-      keys.push_back({std::string{'\0', char(129)}, kAlt});
-    else
-      keys.push_back({std::string(1, char(next)), next < 32 ? kAlt | kCtrl : kAlt});
+      key.Bytes = std::string{'\0', char(129)};
+    keys.push_back(std::move(key));
     return 2;
   }
   if (s.size() >= 3 && s[2] == '[') {  // Linux console F1-F5: ESC [ [ A..E

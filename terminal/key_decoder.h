@@ -22,6 +22,10 @@ namespace dv {
 struct DecodedKey {
   std::string Bytes;
   int Modifiers = 0;
+  // Alt known only from the ESC in front of the key: a terminal sends the
+  // same for Alt+Ctrl+X as for Esc followed by Ctrl-X, so such a key stands
+  // for a combination of Alt alone.
+  bool AltPrefix = false;
 };
 
 struct MouseReport {

@@ -70,22 +70,29 @@ std::uint8_t Terminal::ReadKeyByte(Wait wait) {
 
 // Runs chat or the shell when their combination is held. Chat restarts the
 // idle measure; time spent in the shell counts as idle. True when one ran.
+// Inside one of them the hot keys do nothing, and those pressed meanwhile
+// are dropped, so that leaving a chat does not open it again.
 bool Terminal::RunHotKeys(bool& warned) {
   if (!options_.LocalOnlyActive() || (!options_.ChatKey && !options_.DosKey)) return false;
   int held = console_ ? console_->TakeHotKeys() : 0;
+  if (hotKeyRunning_) return false;
   if (hooks_.ShiftState)
     if (std::optional<int> state = hooks_.ShiftState()) held |= *state;
+  auto run = [&](int mask, const std::function<void()>& hook) {
+    if (!mask || (held & mask) != mask || !hook) return false;
+    hotKeyRunning_ = true;  // a failure inside ends the run, so no guard is needed
+    hook();
+    hotKeyRunning_ = false;
+    if (console_) console_->TakeHotKeys();
+    return true;
+  };
   bool ran = false;
-  if (options_.ChatKey && (held & options_.ChatKey) == options_.ChatKey && hooks_.RunChat) {
-    hooks_.RunChat();
+  if (run(options_.ChatKey, hooks_.RunChat)) {
     lastKeyTime_ = SecondsSinceMidnight();
     warned = false;
     ran = true;
   }
-  if (options_.DosKey && (held & options_.DosKey) == options_.DosKey && hooks_.RunShell) {
-    hooks_.RunShell();
-    ran = true;
-  }
+  if (run(options_.DosKey, hooks_.RunShell)) ran = true;
   return ran;
 }
 

@@ -28,10 +28,14 @@ struct TerminalOptions {
   int DosKey = 0;                // DOSKEY shift mask
   ColourMap Colours = DefaultColourMap();
   std::string HostKeysPath;      // DARIVIDI_HOSTKEYS: file or FIFO for the host's keystrokes
+  bool Telnet = false;           // DARIVIDI_TELNET=1: a caller on our standard streams speaks telnet
+  // A caller's device is attached and serving (set by the Terminal when it
+  // is given one; never only because COMPORT says there is a port).
+  bool CallerLineActive = false;
 
   // The operator's local features (macros, hot keys, PC keys, mouse, local-only
   // text) exist only when someone other than the caller sits at the console.
-  bool CallerDeviceActive() const { return ComPort > 0 && !DirectVideo; }
+  bool CallerDeviceActive() const { return CallerLineActive; }
   bool LocalOnlyActive() const { return CallerDeviceActive() || Local; }
 };
 

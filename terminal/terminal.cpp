@@ -6,13 +6,19 @@
 #include "common/console.h"
 #include "common/exit.h"
 #include "common/fatal.h"
+#include "common/line_state.h"
 
 namespace dv {
 
 namespace {
+// How long a caller may go without reading before the run is given up, when
+// ABORTTIME is off: the shipped ABORTTIME.
+constexpr int kStallWithoutAbortTimeMs = 600'000;
+
 OutputDevice& ChooseDevice(const TerminalIo& io, bool directVideo, LocalVideo& video,
-                           OutputDevice& stdoutDevice) {
+                           OutputDevice& stdoutDevice, CallerLine* line) {
   if (io.device) return *io.device;
+  if (line) return *line;
   return directVideo ? static_cast<OutputDevice&>(video) : stdoutDevice;
 }
 
@@ -30,15 +36,35 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
       screen_(options_.ScreenRows, options_.Colours),
       video_(screen_, writer_, options_.DirectVideo),
       stdoutDevice_(screen_, writer_),
-      output_(ChooseDevice(io, options_.DirectVideo, video_, stdoutDevice_),
+      callerLine_(std::move(io.callerLine)),
+      output_(ChooseDevice(io, options_.DirectVideo, video_, stdoutDevice_, callerLine_.get()),
               options_.DirectVideo ? OutputMode::LocalDirect : OutputMode::Terminal,
               options_.PassColourCodes, options_.Colours, &video_),
       input_(clock_),
       inFd_(io.inFd) {
+  int stallMs = options_.AbortTime > 0 ? options_.AbortTime * 1000 : kStallWithoutAbortTimeMs;
+  if (callerLine_) {
+    options_.CallerLineActive = true;
+    callerLine_->SetLocalCopy(&stdoutDevice_);
+    callerLine_->SetStallLimit(stallMs, [this] { EndIdle(); });
+    callerLine_->SetHangUpHandler([this] { Exit(1); });
+    input_.AddSource(*callerLine_);
+  } else if (io.console && !options_.LocalOnlyActive()) {
+    // The standard streams are the caller's: bounded, non-blocking output,
+    // Enter folded, and telnet when the host says so.
+    stdioCodec_ = std::make_unique<LineCodec>(options_.Telnet, false);
+    writer_.SetCallerLine(stdioCodec_.get(), stallMs, [this] { EndIdle(); });
+    MakeNonBlocking(io.outFd);
+  }
   if (io.console) {
     // A terminal that wants UTF-8 shown also sends it.
     console_ = std::make_unique<ConsoleInput>(io.inFd, options_.LocalOnlyActive(), writer_.Utf8());
     console_->SetHotKeys(options_.ChatKey, options_.DosKey);
+    if (stdioCodec_)
+      console_->SetCallerLine(stdioCodec_.get(), [this](std::string_view replies) {
+        writer_.WriteProtocol(replies);
+        writer_.Flush();
+      });
     input_.AddSource(*console_);
   }
   input_.SetHangUpHandler([this](ByteSource& s) { OnHangUp(s); });
@@ -63,9 +89,39 @@ void Terminal::StartMouse() {
   pointer_ = console_.get();
 }
 
-void Terminal::AttachCallerLine(OutputDevice& line, ByteSource& source) {
-  output_.SetDevice(line);
-  input_.AddSource(source);
+void Terminal::LendConsole() {
+  output_.Flush();
+  if (pointer_) video_.SetMouseReporting(false);
+  LeaveRawMode();
+}
+
+void Terminal::TakeBackConsole() {
+  dv::EnterRawMode(inFd_);
+  if (pointer_) video_.SetMouseReporting(true);
+}
+
+std::optional<int> Terminal::StartCallerLine(int waitRowsMs) {
+  const LineCodec* codec = callerLine_ ? &callerLine_->Codec() : stdioCodec_.get();
+  if (!codec || !codec->Telnet()) return std::nullopt;
+  if (callerLine_) {
+    callerLine_->SendRaw(codec->Greeting());
+  } else {
+    writer_.WriteProtocol(codec->Greeting());
+    writer_.Flush();
+  }
+  std::int64_t end = clock_.MillisecondsSinceMidnight() + waitRowsMs;
+  for (;;) {
+    input_.FillInputQueue();
+    std::int64_t left = end - clock_.MillisecondsSinceMidnight();
+    if (codec->WindowRows() || left <= 0 || left > waitRowsMs) break;  // (or midnight passed)
+    clock_.WaitReadable(input_.Descriptors(), int(left));
+  }
+  return codec->WindowRows();
+}
+
+std::optional<int> Terminal::CallerWindowRows() const {
+  const LineCodec* codec = callerLine_ ? &callerLine_->Codec() : stdioCodec_.get();
+  return codec ? codec->WindowRows() : std::nullopt;
 }
 
 // The local keyboard going away while a caller is on another line only

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/clock.h"
+#include "terminal/caller_line.h"
 #include "terminal/console_input.h"
 #include "terminal/console_writer.h"
 #include "terminal/input_queue.h"
@@ -29,6 +30,9 @@ struct TerminalIo {
   bool console = true;                 // read the local keyboard from inFd
   OutputDevice* device = nullptr;      // replaces the device InitOutput would choose
   std::optional<bool> utf8;            // unset: WantsUtf8(outFd)
+  // The caller's device, when one is open: it becomes the device under the
+  // output filter (copying to the standard output) and an input source.
+  std::unique_ptr<CallerLine> callerLine;
 };
 
 // What MatchKeySequence decides. `Exact`: some entry equals the sequence.
@@ -60,10 +64,18 @@ class Terminal {
   // Mouse reporting on the local terminal, when MOUSE is on and the operator
   // is local; the pointer then feeds the key wait.
   void StartMouse();
+  // The local console lent to another program (a shell): output flushed, the
+  // mouse reports off and the modes found at start-up back; and taken back:
+  // raw mode and the mouse again (the caller repaints the screen).
+  void LendConsole();
+  void TakeBackConsole();
 
-  // A caller line (FOSSIL or serial device): output goes to `line`, which
-  // copies each byte to StdoutDevice(); its bytes are read through `source`.
-  void AttachCallerLine(OutputDevice& line, ByteSource& source);
+  // Opens the conversation on the caller's line (the telnet option requests)
+  // and, when `waitRowsMs` > 0 and the line can report it, waits that long
+  // for the caller's window height. Keys typed meanwhile stay queued.
+  std::optional<int> StartCallerLine(int waitRowsMs);
+  // The caller's window height as last reported on the line.
+  std::optional<int> CallerWindowRows() const;
   OutputDevice& StdoutDevice() { return stdoutDevice_; }
 
   OutputStream& Output() { return output_; }
@@ -97,6 +109,9 @@ class Terminal {
 
   bool KeyArrived() const { return keyArrived_; }
   bool LastKeyLocal() const { return lastKeyLocal_; }
+  // The last key came from the operator: the local keyboard, at a console
+  // that is not the caller's.
+  bool LastKeyByOperator() const { return options_.LocalOnlyActive() && lastKeyLocal_; }
   bool MouseClicked() const { return mouseClicked_; }
   void SetMouseClicked(bool clicked) { mouseClicked_ = clicked; }
   int MouseColumn() const { return mouseCol_; }
@@ -117,6 +132,7 @@ class Terminal {
   std::uint8_t ReadKeyByte(Wait wait);
   bool RunHotKeys(bool& warned);
   int SleepLimitMs(bool warned) const;
+  // Clears the screen, shows string 132 and ends the run unsaved.
   void EndIdle();
   void OnHangUp(ByteSource& source);
   // The bytes of one key press being collected: the last one read, and
@@ -138,6 +154,8 @@ class Terminal {
   LocalScreen screen_;
   LocalVideo video_;
   class StdoutDevice stdoutDevice_;
+  std::unique_ptr<CallerLine> callerLine_;
+  std::unique_ptr<LineCodec> stdioCodec_;  // the standard streams are the caller's telnet line
   OutputStream output_;
   InputQueues input_;
   std::unique_ptr<ConsoleInput> console_;
@@ -147,6 +165,7 @@ class Terminal {
 
   bool keyArrived_ = true;
   bool lastKeyLocal_ = false;
+  bool hotKeyRunning_ = false;  // a chat or shell opened by a hot key is running
   int lastKeyTime_ = 0;
   bool mouseClicked_ = false;
   int mouseCol_ = 1, mouseRow_ = 1;

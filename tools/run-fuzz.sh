@@ -26,6 +26,7 @@ seed fuzz_help "$root"/data/DARIVIDI.HLP
 seed fuzz_dropfile
 seed fuzz_dictionary
 seed fuzz_keys
+seed fuzz_telnet
 
 status=0
 touch "$build/.fuzz-start"  # crashes are counted from this run only

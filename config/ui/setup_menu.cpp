@@ -45,11 +45,11 @@ class Setup {
 };
 
 std::string Setup::ItemValue(char item) {
-  MessageBuffer& b = ed_.B();
+  const WindowView& view = ed_.View;
   switch (item) {
     case 'A': return LayoutName(ed_.GetString(kLayoutNames), pref_.PrefLayout + 1);
     case 'B':
-      return Decimal(pref_.PrefRows) + (pref_.PrefRows == 0 ? " (" + Decimal(b.ScreenRows) + ")" : "");
+      return Decimal(pref_.PrefRows) + (pref_.PrefRows == 0 ? " (" + Decimal(view.ScreenRows) + ")" : "");
     case 'C': return ed_.GetString(pref_.PrefOverwrite == 0 ? 94 : 95);
     case 'D': return Decimal(pref_.PrefEscapeWait > 0 ? pref_.PrefEscapeWait : ed_.Set.ESCTICKS / 100);
     case 'E': return UpperTrim(ed_.BindingsName);
@@ -81,21 +81,20 @@ void Setup::ChooseLayout() {
   out_.Write("\x03" "2Choice > [ABCDEQ] ");
   char key = char(ReadChoiceEcho(ed_.T(), KeySet("ABCDEQ")));
   if (key == 'Q') return;
-  MessageBuffer& b = ed_.B();
-  b.SetLayout(key - 'A');
-  pref_.PrefLayout = std::uint8_t(b.ScreenLayout);
+  ed_.View.SetLayout(key - 'A');
+  pref_.PrefLayout = std::uint8_t(ed_.View.ScreenLayout);
 }
 
 void Setup::ChooseRows() {
-  MessageBuffer& b = ed_.B();
+  WindowView& view = ed_.View;
   out_.NewLine();
-  Line(ed_.GetString(92) + " \x03" "1" + Decimal(b.ScreenRows) + "\x03" "5 rows high.");
-  out_.Write(ed_.GetString(93) + "  [" + Decimal(b.ScreenRows) + "] ");
+  Line(ed_.GetString(92) + " \x03" "1" + Decimal(view.ScreenRows) + "\x03" "5 rows high.");
+  out_.Write(ed_.GetString(93) + "  [" + Decimal(view.ScreenRows) + "] ");
   std::string typed;
   ReadLine(ed_.T(), typed, 2);
-  int rows = RowsAnswer(typed, b.ScreenRows);
+  int rows = RowsAnswer(typed, view.ScreenRows);
   pref_.PrefRows = std::uint8_t(rows);
-  SetScreenRows(ed_.T(), b, rows);
+  SetScreenRows(ed_.T(), view, rows);
 }
 
 void Setup::ChooseEscapeWait() {

@@ -15,15 +15,10 @@ constexpr int kReservedLines = 5;
 
 // The cursor goes to the first line after the message, three lines below the
 // window's top where the buffer allows.
-void PlaceCursorAfterMessage(MessageBuffer& b) {
+void PlaceCursorAfterMessage(MessageBuffer& b, WindowView& view) {
   b.CurLine = std::min(b.LastLine + 1, b.MaxLines());
   b.CurCol = 1;
-  b.TopLine = std::max(b.CurLine - 3, 1);
-  b.BottomLine = b.TopLine + b.WindowHeight;
-  if (b.BottomLine > b.MaxLines()) {
-    b.BottomLine = b.MaxLines();
-    b.TopLine = std::max(b.BottomLine - b.WindowHeight, 1);
-  }
+  view.ShowFrom(std::max(b.CurLine - 3, 1), b.MaxLines());
 }
 }  // namespace
 
@@ -47,7 +42,7 @@ void QuoteCommand(Editor& ed, bool fromSlashLine) {
   if (outcome.Written) {
     LoadMessage(ed, kQuotesOutFile, b.CurLine);
     ed.Out().ClearScreen();
-    PlaceCursorAfterMessage(b);
+    PlaceCursorAfterMessage(b, ed.View);
     EraseFile(kQuotesOutFile);
   }
   ed.Screen->FullRedraw();

@@ -46,9 +46,12 @@ bool StopKeyTyped(Editor& ed) {
   return key == ' ' || key == 'Q';
 }
 
-// Examines every word of line n, the pass's position being CurCol of CurLine.
-// False when the caller quit in the dialogue.
-bool CheckLine(Editor& ed, SpellChecker& checker, int n) {
+constexpr int kNothingQuestioned = 148;
+
+// Examines every word of line n, the pass's position being CurCol of CurLine,
+// counting the words put to the caller. False when the caller quit in the
+// dialogue.
+bool CheckLine(Editor& ed, SpellChecker& checker, int n, int& questionedWords) {
   MessageBuffer& b = ed.B();
   b.CurLine = n;
   b.CurCol = 1;
@@ -61,6 +64,7 @@ bool CheckLine(Editor& ed, SpellChecker& checker, int n) {
     CheckDictionaryRead(ed, checker);
     WordOutcome outcome;
     if (questioned) {
+      ++questionedWords;
       outcome = AskAboutWord(ed, checker, n, *word);
       if (outcome.Stop) return false;
       split = SplitWords(b.Line(n).Text());
@@ -73,12 +77,12 @@ bool CheckLine(Editor& ed, SpellChecker& checker, int n) {
 enum class PassEnd { Finished, Quit, Interrupted };
 
 // LastLine is read again before every line: corrections may add lines.
-PassEnd CheckMessage(Editor& ed, SpellChecker& checker) {
+PassEnd CheckMessage(Editor& ed, SpellChecker& checker, int& questionedWords) {
   MessageBuffer& b = ed.B();
   for (int n = 1; n <= b.LastLine; ++n) {
     if (StopKeyTyped(ed)) return PassEnd::Interrupted;
     ShowLineNumber(ed, n);
-    if (!CheckLine(ed, checker, n)) return PassEnd::Quit;
+    if (!CheckLine(ed, checker, n, questionedWords)) return PassEnd::Quit;
   }
   return PassEnd::Finished;
 }
@@ -86,14 +90,16 @@ PassEnd CheckMessage(Editor& ed, SpellChecker& checker) {
 }  // namespace
 
 void SpellCheckMessage(Editor& ed) {
-  SpellChecker checker(ed.DictDir, PersonalListName(ed.Set.PERSONALDICT, ed.Door.UserNumber));
+  SpellChecker checker(ed.DictDir, PersonalListName(ed.Set.PERSONALDICT, ed.Door.UserNumber), ed.WorkDir);
   if (auto error = checker.OpenDictionary()) EndForDictionary(ed, *error);
   MessageBuffer& b = ed.B();
   const int startLine = b.CurLine, startCol = b.CurCol;
+  int questionedWords = 0;
+  PassEnd end;
   {
     QuietKeyHooks quiet(ed.T().Hooks());
     DrawSpellPage(ed);
-    PassEnd end = CheckMessage(ed, checker);
+    end = CheckMessage(ed, checker, questionedWords);
     if (end == PassEnd::Interrupted) {
       b.CurLine = startLine;
       b.CurCol = startCol;
@@ -104,6 +110,10 @@ void SpellCheckMessage(Editor& ed) {
     }
   }
   ed.Screen->FullRedraw();
+  // A pass that put no word to the caller would otherwise look as if it had
+  // not run at all.
+  if (end == PassEnd::Finished && questionedWords == 0)
+    ed.Status->ShowStatusUntilKey(ed.GetString(kNothingQuestioned));
 }
 
 }  // namespace dv

@@ -6,6 +6,7 @@
 #include "screen/screen_host.h"
 #include "spell/ui/spell_failure.h"
 #include "spell/ui/spell_page.h"
+#include "spell/suggestions.h"
 #include "spell/word_lists.h"
 #include "spell/word_replacement.h"
 #include "terminal/prompts.h"
@@ -15,8 +16,6 @@ namespace dv {
 namespace {
 
 constexpr int kFieldLength = 50;
-// Two columns of 15 on the page; the rest of a longer list is not offered.
-constexpr int kShownSuggestions = 30;
 constexpr int kSuggestionWidth = 35;
 
 class WordDialogue {
@@ -65,7 +64,7 @@ WordOutcome WordDialogue::Run() {
   }
   if (!correction_.text.empty()) Replace();
   out_.SetColour('0');
-  if (maxRow_ > ed_.B().ScreenRows) {  // the dialogue ran off the bottom and scrolled the page
+  if (maxRow_ > ed_.View.ScreenRows) {  // the dialogue ran off the bottom and scrolled the page
     DrawSpellPage(ed_);
     ShowLineNumber(ed_, line_);
     out_.SetColour('0');
@@ -91,7 +90,7 @@ void WordDialogue::ShowWord() {
 }
 
 void WordDialogue::AddTo(std::string_view listName, int err) {
-  if (err) EndForFileError(ed_, "Could not write to", WordListPath(checker_.DictDir(), listName), err);
+  if (err) EndForFileError(ed_, "Could not write to", checker_.ListPath(listName), err);
 }
 
 void WordDialogue::Ignore() {
@@ -142,7 +141,7 @@ void WordDialogue::ChooseSuggestion() {
 // Suggestion j goes to row (j mod 15) + 7 of column ((j - 1) div 15) * 40 + 1,
 // so the fifteenth of a column shares row 7 with the choice prompt.
 int WordDialogue::ShowSuggestions(const std::vector<std::string>& list) {
-  int count = std::min(int(list.size()), kShownSuggestions);
+  int count = std::min(int(list.size()), int(kShownSuggestions));
   if (count == 0) {
     out_.Write("\x03" "2none1\x03" "0");
     out_.NewLine();
@@ -173,7 +172,7 @@ bool WordDialogue::ReadAnswer(const std::vector<std::string>& list, int count) {
   LineRecord field;
   int pos = 1;
   bool entered = EditField(*ed_.Edit, field_, field, out_.CurrentColumn(),
-                           std::min(out_.CurrentRow(), ed_.B().ScreenRows), pos, kFieldLength, true);
+                           std::min(out_.CurrentRow(), ed_.View.ScreenRows), pos, kFieldLength, true);
   outcome_.Stay = true;
   correction_ = {};
   if (!entered) return true;  // left with the menu key: the word is shown again
@@ -207,7 +206,7 @@ void WordDialogue::Replace() {
     return;
   }
   maxRow_ += 1;
-  out_.MoveCursor(1, std::min(maxRow_, ed_.B().ScreenRows));
+  out_.MoveCursor(1, std::min(maxRow_, ed_.View.ScreenRows));
   out_.Write("\x03" "6No More Lines Left.\a\x03" "0 ");
   Pause(ed_.T());
 }

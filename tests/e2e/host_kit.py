@@ -4,8 +4,11 @@ editor that is opened, looked at and left again.
 """
 import os
 import re
+import time
 
-from harness import HOME, Session
+import pexpect
+
+from harness import HOME, ROOT, Session
 
 STANDARD_ARGS = ["MSG.TXT", "79", "25", "200"]
 # A LINES value whose entries tell the security levels apart on the screen:
@@ -87,3 +90,39 @@ def type_last_line(s, text):
 
 def message_line(s):
     return s.row(s.rows)
+
+
+def wait_until(test, timeout=10.0):
+    """Waits until test() is true (files a program or its child writes)."""
+    end = time.time() + timeout
+    while not test():
+        if time.time() > end:
+            raise AssertionError("timed out")
+        time.sleep(0.05)
+
+
+def use_shell_script(s, script):
+    """Makes `script` (sh text; $W is the work directory) the run's shell:
+    SHELL names it and COMSPEC is unset. For a Session's setup."""
+    path = os.path.join(s.tmp, "shell.sh")
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\nW='%s'\n%s\n" % (s.work, script))
+    os.chmod(path, 0o755)
+    s.env.pop("COMSPEC", None)
+    s.env["SHELL"] = path
+
+
+class ScriptSession(Session):
+    """A run of one of the sample host scripts of extras/ in the pty, from the
+    work directory, with DARIVIDI naming the copied home's editor (or the one
+    given in `env`)."""
+
+    def __init__(self, script, args=(), **kw):
+        self.script = os.path.join(ROOT, "extras", script)
+        super().__init__(args=args, **kw)
+
+    def start(self):
+        self.env.setdefault("DARIVIDI", os.path.join(self.home, "darividi"))
+        self.child = pexpect.spawn("/bin/sh", [self.script] + self.args, cwd=self.work, env=self.env,
+                                   dimensions=(self.rows, self.cols), timeout=10)
+        return self

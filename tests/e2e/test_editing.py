@@ -47,11 +47,13 @@ class WrapAtWidthTen(unittest.TestCase):
             typed(s, "Y")
             s.send(SAVE_NOW)
             self.assertEqual(s.wait_exit(), 0)
+            # A line broken inside a word is written without a line end, so
+            # the host gets the word whole.
             self.assertEqual(s.read("MSG.TXT"),
                              b"aaaa bbbb\x01\r\nc\r\n"
-                             b"aaaaaaaaaa\x01\r\nx\r\n"
+                             b"aaaaaaaaaax\r\n"
                              b"aaaa bbbbb\x01\r\nz\r\n"
-                             b"ab cdXY\x01\r\nefghi jk\r\n")
+                             b"ab cdXYefghi jk\r\n")
 
 
 class JoinAndReflow(unittest.TestCase):

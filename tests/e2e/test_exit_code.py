@@ -11,7 +11,7 @@ import tempfile
 import time
 import unittest
 
-from harness import HOME
+from harness import HOME, Session
 from host_kit import STANDARD_ARGS, open_editor, settings
 
 OLD = b"the message as the host left it\r\n"
@@ -25,6 +25,23 @@ class IdleAbort(unittest.TestCase):
             s.send("typed ")
             self.assertEqual(s.wait_exit(timeout=10), 1)
             self.assertEqual(s.read("MSG.TXT"), OLD)
+
+
+class KeyTableWithoutAWayOut(unittest.TestCase):
+    def test_refused_at_start_before_the_message_is_touched(self):
+        # An empty DEFAULT.KEY, and one cut off before any exit binding.
+        for text in ("", "DESCRIPTION: [cut off]\r\n\r\n:CursorUp:\r\n^[[A\r\n"):
+            with self.subTest(text=text):
+                s = Session(args=STANDARD_ARGS, start=False)
+                try:
+                    s.write("MSG.TXT", OLD)
+                    s.write("CONFIG/DEFAULT.KEY", text, where="home")
+                    s.start()
+                    self.assertEqual(s.wait_exit(), 1)
+                    self.assertIn("DEFAULT.KBD has no key that leaves the editor.", s.text())
+                    self.assertEqual(s.read("MSG.TXT"), OLD)
+                finally:
+                    s.close()
 
 
 class HostSignals(unittest.TestCase):

@@ -7,8 +7,8 @@ from editing_session import (ABORT, MENU, MENU_PROMPT, SAVE, SAVE_NOW, editor, q
                              typed, user_record)
 from harness import KEY
 
-PROMPT_WITH_TAG = "(A)bort (S)ave (R)esume (D)efaults (C)heck spelling (T)agline [ASRDCT] >"
-PROMPT_NO_TAG = "(A)bort (S)ave (R)esume (D)efaults (C)heck spelling [ASRDC] >"
+PROMPT_WITH_TAG = "Exit: (A)bort (S)ave (R)esume (D)efaults (C)heck spelling (T)agline [ASRDCT] >"
+PROMPT_NO_TAG = "Exit: (A)bort (S)ave (R)esume (D)efaults (C)heck spelling [ASRDC] >"
 REALLY = "Really throw this message away? (y/N)"
 REPLY_QUESTION = "Want a reply?"
 REPLY_HELP = "Y, N or M put a note at the top"
@@ -36,7 +36,8 @@ class ExitMenu(unittest.TestCase):
             open_menu(s)
             s.send("a")
             s.wait_for(REALLY)
-            self.assertEqual(s.row(24).find(REALLY), 5)  # from column 6
+            # From column 6, after the menu's lead-in, no word cut.
+            self.assertEqual(s.row(24).rstrip(), "Exit: " + REALLY)
             typed(s, "\r")  # Enter means no: back to editing
             self.assertNotIn(MENU_PROMPT, s.text())
             typed(s, " again")

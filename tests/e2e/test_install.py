@@ -1,7 +1,7 @@
 """What an installed home offers a sysop beyond the editor itself: the manual
 pages (well-formed, installed beside the programs, naming every environment
-variable the program reads) and the version request through a link, as
-/usr/bin/darividi is one.
+variable the program reads), the sample host scripts (each run by a test) and
+the version request through a link, as /usr/bin/darividi is one.
 """
 import glob
 import os
@@ -12,9 +12,9 @@ import unittest
 
 from harness import HOME, ROOT
 
-PAGES = ("darividi.1", "darividi-dict.1")
+PAGES = ("darividi.1", "darividi-dict.1", "darividi-keys.1")
 # Read by the test builds only, never by an installed editor.
-TEST_ONLY_VARIABLES = {"DARIVIDI_TTY_SELFTEST", "DV_SOURCE"}
+TEST_ONLY_VARIABLES = {"DARIVIDI_TTY_SELFTEST"}
 
 
 def run(cmd, **kw):
@@ -44,14 +44,28 @@ class ManualPages(unittest.TestCase):
                     self.assertEqual(a.read(), b.read())
 
     def test_every_environment_variable_read_is_documented_and_no_other(self):
+        # The program's own variables, as the string literals that name them.
         read = set()
-        for src in glob.glob(os.path.join(ROOT, "*", "*.cpp")) + glob.glob(os.path.join(ROOT, "*", "*.h")):
+        for src in glob.glob(os.path.join(ROOT, "*", "**", "*.[ch]*"), recursive=True):
+            if os.sep + "tests" + os.sep in src or os.sep + "build" + os.sep in src:
+                continue
             with open(src, encoding="latin-1") as f:
-                read |= set(re.findall(r'getenv\("([A-Z_]+)"\)', f.read()))
+                read |= set(re.findall(r'"(DARIVIDI_[A-Z_]+|ZIRK_FP|COMSPEC|SHELL)"', f.read()))
         with open(os.path.join(ROOT, "docs", "darividi.1")) as f:
             env = section(f.read(), "ENVIRONMENT")
-        documented = set(re.findall(r"\b(?:DARIVIDI_[A-Z_]+|ZIRK_FP)\b", env))
-        self.assertEqual(read - TEST_ONLY_VARIABLES - {"COMSPEC", "SHELL"}, documented)
+        documented = set(re.findall(r"\b(?:DARIVIDI_[A-Z_]+|ZIRK_FP|COMSPEC|SHELL)\b", env))
+        self.assertEqual(read - TEST_ONLY_VARIABLES, documented,
+                         "docs/darividi.1, ENVIRONMENT: document every variable the program reads")
+
+
+class SampleScripts(unittest.TestCase):
+    def test_every_sample_script_is_run_by_a_test(self):
+        tests = ""
+        for path in glob.glob(os.path.join(ROOT, "tests", "e2e", "test_*.py")):
+            with open(path) as f:
+                tests += f.read()
+        for script in glob.glob(os.path.join(ROOT, "extras", "*.sh")):
+            self.assertIn('"%s"' % os.path.basename(script), tests)
 
 
 class VersionRequest(unittest.TestCase):

@@ -38,8 +38,11 @@ class Encodings(unittest.TestCase):
             # A line that ends in a colour other than 0 gets the reset.
             (1, b"ends " + C + b"5blue\r\n", b"ends " + C + b"5blue" + C + b"0\r\n"),
             # A file line longer than the width goes on in soft-ended lines,
-            # all of it: a paragraph kept on one line is not cut at 255.
-            (1, b"a" * 300 + b"\r\n", (b"a" * 79 + b"\x01\r\n") * 3 + b"a" * 63 + b"\r\n"),
+            # all of it: a paragraph kept on one line is not cut at 255. A
+            # word longer than a line is cut for the screen but saved whole.
+            (1, b"a" * 300 + b"\r\n", None),
+            (1, b"word " * 20 + b"end\r\n",
+             b"word " * 15 + b"word\x01\r\n" + b"word " * 4 + b"end\r\n"),
         ]
         for bbs, before, after in cases:
             with self.subTest(bbs=bbs, before=before[:30]):

@@ -107,12 +107,14 @@ class SpellPass(unittest.TestCase):
             self.assertIn("Hello world, this is (the) test", s.text())
             with open(dict_file(s, "TEMP.DIC"), "rb") as f:
                 self.assertEqual(f.read(), b"Zorblax\r\n")
-            self.assertTrue(os.path.exists(dict_file(s, "IGNORE.DIC")))
+            # The ignore list is this run's: it lies in the node's directory.
+            self.assertTrue(s.exists("IGNORE.DIC"))
+            self.assertFalse(os.path.exists(dict_file(s, "IGNORE.DIC")))
             self.assertEqual(save(s), 0)
             saved = s.read("MSG.TXT").split(b"\r\n")
             self.assertEqual(saved[0], b"Hello \x032wo\x033rld\x030, this is (the) test")
             self.assertEqual(saved[1], b"Zorblax and Quuxle met Quuxle.")
-            self.assertFalse(os.path.exists(dict_file(s, "IGNORE.DIC")))
+            self.assertFalse(s.exists("IGNORE.DIC"))
 
     def test_personal_list_is_the_callers_own_with_personaldict(self):
         def personal(s):

@@ -5,6 +5,7 @@ from the host's screen, and the start-ups that end before editing.
 import os
 import unittest
 
+from caller_line import CallerRun
 from harness import ROOT, Session, run_plain
 from host_kit import (LINES_BY_TENS, STANDARD_ARGS, dos_text, leave_unsaved, message_line,
                       open_editor, save_at_once, settings, user_record)
@@ -62,15 +63,16 @@ class ScreenAndLimits(unittest.TestCase):
                     s.close()
 
     def test_b0_switch_runs_a_configured_port_locally(self):
-        # A caller line makes the operator's local text appear beside the
-        # line count; /B:0 takes the line away, /B:19200 keeps it.
-        for switch, local_text in [("/B:0", False), ("/B:19200", True)]:
-            with self.subTest(switch=switch):
-                with open_editor(args=STANDARD_ARGS + [switch],
-                                 config=settings(COMPORT=2)) as s:
-                    self.assertEqual("Settings: DEFAULT" in message_line(s), local_text,
-                                     message_line(s))
-                    s.close()
+        # "/B:0" takes the caller's line away: no device is opened and the
+        # standard streams are the caller's, without the operator's local
+        # text beside the line count; "/B:19200" keeps the line.
+        with open_editor(args=STANDARD_ARGS + ["/B:0"], config=settings(COMPORT=2),
+                         env={"DARIVIDI_PORT": "/nonexistent/port"}) as s:
+            self.assertNotIn("Settings: DEFAULT", message_line(s))
+            s.close()
+        with CallerRun("serial", args=STANDARD_ARGS + ["/B:19200"]) as run:
+            self.assertIn("Settings: DEFAULT", run.local.row(25))
+            self.assertNotIn("Settings: DEFAULT", run.caller.row(25))
 
 
 class SettingsAndCharset(unittest.TestCase):

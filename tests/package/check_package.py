@@ -84,10 +84,13 @@ def check_installed():
     for program in ("darividi", "darividi-dict"):
         real = os.path.realpath("/usr/bin/" + program)
         expect(real == os.path.join(HOME, program), "/usr/bin/%s leads to %s" % (program, real))
-        expect("statically linked" in run("file", real).stdout, program + " is statically linked")
+    for program in sorted(os.listdir(HOME)):
+        path = os.path.join(HOME, program)
+        if os.path.isfile(path) and os.access(path, os.X_OK):
+            expect("statically linked" in run("file", path).stdout, program + " is statically linked")
     version = run("/usr/bin/darividi", "-V").stdout
     expect(version == "DARIVidi 0.1\nHome directory: %s/\n" % HOME, "darividi -V: " + version)
-    for d in (HOME, HOME + "/DICT", ETC + "/CONFIG"):
+    for d in (HOME, HOME + "/DICT", ETC, ETC + "/CONFIG"):
         st = os.stat(d)
         expect(st.st_mode & 0o7777 == 0o2775 and st.st_gid == group_id(),
                "%s is 2775 and belongs to the group darividi" % d)
@@ -98,6 +101,14 @@ def check_installed():
 def group_id():
     import grp
     return grp.getgrnam("darividi").gr_gid
+
+
+def check_sysop_tools():
+    """A member of the group rewrites a file the home links to /etc/opt."""
+    run("runuser", "-u", NODES[0], "--", "sh", "-c",
+        "cd %s && ./darividi-keys KEYNAMES.TXT DARIVIDI.KEY" % HOME)
+    expect(os.readlink(HOME + "/DARIVIDI.KEY") == ETC + "/DARIVIDI.KEY",
+           "darividi-keys run by the group writes through the home's link")
 
 
 def check_editing():
@@ -147,6 +158,7 @@ def main(deb):
         for node in NODES:
             run("useradd", "--system", "--no-create-home", "-G", "darividi", node)
         check_installed()
+        check_sysop_tools()
         edited = edit_default_def()
         check_editing()
 

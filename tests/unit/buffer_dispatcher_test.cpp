@@ -47,37 +47,11 @@ TEST_F(Dispatch, WordRightStopsAtTheMarginPlusOne) {
   EXPECT_EQ(b.CurCol, 13);
 }
 
-TEST_F(Dispatch, PagingKeepsTheCursorRowAndStopsAtTheEnds) {
-  b.ScreenRows = 23;
-  b.SetLayout(1);
-  ASSERT_EQ(b.WindowHeight, 20);
-  b.TopLine = 70;
-  At(75, 1);
-  Run(C::PageDown);  // near the end of a 100-line buffer
-  EXPECT_EQ(b.TopLine, 79);
-  EXPECT_EQ(b.BottomLine, 99);
-  EXPECT_EQ(b.CurLine, 99);
-
-  b.TopLine = 30;
-  At(35, 1);
-  Run(C::PageUp);
-  EXPECT_EQ(b.TopLine, 13);
-  EXPECT_EQ(b.CurLine, 18);
-
-  b.TopLine = 1;
-  At(10, 1);
-  Run(C::PageUp);  // window already at the top
-  EXPECT_EQ(b.TopLine, 1);
-  EXPECT_EQ(b.CurLine, 1);
-}
-
-TEST(Paging, OneLineBufferNeverReachesLineZero) {
-  MessageBuffer one(1);
-  PageDown(one);
-  EXPECT_EQ(one.CurLine, 1);
-  one.CurLine = 5;  // past the end, as a move may leave it
-  PageDown(one);
-  EXPECT_EQ(one.CurLine, 1);
+TEST_F(Dispatch, WindowCommandsGoToTheHostWithTheirClick) {
+  Run(C::PageDown);
+  DispatchCommand(ctx, C::MouseGoto, 0, {7, 9});
+  Run(C::TextTop);
+  EXPECT_EQ(host.calls, (Calls{"Window16@0:0", "Window55@7:9", "Window13@0:0"}));
 }
 
 TEST_F(Dispatch, CursorMovesWrapAtLineEnds) {
@@ -171,9 +145,7 @@ TEST_F(Dispatch, KeysThatStandForOtherCommands) {
 }
 
 TEST_F(Dispatch, ScreenCommandsGoToTheHost) {
-  b.ScreenLayout = 4;
   Run(C::CycleLayout);
-  EXPECT_EQ(b.ScreenLayout, 0);
   Run(C::TogglePosition);
   Run(C::TogglePosition);
   EXPECT_FALSE(host.positionOn);
@@ -184,23 +156,8 @@ TEST_F(Dispatch, ScreenCommandsGoToTheHost) {
   Run(C::HostEvent6);
   Run(C::Quote);
   Run(C::ExitSave);
-  EXPECT_EQ(host.calls, (Calls{"FullRedraw", "PositionOn", "PositionOff", "Block", "DrawInfoLine",
+  EXPECT_EQ(host.calls, (Calls{"CycleLayout", "PositionOn", "PositionOff", "Block", "DrawInfoLine",
                                "Underline", "DrawInfoLine", "Signal6", "Quote"}));
-}
-
-TEST_F(Dispatch, MouseClickMovesOnlyInsideTheWindow) {
-  b.TopLine = 10;
-  b.MouseClicked = true;
-  b.MouseRow = 2;  // a header row of layout 0
-  b.MouseCol = 7;
-  At(12, 3);
-  Run(C::MouseGoto);
-  EXPECT_FALSE(b.MouseClicked);
-  EXPECT_EQ(b.CurLine, 12);
-  b.MouseRow = b.WindowTopRow + 4;
-  Run(C::MouseGoto);
-  EXPECT_EQ(b.CurLine, 14);
-  EXPECT_EQ(b.CurCol, 7);
 }
 
 TEST_F(Dispatch, RefusedKeystrokeRingsTheBell) {

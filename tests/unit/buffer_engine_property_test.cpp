@@ -7,6 +7,7 @@
 
 #include "buffer/dispatcher.h"
 #include "buffer_test_host.h"
+#include "screen/window_view.h"
 
 namespace dv {
 namespace {
@@ -27,13 +28,26 @@ int NonBlanks(const MessageBuffer& b) {
 
 bool NonBlankAt(const LineRecord& r, int col) { return NonBlanks(r, col, col) == 1; }
 
+// The window commands act on a view of the buffer, as the screen's host does.
+class WindowedHost : public test::ScriptHost {
+ public:
+  explicit WindowedHost(MessageBuffer& b) : b_(b) {}
+  void MoveByWindow(EditorCommand command, ScreenPoint click) override {
+    dv::MoveByWindow(view, b_, command, click);
+  }
+  WindowView view;
+
+ private:
+  MessageBuffer& b_;
+};
+
 class RandomSession {
  public:
-  explicit RandomSession(unsigned seed) : rng_(seed), b_(Pick(1, 60)), ctx_{b_, host_, {}} {
+  explicit RandomSession(unsigned seed) : rng_(seed), b_(Pick(1, 60)), host_(b_), ctx_{b_, host_, {}} {
     b_.LineWidth = Pick(1, 4) == 1 ? Pick(1, 6) : Pick(7, 79);
     b_.TabWidth = Pick(1, 8);
-    b_.ScreenRows = Pick(10, 60);
-    b_.SetLayout(Pick(0, 4));
+    view().ScreenRows = Pick(10, 60);
+    view().SetLayout(Pick(0, 4));
     ctx_.Options.MciChars.set('%');
     ctx_.Options.ColourChars.set('4');
     if (Pick(0, 2) == 0) FillUp();
@@ -45,7 +59,7 @@ class RandomSession {
     std::string what = "step " + std::to_string(step) + " command " + std::to_string(int(command));
     int before = NonBlanks(b_);
     int expected = Expected(command, ch, before);
-    EditStatus status = DispatchCommand(ctx_, command, ch);
+    EditStatus status = DispatchCommand(ctx_, command, ch, click_);
     EdgeOfLoop();
     int after = NonBlanks(b_);
     if (status == EditStatus::Refused) expected = before;
@@ -110,9 +124,7 @@ class RandomSession {
       case C::CentreLine:
         return before + (!line.Empty() && line.Length() < b_.LineWidth - 3 ? 3 : 0);
       case C::MouseGoto:
-        b_.MouseClicked = true;
-        b_.MouseCol = Pick(1, 80);
-        b_.MouseRow = Pick(1, b_.ScreenRows);
+        click_ = {Pick(1, 80), Pick(1, view().ScreenRows)};
         return before;
       case C::DeleteCurrentLine: case C::DeleteToLineStart: case C::DeleteToLineEnd:
       case C::DeleteWordLeft: case C::DeleteWordRight:
@@ -130,12 +142,10 @@ class RandomSession {
   // What the edit loop does around each command: the cursor back inside the
   // buffer and the window kept around the cursor.
   void EdgeOfLoop() {
-    b_.CurLine = std::clamp(b_.CurLine, 1, b_.MaxLines());
-    if (b_.CurLine < b_.TopLine) b_.TopLine = b_.CurLine;
-    if (b_.CurLine > b_.BottomLine) b_.TopLine = b_.CurLine - b_.WindowHeight;
-    b_.TopLine = std::max(b_.TopLine, 1);
-    b_.SetLayout(b_.ScreenLayout);
+    b_.ClampCursor();
+    view().KeepInView(b_.CurLine, b_.MaxLines(), WindowView::Landing::FourthRow);
   }
+  WindowView& view() { return host_.view; }
 
   void CheckInvariants(const std::string& what) {
     ASSERT_TRUE(b_.Scratch().Empty()) << what;
@@ -157,7 +167,8 @@ class RandomSession {
 
   std::mt19937 rng_;
   MessageBuffer b_;
-  test::ScriptHost host_;
+  WindowedHost host_;
+  ScreenPoint click_;
   EditContext ctx_;
 };
 

@@ -38,8 +38,26 @@ TEST_F(Narrow, UnbrokenWordIsCutAtTheMargin) {
   Load(b, {"aaaaaaaaaa"});
   At(1, 11);
   Type("x");
-  EXPECT_EQ(Dump(b), (Lines{"aaaaaaaaaa~", "x"}));
+  EXPECT_EQ(Dump(b), (Lines{"aaaaaaaaaa+", "x"}));
   ExpectCursor(2, 2);
+}
+
+// A reflow joins the two halves of a cut word again, never with a blank
+// between them ("abcdefg hijkl" was the fault).
+TEST_F(Narrow, ReflowKeepsACutWordWhole) {
+  Type("abcdefghijkl mn");
+  EXPECT_EQ(Dump(b), (Lines{"abcdefghij+", "kl mn"}));
+  At(1, 1);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(DeleteChar(b), EditStatus::Done);
+  EXPECT_EQ(Dump(b), (Lines{"defghijkl~", "mn"}));
+  Load(b, {"abcdefghij+", "klmnopqrst+", "uv"});
+  At(1, 1);
+  ASSERT_EQ(DeleteChar(b), EditStatus::Done);
+  EXPECT_EQ(Dump(b), (Lines{"bcdefghij+", "klmnopqrst+", "uv"}));  // no room: nothing moves
+  Load(b, {"abcdef+", "gh ijklmnop"});
+  At(1, 7);
+  ASSERT_EQ(DeleteChar(b), EditStatus::Done);  // at the end of the line: the word goes on
+  EXPECT_EQ(Dump(b), (Lines{"abcdefgh~", "ijklmnop"}));
 }
 
 TEST_F(Narrow, SpacePastTheMarginOpensAnEmptyLine) {
@@ -54,7 +72,7 @@ TEST_F(Narrow, InsertWithoutSpaceBeforeTheMarginBreaksAfterTheCursor) {
   Load(b, {"ab cdefghi~", "jk lm"});
   At(1, 5);
   Type("X");
-  EXPECT_EQ(Dump(b), (Lines{"ab cX~", "defghi jk~", "lm"}));
+  EXPECT_EQ(Dump(b), (Lines{"ab cX+", "defghi jk~", "lm"}));
   ExpectCursor(1, 6);
 }
 
@@ -171,17 +189,18 @@ TEST(SplitAtWord, BreakRules) {
     int col;
     const char* kept;
     const char* moved;
+    bool inWord;
   } cases[] = {
-      {"aaaa bbbb c", 11, "aaaa bbbb ", "c"},   // cursor at the end: last space
-      {"aaaa bbbbbb", 3, "aaaa ", "bbbbbb"},     // space after the cursor
-      {"ab cdefghij", 5, "ab cd", "efghij"},     // none after the cursor: right after it
-      {"aaaaaaaaaaa", 11, "aaaaaaaaaa", "a"},    // no space at all: cut at the margin
+      {"aaaa bbbb c", 11, "aaaa bbbb ", "c", false},  // cursor at the end: last space
+      {"aaaa bbbbbb", 3, "aaaa ", "bbbbbb", false},    // space after the cursor
+      {"ab cdefghij", 5, "ab cd", "efghij", true},     // none after the cursor: right after it
+      {"aaaaaaaaaaa", 11, "aaaaaaaaaa", "a", true},    // no space at all: cut at the margin
   };
   for (const Case& c : cases) {
     LineRecord src, dst;
     src.Assign(c.text, "");
     dst.HardEnd = false;
-    SplitAtWord(src, dst, c.col, 10);
+    EXPECT_EQ(SplitAtWord(src, dst, c.col, 10), c.inWord) << c.text;
     EXPECT_EQ(src.Text(), c.kept) << c.text;
     EXPECT_EQ(dst.Text(), c.moved) << c.text;
     EXPECT_FALSE(dst.HardEnd);
@@ -232,7 +251,8 @@ TEST(NoFreeLine, ColourCodeWhoseCharacterHasNoRoomLeavesNoStrayCode) {
   LoadNarrow(two, {"abcdefghij"});
   two.CurCol = 10;
   EXPECT_EQ(TypeCharacter(two, 'x', true), EditStatus::Refused);
-  EXPECT_EQ(Dump(two), (Lines{"abcdefghi~", "j"}));
+  // The word is still one: the cut inside it is an in-word soft end.
+  EXPECT_EQ(Dump(two), (Lines{"abcdefghi+", "j"}));
   EXPECT_EQ(two.CurCol, 10);
 }
 

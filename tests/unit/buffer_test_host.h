@@ -34,6 +34,11 @@ class ScriptHost : public EditorHost {
     calls.push_back(on ? "PositionOn" : "PositionOff");
   }
   void ShowBlock() override { calls.push_back("ShowBlock"); }
+  void MoveByWindow(EditorCommand command, ScreenPoint click) override {
+    calls.push_back("Window" + std::to_string(int(command)) + "@" + std::to_string(click.Column) + ":" +
+                    std::to_string(click.Row));
+  }
+  void CycleLayout() override { calls.push_back("CycleLayout"); }
   void SignalHost(int event) override { calls.push_back("Signal" + std::to_string(event)); }
   void Help() override { calls.push_back("Help"); }
   void Quote() override { calls.push_back("Quote"); }

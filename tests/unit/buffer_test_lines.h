@@ -1,6 +1,7 @@
 #pragma once
 // Buffers written as text for the editing tests: one string per line, a
-// trailing '~' marks a soft line end (the paragraph goes on).
+// trailing '~' marks a soft line end (the paragraph goes on), a trailing '+'
+// a soft end inside a word (the next line goes on without a blank).
 #include <string>
 #include <vector>
 
@@ -13,10 +14,12 @@ inline void Load(MessageBuffer& b, const std::vector<std::string>& lines) {
   int n = 0;
   for (std::string text : lines) {
     ++n;
-    bool soft = !text.empty() && text.back() == '~';
+    char end = text.empty() ? '\0' : text.back();
+    bool soft = end == '~' || end == '+';
     if (soft) text.pop_back();
     b.Line(n).Assign(text, "");
     b.Line(n).HardEnd = !soft;
+    b.Line(n).EndsInWord = end == '+';
   }
   b.LastLine = n;
   b.RecountLastLine();
@@ -26,7 +29,7 @@ inline std::vector<std::string> Dump(const MessageBuffer& b) {
   std::vector<std::string> out;
   for (int n = 1; n <= b.LastLine; ++n) {
     std::string text(b.Line(n).Text());
-    if (!b.Line(n).HardEnd) text += '~';
+    if (!b.Line(n).HardEnd) text += b.Line(n).EndsInWord ? '+' : '~';
     out.push_back(text);
   }
   return out;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "config/key_compiler.h"
 #include "config/key_file_format.h"
@@ -153,6 +154,9 @@ TEST(ConfigKeyBindings, KeyFileOffered) {
   EXPECT_TRUE(KeyFileOffered(h, 65535, false));
 }
 
+// A block binding a key that leaves the editor: Ctrl-Z opens the exit menu.
+const std::string kWayOut = "\r\n:ExitMenu:\r\n^Z\r\n";
+
 class ConfigLoadKeyBindings : public ::testing::Test {
  protected:
   ScratchHome home;
@@ -163,23 +167,23 @@ class ConfigLoadKeyBindings : public ::testing::Test {
 };
 
 TEST_F(ConfigLoadKeyBindings, CompilesAndLoads) {
-  home.Write("CONFIG/vt100.key", "ESCAPED_KEYS: [#27]\r\n:CursorUp:\r\n^[[A\r\n");
+  home.Write("CONFIG/vt100.key", "ESCAPED_KEYS: [#27]\r\n:CursorUp:\r\n^[[A\r\n" + kWayOut);
   LoadKeyBindings(ctx, "VT100", table);
   EXPECT_TRUE(home.Exists("CONFIG/vt100.KBD"));
-  ASSERT_EQ(table.Entries.size(), 1u);
+  ASSERT_EQ(table.Entries.size(), 2u);
   EXPECT_EQ(table.Entries[0].Command, 3);
   EXPECT_EQ(table.EscapedKeys, "\x1b");
   EXPECT_EQ(console.out, "");
 }
 
 TEST_F(ConfigLoadKeyBindings, MissingFileFallsBackToDefault) {
-  home.Write("CONFIG/DEFAULT.KEY", ":CursorDown:\r\nd\r\n");
+  home.Write("CONFIG/DEFAULT.KEY", ":CursorDown:\r\nd\r\n" + kWayOut);
   table.Entries.push_back({9, "old"});
   LoadKeyBindings(ctx, "vt100", table);
   EXPECT_EQ(console.Lines(), (std::vector<std::string>{home.Config() + "vt100.KBD not found.",
                                                        "S125", "S126", "S127"}));
   EXPECT_EQ(console.pauses, 1);
-  ASSERT_EQ(table.Entries.size(), 1u);
+  ASSERT_EQ(table.Entries.size(), 2u);
   EXPECT_EQ(table.Entries[0].Sequence, "d");
 }
 
@@ -189,17 +193,44 @@ TEST_F(ConfigLoadKeyBindings, MissingDefaultEndsTheProgram) {
 }
 
 TEST_F(ConfigLoadKeyBindings, DamagedFileIsRebuiltOrReplacedByDefault) {
-  home.Write("CONFIG/VT.KEY", ":CursorUp:\r\nu\r\n", 1000);
+  home.Write("CONFIG/VT.KEY", ":CursorUp:\r\nu\r\n" + kWayOut, 1000);
   home.Write("CONFIG/VT.KBD", Header() + "\x05", 2000);  // cut off, but newer
   LoadKeyBindings(ctx, "VT", table);
-  ASSERT_EQ(table.Entries.size(), 1u);
+  ASSERT_EQ(table.Entries.size(), 2u);
   EXPECT_EQ(console.out, "");
 
-  home.Write("CONFIG/DEFAULT.KBD", EncodeKeyFile(KeyBindingTable{}), 2000);
+  KeyBindingTable fallback;
+  fallback.Entries.push_back({51, "\x1a"});
+  home.Write("CONFIG/DEFAULT.KBD", EncodeKeyFile(fallback), 2000);
   home.Write("CONFIG/ODD.KBD", Header() + "\x05", 2000);  // no source to rebuild it from
   LoadKeyBindings(ctx, "ODD", table);
   EXPECT_EQ(console.Lines().front(), home.Config() + "ODD.KBD is damaged.");
-  EXPECT_TRUE(table.Entries.empty());
+  EXPECT_EQ(table.Entries.size(), 1u);
+}
+
+// A table in which no key reaches an exit command (an empty or cut-off
+// DEFAULT.KEY, say) would leave the caller no way to save or leave.
+TEST_F(ConfigLoadKeyBindings, TableWithoutAWayOutIsRefused) {
+  const std::string overridden = kWayOut + "\r\n:CursorUp:\r\n^Z\r\n";
+  for (const std::string& text : {std::string(), std::string(":CursorUp:\r\nu\r\n"), overridden}) {
+    SCOPED_TRACE(text);
+    home.Write("CONFIG/DEFAULT.KEY", text);
+    ::unlink((home.Config() + "DEFAULT.KBD").c_str());  // compiled again from this text
+    console = RecordingConsole{};
+    EXPECT_EQ(console.EndCodeOf([&] { LoadKeyBindings(ctx, "DEFAULT", table); }), 1);
+    EXPECT_EQ(console.Lines(),
+              std::vector<std::string>{home.Config() + "DEFAULT.KBD has no key that leaves the editor."});
+  }
+  // Any other table without one falls back to DEFAULT, with the notice.
+  home.Write("CONFIG/DEFAULT.KEY", kWayOut);
+  ::unlink((home.Config() + "DEFAULT.KBD").c_str());
+  home.Write("CONFIG/VT.KEY", ":CursorUp:\r\nu\r\n");
+  console = RecordingConsole{};
+  LoadKeyBindings(ctx, "VT", table);
+  EXPECT_EQ(console.Lines(), (std::vector<std::string>{home.Config() + "VT.KBD has no key that leaves the editor.",
+                                                       "S125", "S126", "S127"}));
+  ASSERT_EQ(table.Entries.size(), 1u);
+  EXPECT_EQ(table.Entries[0].Command, 51);
 }
 
 }  // namespace

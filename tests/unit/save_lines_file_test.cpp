@@ -5,6 +5,7 @@
 #include "buffer_test_lines.h"
 #include "save/lines_file.h"
 #include "temp_dir.h"
+#include "unprivileged.h"
 
 namespace dv {
 namespace {
@@ -30,13 +31,15 @@ TEST_F(LinesFile, WritesTheRangeInMessageFileForm) {
 
 TEST_F(LinesFile, FailuresSayWhyAndLeaveTheOldFile) {
   dir.Write("OUT.TXT", "old");
-  ::chmod((dir / "OUT.TXT").c_str(), 0444);
-  if (::access((dir / "OUT.TXT").c_str(), W_OK) == 0) GTEST_SKIP() << "running with every permission";
-  SaveStatus status = Write(1, 2);
-  EXPECT_FALSE(status.Ok());
-  EXPECT_NE(status.message.find("OUT.TXT"), std::string::npos);
-  EXPECT_FALSE(Write(1, 2, LinesFileMode::Append).Ok());
-  EXPECT_EQ(dir.Read("OUT.TXT"), "old");
+  test::RunUnprivileged(dir.Path(), [&] {
+    ::chmod((dir / "OUT.TXT").c_str(), 0444);
+    ASSERT_NE(::access((dir / "OUT.TXT").c_str(), W_OK), 0);
+    SaveStatus status = Write(1, 2);
+    EXPECT_FALSE(status.Ok());
+    EXPECT_NE(status.message.find("OUT.TXT"), std::string::npos);
+    EXPECT_FALSE(Write(1, 2, LinesFileMode::Append).Ok());
+    EXPECT_EQ(dir.Read("OUT.TXT"), "old");
+  });
 }
 
 TEST_F(LinesFile, NoFileWhereThereIsNoPlaceForOne) {

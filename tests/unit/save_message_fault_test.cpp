@@ -5,6 +5,7 @@
 
 #include "save/message_save.h"
 #include "save_support.h"
+#include "unprivileged.h"
 
 namespace dv {
 namespace {
@@ -77,28 +78,29 @@ TEST_F(SaveFaultTest, SaveCommandShowsTheFailureOnTheStatusLine) {
 }
 
 TEST_F(SaveFaultTest, ReadOnlyDirectoryOrFile) {
-  if (testing::RunningAsRoot()) GTEST_SKIP() << "permissions do not bind root";
-  ::chmod(path.c_str(), 0444);
-  int flag = 0;
-  SaveStatus status = Save(nullptr, flag);
-  EXPECT_EQ(status.error, EACCES);
-  EXPECT_EQ(ReadBytes(path), kOld);
+  test::RunUnprivileged(dir.Path(), [&] {
+    ::chmod(path.c_str(), 0444);
+    int flag = 0;
+    SaveStatus status = Save(nullptr, flag);
+    EXPECT_EQ(status.error, EACCES);
+    EXPECT_EQ(ReadBytes(path), kOld);
 
-  ::chmod(path.c_str(), 0644);
-  ::chmod(dir.Path().c_str(), 0555);
-  status = Save(nullptr, flag);
-  EXPECT_EQ(status.error, EACCES);
-  EXPECT_EQ(ReadBytes(path), kOld);
-  EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"MSG.TXT"});
+    ::chmod(path.c_str(), 0644);
+    ::chmod(dir.Path().c_str(), 0555);
+    status = Save(nullptr, flag);
+    EXPECT_EQ(status.error, EACCES);
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"MSG.TXT"});
 
-  // An emptied message whose file cannot be deleted is not "File erased".
-  Fill(buffer, {"/S"});
-  ui = RecordingUi{};
-  status = Save(nullptr, flag);
-  EXPECT_EQ(status.error, EACCES);
-  EXPECT_EQ(ui.Terminal(), "\n" + status.message + "\n");
-  EXPECT_EQ(status.message.substr(0, 27), "\x03" "6Not erased: cannot delete");
-  EXPECT_EQ(ReadBytes(path), kOld);
+    // An emptied message whose file cannot be deleted is not "File erased".
+    Fill(buffer, {"/S"});
+    ui = RecordingUi{};
+    status = Save(nullptr, flag);
+    EXPECT_EQ(status.error, EACCES);
+    EXPECT_EQ(ui.Terminal(), "\n" + status.message + "\n");
+    EXPECT_EQ(status.message.substr(0, 27), "\x03" "6Not erased: cannot delete");
+    EXPECT_EQ(ReadBytes(path), kOld);
+  });
 }
 
 }  // namespace

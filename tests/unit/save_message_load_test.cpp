@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "common/fatal.h"
+#include "save/file_line.h"
 #include "save/file_ops.h"
 #include "save/message_load.h"
 #include "save/text_line_reader.h"
 #include "save_support.h"
+#include "unprivileged.h"
 
 namespace dv {
 namespace {
@@ -54,9 +56,9 @@ TEST(SaveLoad, FileLineToRecords) {
     auto records = FileLineToRecords(c.fileLine, c.lineWidth, c.bbsKind);
     ASSERT_EQ(records.size(), c.records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
-      EXPECT_EQ(records[i].Text(), c.records[i].text) << i;
-      EXPECT_EQ(records[i].Colours(), c.records[i].colours) << i;
-      EXPECT_EQ(records[i].HardEnd, c.records[i].hardEnd) << i;
+      EXPECT_EQ(records[i].record.Text(), c.records[i].text) << i;
+      EXPECT_EQ(records[i].record.Colours(), c.records[i].colours) << i;
+      EXPECT_EQ(records[i].record.HardEnd, c.records[i].hardEnd) << i;
     }
   }
 }
@@ -81,18 +83,26 @@ TEST(SaveLoad, LineReaderCutsLongLinesAndStopsAtCtrlZ) {
 }
 
 // A host that keeps each paragraph on one line must get all of it back.
-TEST(SaveLoad, LongFileLineIsLoadedWholeNotCutAt255) {
+// A paragraph on one file line is split at blanks, never inside a word that
+// fits a line; joining the pieces again (a blank for each soft end, nothing
+// for one inside a word) gives the file line back.
+TEST(SaveLoad, LongFileLineIsSplitAtBlanksAndLoadedWhole) {
   TempDir dir;
   std::string paragraph;
-  for (int i = 0; i < 60; ++i) paragraph += "word" + std::to_string(i) + " ";
-  ASSERT_GT(paragraph.size(), 255u);
+  for (int i = 0; i < 60; ++i) paragraph += "word" + std::to_string(i) + (i == 30 ? "  " : " ");
+  paragraph += std::string(100, 'L') + " end";  // one word longer than a line
   WriteBytes(dir / "P.TXT", paragraph + "\r\nnext\r\n");
   MessageBuffer b(100);
   RecordingUi ui;
   ASSERT_EQ(ReadMessageFile(b, ui, dir / "P.TXT", 1, 0), 0);
   std::string joined;
   int i = 1;
-  for (; i <= b.LastLine && !b.Line(i).HardEnd; ++i) joined += b.Line(i).Text();
+  for (; i <= b.LastLine && !b.Line(i).HardEnd; ++i) {
+    const LineRecord& r = b.Line(i);
+    EXPECT_LE(r.Length(), 79);
+    if (!r.EndsInWord) EXPECT_NE(r.LastChar(), 'L') << i;  // only the long word is cut
+    joined += std::string(r.Text()) + (r.EndsInWord ? "" : " ");
+  }
   joined += b.Line(i).Text();
   EXPECT_EQ(joined, paragraph);
   EXPECT_EQ(b.Line(i + 1).Text(), "next");
@@ -169,11 +179,11 @@ TEST(SaveLoad, OpenResults) {
       EXPECT_TRUE(ui.events.empty());
     }
   }
-  if (!testing::RunningAsRoot()) {
-    WriteBytes(dir / "LOCKED.TXT", "x\r\n");
+  WriteBytes(dir / "LOCKED.TXT", "x\r\n");
+  test::RunUnprivileged(dir.Path(), [&] {
     ::chmod((dir / "LOCKED.TXT").c_str(), 0);
     EXPECT_EQ(OpenForReading(dir / "LOCKED.TXT").result, 5);
-  }
+  });
 }
 
 TEST(SaveLoad, FatalFailuresEndTheRun) {

@@ -180,6 +180,65 @@ TEST_F(SaveFileTest, TagFailureKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes(path), "old\r\n");
 }
 
+// What the buffer cannot hold, and what follows a Ctrl-Z, is saved back byte
+// for byte: the rest of the message before the tag lines, the bytes from the
+// Ctrl-Z on after them. A final Ctrl-Z only ends the text.
+TEST_F(SaveFileTest, UnseenTailIsSavedBackUnchanged) {
+  std::string fifty;
+  for (int i = 0; i < 50; ++i) fifty += "line " + std::to_string(i) + "\r\n";
+  struct Case {
+    const char* what;
+    std::string file;
+    int maxLines;
+    std::string saved;  // without the marker the tag writer adds
+    std::size_t kept;
+  } cases[] = {
+      {"more lines than the buffer", fifty + "no end", 10, fifty + "no end\r\n", 0},
+      {"a Ctrl-Z inside", "a\r\nb\r\n\x1a" "after\r\n", 30, "a\r\nb\r\n", 8},
+      {"a final Ctrl-Z", "a\r\n\x1a\x1a", 30, "a\r\n", 0},
+      {"both", fifty + "\x1a" "x", 10, fifty, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(path, c.file);
+    MessageBuffer b(c.maxLines);
+    MessageTail tail;
+    ASSERT_EQ(ReadMessageFile(b, ui, path, 1, 1, &tail), 0);
+    EXPECT_EQ(tail.AfterEnd.size(), c.kept);
+    MessageSaveContext ctx{b, ui, 1, false, &tags, nullptr, &tail};
+    int flag = 0;
+    ASSERT_TRUE(SaveMessageFile(ctx, path, flag).Ok());
+    std::string after = c.file.substr(c.file.size() - c.kept);
+    EXPECT_EQ(ReadBytes(path), c.saved + "--TAGS--\r\n" + after);
+  }
+}
+
+// A paragraph longer than the whole buffer: the unseen part starts inside the
+// line, in the colour in force there, and no word is changed.
+TEST_F(SaveFileTest, UnseenPartOfALongLineKeepsItsWordsAndColour) {
+  std::string words;
+  for (int i = 0; i < 200; ++i) words += "w" + std::to_string(i) + " ";
+  words += "end";
+  WriteBytes(path, "\x03" "4" + words + "\r\n");
+  MessageBuffer small(6);
+  MessageTail tail;
+  ASSERT_EQ(ReadMessageFile(small, ui, path, 1, 1, &tail), 0);
+  ASSERT_EQ(small.LastLine, 4);
+  ASSERT_FALSE(tail.Text.empty());
+  MessageSaveContext ctx{small, ui, 1, false, nullptr, nullptr, &tail};
+  int flag = 0;
+  ASSERT_TRUE(SaveMessageFile(ctx, path, flag).Ok());
+  MessageBuffer big(400);
+  ASSERT_EQ(ReadMessageFile(big, ui, path, 1, 1), 0);
+  std::string joined;
+  for (int i = 1; i <= big.LastLine; ++i) {
+    const LineRecord& r = big.Line(i);
+    EXPECT_EQ(r.Colours(), std::string(std::size_t(r.Length()), '4')) << i;
+    joined += std::string(r.Text()) + (r.HardEnd ? "" : " ");
+  }
+  EXPECT_EQ(joined, words);
+}
+
 TEST(SaveStart, MessageFileExisted) {
   TempDir dir;
   WriteBytes(dir / "msg.txt", "x");

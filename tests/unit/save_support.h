@@ -38,8 +38,6 @@ inline std::string ReadBytes(const std::string& path) {
   return ReadFileBytes(path).value_or("<missing>");
 }
 
-inline bool RunningAsRoot() { return ::geteuid() == 0; }
-
 // Records every screen call as one readable event; Terminal() is what was
 // written at the cursor, in order.
 class RecordingUi : public MessageFileUi {

@@ -4,6 +4,7 @@
 
 #include "save/tag_lines.h"
 #include "tests/unit/save_support.h"
+#include "tests/unit/unprivileged.h"
 
 namespace dv {
 namespace {
@@ -228,19 +229,20 @@ TEST_F(TagFilesTest, NoBbsTagFilesMeansNoBlockAndNoMessage) {
 }
 
 TEST_F(TagFilesTest, UnreadableTagFileFailsTheSave) {
-  if (testing::RunningAsRoot()) GTEST_SKIP() << "root reads every file";
-  Put("BBS1.TAG", "secret\r\n");
-  ::chmod((dir / "BBS1.TAG").c_str(), 0);
-  std::string file = "msg";
-  SaveStatus st = WriteBbsTag(file, ctx, false, Always(0), ui);
-  EXPECT_FALSE(st.Ok());
-  EXPECT_EQ(file, "msg");
+  test::RunUnprivileged(dir.Path(), [&] {
+    Put("BBS1.TAG", "secret\r\n");
+    ::chmod((dir / "BBS1.TAG").c_str(), 0);
+    std::string file = "msg";
+    SaveStatus st = WriteBbsTag(file, ctx, false, Always(0), ui);
+    EXPECT_FALSE(st.Ok());
+    EXPECT_EQ(file, "msg");
 
-  Put("DIV.TAG", "x\r\n");
-  ::chmod((dir / "DIV.TAG").c_str(), 0);
-  ctx.Divider = "DIV.TAG";
-  EXPECT_FALSE(WritePersonalTag(file, "t", ctx, false, 0, ui).Ok());
-  EXPECT_EQ(file, "msg");
+    Put("DIV.TAG", "x\r\n");
+    ::chmod((dir / "DIV.TAG").c_str(), 0);
+    ctx.Divider = "DIV.TAG";
+    EXPECT_FALSE(WritePersonalTag(file, "t", ctx, false, 0, ui).Ok());
+    EXPECT_EQ(file, "msg");
+  });
 }
 
 TEST_F(TagFilesTest, WriterChoosesTheTagEvenWhenNoneIsWritten) {

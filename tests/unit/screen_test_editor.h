@@ -1,6 +1,6 @@
 #pragma once
 // The editor screen over a fake terminal, wired the way the editor wires it:
-// a 100-line buffer, its status lines, window, screen files in a scratch
+// a 100-line buffer, its view, status lines, window, screen files in a scratch
 // home, and the host the dispatcher talks to.
 #include <gtest/gtest.h>
 
@@ -19,8 +19,9 @@ struct EditorScreenTest : ::testing::Test {
   explicit EditorScreenTest(TerminalOptions options = {}) : ft(options) {}
   fakes::FakeTerminal ft;
   MessageBuffer b{100};
-  StatusLines lines{*ft.term, b};
-  EditorScreen screen{*ft.term, b, lines};
+  WindowView view;
+  StatusLines lines{*ft.term, b, view};
+  EditorScreen screen{*ft.term, b, view, lines};
   TempDir home;
   ScreenFiles files{*ft.term, home.Path()};
   ScreenHost host{*ft.term, b, screen, lines, files};

@@ -33,9 +33,8 @@ struct Window : test::EditorScreenTest {
     b.LastLine = 30;
     screen.FullRedraw();
     ft.Output();
-    b.CurLine = b.BottomLine + 1;
-    screen.ScrollWindowUp(1, b.WindowTopRow, b.LineWidth, b.WindowBottomRow);
-    screen.UpdateWindow();
+    b.CurLine = view.BottomLine + 1;
+    screen.FollowCursor(true);
   }
 };
 
@@ -66,32 +65,96 @@ TEST_F(Window, ShorterRowIsClearedFromItsNewEnd) {
 }
 
 TEST_F(Window, CursorLeavingTheWindowJumpsToTheFourthRow) {
-  b.CurLine = b.BottomLine + 1;
-  screen.KeepCursorInWindow();
-  EXPECT_EQ(b.CurLine - b.TopLine, 3);
-  b.TopLine = 3;
+  b.CurLine = view.BottomLine + 1;
+  screen.FollowCursor(false);
+  EXPECT_EQ(b.CurLine - view.TopLine, 3);
+  view.TopLine = 3;
   b.CurLine = 2;
-  screen.KeepCursorInWindow();
-  EXPECT_EQ(b.TopLine, 1);
+  screen.FollowCursor(false);
+  EXPECT_EQ(view.TopLine, 1);
 
   MessageBuffer small(10);  // fewer lines than the window has rows
-  StatusLines smallLines(*ft.term, small);
-  EditorScreen smallScreen(*ft.term, small, smallLines);
-  small.CurLine = small.BottomLine + 1;
-  smallScreen.KeepCursorInWindow();
-  EXPECT_EQ(small.TopLine, 1);
+  WindowView smallView;
+  StatusLines smallLines(*ft.term, small, smallView);
+  EditorScreen smallScreen(*ft.term, small, smallView, smallLines);
+  small.CurLine = smallView.BottomLine + 1;
+  smallScreen.FollowCursor(false);
+  EXPECT_EQ(smallView.TopLine, 1);
+}
+
+TEST_F(Window, UpdateMovesTheWindowOnlyJustFarEnough) {
+  b.CurLine = view.BottomLine + 5;
+  screen.UpdateWindow();
+  EXPECT_EQ(view.BottomLine, b.CurLine);
+  b.CurLine = view.TopLine - 2;
+  screen.UpdateWindow();
+  EXPECT_EQ(view.TopLine, b.CurLine);
+}
+
+TEST_F(Window, PagingKeepsTheCursorRowAndStopsAtTheEnds) {
+  view.ScreenRows = 23;
+  view.SetLayout(1);
+  ASSERT_EQ(view.WindowHeight, 20);
+  view.TopLine = 70;
+  b.CurLine = 75;
+  DispatchCommand(ctx, C::PageDown, 0);  // near the end of a 100-line buffer
+  EXPECT_EQ(view.TopLine, 79);
+  EXPECT_EQ(view.BottomLine, 99);
+  EXPECT_EQ(b.CurLine, 99);
+
+  view.TopLine = 30;
+  b.CurLine = 35;
+  DispatchCommand(ctx, C::PageUp, 0);
+  EXPECT_EQ(view.TopLine, 13);
+  EXPECT_EQ(b.CurLine, 18);
+
+  view.TopLine = 1;
+  b.CurLine = 10;
+  DispatchCommand(ctx, C::PageUp, 0);  // window already at the top
+  EXPECT_EQ(view.TopLine, 1);
+  EXPECT_EQ(b.CurLine, 1);
+}
+
+TEST(Paging, OneLineBufferNeverReachesLineZero) {
+  MessageBuffer one(1);
+  WindowView view;
+  MoveByWindow(view, one, C::PageDown, {});
+  EXPECT_EQ(one.CurLine, 1);
+  one.CurLine = 5;  // past the end, as a move may leave it
+  MoveByWindow(view, one, C::PageDown, {});
+  EXPECT_EQ(one.CurLine, 1);
+}
+
+TEST_F(Window, MouseClickMovesOnlyInsideTheWindow) {
+  view.TopLine = 10;
+  b.CurLine = 12;
+  b.CurCol = 3;
+  DispatchCommand(ctx, C::MouseGoto, 0, {7, 2});  // a header row of layout 0
+  EXPECT_EQ(b.CurLine, 12);
+  DispatchCommand(ctx, C::MouseGoto, 0, {7, view.WindowTopRow + 4});
+  EXPECT_EQ(b.CurLine, 14);
+  EXPECT_EQ(b.CurCol, 7);
+}
+
+TEST_F(Window, CycleLayoutGoesRoundAndRedraws) {
+  view.SetLayout(4);
+  ft.Output();
+  DispatchCommand(ctx, C::CycleLayout, 0);
+  EXPECT_EQ(view.ScreenLayout, 0);
+  EXPECT_EQ(view.WindowTopRow, 5);
+  EXPECT_NE(ft.Output().find("\x1b[2J"), std::string::npos);  // the screen drawn again
 }
 
 TEST_F(Window, ScrollDrawsOnlyTheNewBottomRow) {
   ScrollUpOverThirtyLines();
-  EXPECT_EQ(b.TopLine, 2);
+  EXPECT_EQ(view.TopLine, 2);
   EXPECT_EQ(ft.Output(), "\x1b[23;1Hline 20\x1b[23;4H");  // the new row, then the cursor
 }
 
 struct CallerWindow : Window {
   static TerminalOptions WithCaller() {
     TerminalOptions o;
-    o.ComPort = 1;
+    o.CallerLineActive = true;
     return o;
   }
   CallerWindow() : Window(WithCaller()) {}

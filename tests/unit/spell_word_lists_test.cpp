@@ -72,7 +72,7 @@ TEST(SpellWordLists, AddingReportsAWriteFailure) {
 TEST(SpellWordLists, TheCheckerAsksOnlyAboutUnknownUnlistedWords) {
   TempDir dir;
   ASSERT_EQ(WriteDictionary(dir.Path(), BuildDictionary({"hello", "world"})), 0);
-  SpellChecker checker(dir.Path(), PersonalListName(true, 5));
+  SpellChecker checker(dir.Path(), PersonalListName(true, 5), dir.Path());
   ASSERT_FALSE(checker.OpenDictionary());
   ASSERT_EQ(checker.AddToPersonalList("Zorblax"), 0);
   ASSERT_EQ(checker.AddToIgnoreList("qwzx"), 0);
@@ -90,7 +90,7 @@ TEST(SpellWordLists, AWordAddedDuringThePassIsNotAskedAgain) {
   TempDir dir;
   ASSERT_EQ(WriteDictionary(dir.Path(), BuildDictionary({"hello"})), 0);
   WriteBytes(dir.Path() + "TEMP.DIC", "Listed\r\n");
-  SpellChecker checker(dir.Path(), PersonalListName(false, 5));
+  SpellChecker checker(dir.Path(), PersonalListName(false, 5), dir.Path());
   ASSERT_FALSE(checker.OpenDictionary());
   EXPECT_FALSE(checker.NeedsAttention("LISTED"));
   EXPECT_TRUE(checker.NeedsAttention("zorblax"));

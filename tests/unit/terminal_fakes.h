@@ -81,7 +81,7 @@ struct FakeTerminal {
     TerminalHooks hooks;
     hooks.PlayMacro = [this](int scan) { macros.push_back(scan); };
     term = std::make_unique<Terminal>(options, [](int n) { return "String" + std::to_string(n); },
-                                      hooks, io);
+                                      hooks, std::move(io));
     term->Input().AddSource(source);
   }
   ~FakeTerminal() {

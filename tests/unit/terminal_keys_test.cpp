@@ -116,7 +116,7 @@ TEST(ReadCommand, UnboundExtendedLocalKeyPlaysMacroOnlyWhenOnAndLocal) {
   for (const Case& c : cases) {
     TerminalOptions o;
     o.Macros = c.macros;
-    o.ComPort = c.callerDevice ? 1 : 0;
+    o.CallerLineActive = c.callerDevice;
     KeyedTerminal f(table, o, c.local);
     f.source.Arrive(std::string("\0;x", 3));  // F1, then a letter
     CommandKey k = f.term->ReadCommand();

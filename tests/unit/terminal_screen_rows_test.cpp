@@ -33,7 +33,7 @@ TEST(ScreenRowsTest, DirectVideoShowsATallerScreen) {
   io.console = false;
   io.outFd = fds[1];
   io.utf8 = false;
-  Terminal t(options, [](int) { return std::string(); }, {}, io);
+  Terminal t(options, [](int) { return std::string(); }, {}, std::move(io));
   t.Output().Write("x");
   t.Output().Flush();
   t.SetScreenRows(43);

@@ -1,0 +1,120 @@
+"""The editor's own spell-check pass on a 40,000-word message, beside hunspell -l.
+
+The message is the prose with typing slips of spell_bench, wrapped at 78.
+Ours: the message is open in the pty, the exit menu's C starts the pass, and
+every word the pass questions is answered I Y (ignore it for the rest of the
+run, so each distinct word is asked once) as soon as its prompt is there. The
+pass ends when the editor screen is drawn again. Its time is from C to that
+redraw; its bytes are everything written meanwhile. hunspell -l lists the
+misspelled words of the same text as a whole process. Each run checks its
+words: the words ours asks about must be those of its first run, and the
+comparison with hunspell's list (both, only one) goes into the row.
+"""
+import glob
+import os
+import re
+import textwrap
+
+import pty_run
+import spell_bench
+from table import WrongResult, paired
+
+PROMPT = b"Choice [S]> "
+WORD = re.compile(rb"Word :(?:\x1b\[[0-9;]*m)* ([^\x1b\r\n]*)\x1b\[K")
+REDRAWN = b"Title : "  # the editor screen's header, drawn when the pass has ended
+WIDTH = 78
+
+
+def message(bench):
+    """(our message file, the same text with LF line ends for hunspell)."""
+    lines = textwrap.wrap(" ".join(w for w in spell_bench.slipped_prose() if w.isascii()), WIDTH)
+    ours = bench.write("SPELL.TXT", lines)
+    theirs = os.path.join(bench.tmp, "spell-lf.txt")
+    with open(theirs, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    return ours, theirs, len(lines)
+
+
+def forget_ignored(home):
+    for path in glob.glob(os.path.join(home, "DICT", "IGNORE.*")) + glob.glob(os.path.join(home, "IGNORE.*")):
+        os.remove(path)
+
+
+def our_pass(bench, path, home):
+    """(seconds, processor seconds, bytes, [questioned words]) of one pass."""
+    forget_ignored(home)
+    with pty_run.Program(bench.ours.argv(path), bench.env) as p:
+        p.settle(0.3)
+        p.send(b"\x1a")
+        p.read_until(lambda out: out.rstrip().endswith(b">"), timeout=5)
+        cpu0, start = p.sched()[0], len(p.out)
+        began = pty_run.time.perf_counter()
+        p.send(b"C")
+        words, seen = [], start
+        while True:
+            at = p.read_until(lambda out: out.find(PROMPT, seen) >= 0 or out.find(REDRAWN, seen) >= 0, 60)
+            if at is None:
+                raise RuntimeError("the spell pass stalled after %d words" % len(words))
+            prompt = p.out.find(PROMPT, seen)
+            if prompt < 0:
+                ended = at
+                break
+            m = WORD.search(p.out, seen, prompt)
+            words.append(m.group(1).decode("latin-1") if m else "?")
+            seen = prompt + len(PROMPT)
+            p.send(b"IY")
+        p.settle(0.05, first=0.5)
+        cpu = (p.sched()[0] - cpu0) / 1e9
+        sent = len(p.out) - start
+        p.send(bench.ours.keys["quit"])
+        p.wait_exit()
+    forget_ignored(home)
+    return ended - began, cpu, sent, words
+
+
+def rows(bench, table):
+    ours_path, lf_path, line_count = message(bench)
+    home = bench.homes["off"]
+    first = our_pass(bench, ours_path, home)
+    hs_cmd = ["hunspell", "-d", "en_US", "-l", lf_path]
+    hs_list = spell_bench.flagged_words(spell_bench.run(hs_cmd, None)[1])
+    both, only_ours, only_hs = spell_bench.compare(first[3], hs_list)
+    cpu = []
+
+    def ours():
+        took, used, _, words = our_pass(bench, ours_path, home)
+        cpu.append(used)
+        if words != first[3]:
+            raise WrongResult("the pass asked about %d words, its first run %d" % (len(words), len(first[3])), took)
+        return took
+
+    def theirs():
+        took, out = spell_bench.run(hs_cmd, None)
+        if spell_bench.flagged_words(out) != hs_list:
+            raise WrongResult("hunspell listed other words than its first run", took)
+        return took
+    pairs = min(bench.pairs, 7)
+    p = paired(ours, theirs, pairs)
+    words = sum(len(l.split()) for l in open(lf_path))
+    table.section("The editor's spell-check pass (exit menu C, every questioned word answered I Y), "
+                  "%d words on %d lines (ms: median (min–max))" % (words, line_count))
+    table.add_paired("Whole pass, C to the redraw; distinct words questioned %d, listed by hunspell %d: "
+                     "both %d, only ours %d, only hunspell %d"
+                     % (len(first[3]), len({w.lower() for w in hs_list}), len(both), len(only_ours), len(only_hs)),
+                     "hunspell -l (whole process)", p, "< 0.5", lambda r: r < 0.5)
+    limit = 20 * line_count + 400 * len(first[3])
+    table.add("Bytes the pass writes to the terminal (%d lines, %d dialogues; %.0f s at 9600 bit/s)"
+              % (line_count, len(first[3]), first[2] * 10 / 9600), "—", first[2], "—", "", "—",
+              "≤ %d (20 a line, 400 a dialogue)" % limit, first[2] <= limit)
+    table.note("Spell-check pass", (
+        "Our pass used %.0f ms of processor time (median) for %.0f ms elapsed; hunspell -l took %.0f ms. "
+        "The %d bytes of the pass are %.0f a questioned word. Words only our pass questions (first 20 of %d): "
+        "%s. Words only hunspell lists (first 20 of %d): %s."
+        % (1000 * median(cpu), 1000 * median(p.a), 1000 * median(p.b), first[2],
+           first[2] / max(1, len(first[3])), len(only_ours), ", ".join(only_ours[:20]) or "none",
+           len(only_hs), ", ".join(only_hs[:20]) or "none")))
+
+
+def median(values):
+    v = sorted(values)
+    return v[len(v) // 2] if v else float("nan")

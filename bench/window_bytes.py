@@ -1,0 +1,156 @@
+"""Bytes of the window updates a caller pays for most: paging, deleting a line,
+and a word typed at the start of a long paragraph, with TERM=xterm and ansi.
+
+Each editor runs in its own pty on the same message; a key is sent alone once
+the answer to the one before has settled, and its answer is every byte
+written until the output is quiet again. The screens (pyte) before and after
+check that the work was done: the deleted line is gone and the next one stands
+in its place, paging reached the message's last line, the typed word stands
+at the start of the paragraph.
+"""
+import pty_run
+import redraw_study
+from screen_bytes import Screen
+from table import WrongResult, ratio
+
+KEY_QUIET = 0.02
+PAGE_LIMIT = 400
+WORD = "many "
+PARAGRAPH_CHARS = 2000
+
+
+class Session:
+    """One editor in its pty with the screen its output draws."""
+
+    def __init__(self, editor, path, env):
+        self.editor = editor
+        self.program = pty_run.Program(editor.argv(path, wrap=True), env)
+        self.screen = Screen()
+        self.screen.feed(self.program.settle(0.3))
+
+    def key(self, name_or_bytes, quiet=KEY_QUIET):
+        """Sends one key (a name of editor.keys or bytes); the answer's bytes."""
+        data = self.editor.keys.get(name_or_bytes, name_or_bytes) if isinstance(name_or_bytes, str) \
+            else name_or_bytes
+        self.program.send(data)
+        answer = self.program.settle(quiet, first=1.0)
+        self.screen.feed(answer)
+        return answer
+
+    def close(self):
+        self.program.send(self.editor.keys["discard"])
+        self.program.wait_exit()
+        self.program.close()
+
+
+def message_lines(path):
+    with open(path, "rb") as f:
+        return [l.decode("latin-1") for l in f.read().split(b"\r\n")[:-1]]
+
+
+def paging(bench, editor, env):
+    """Bytes of every PageDown that changed the screen, from line 1 to the end;
+    what went wrong, if anything; the redraw study of the first press."""
+    lines = message_lines(bench.big)
+    s = Session(editor, bench.copy(bench.big, "W.TXT"), env)
+    try:
+        got, study = [], None
+        for _ in range(PAGE_LIMIT):
+            before, start = s.screen.cells(), len(s.program.out)
+            answer = s.key("pagedown")
+            if s.screen.cells() == before:
+                break
+            if not got:
+                study = redraw_study.shifted(s.program.out[:start], before, s.screen.cells(), s.screen.cursor())
+            got.append(len(answer))
+        shown = [r.rstrip() for r in s.screen.cells()]
+        problem = None if lines[-1].rstrip() in shown else \
+            "%s never showed the message's last line" % editor.name
+        return got, problem, study
+    finally:
+        s.close()
+
+
+def delete_line(bench, editor, env, down):
+    """(bytes, study) of deleting the line `down` lines below the window's top."""
+    lines = message_lines(bench.big)
+    s = Session(editor, bench.copy(bench.big, "W.TXT"), env)
+    try:
+        for _ in range(down):
+            s.key("down")
+        before, start = s.screen.cells(), len(s.program.out)
+        row = s.screen.cursor()[1]
+        answer = s.key("deleteline")
+        after = s.screen.cells()
+        problem = None
+        if after[row].rstrip() != lines[down + 1].rstrip():
+            problem = "%s shows %r where line %d should move up" % (editor.name, after[row][:20], down + 2)
+        study = redraw_study.shifted(s.program.out[:start], before, after, s.screen.cursor())
+        return len(answer), problem, study
+    finally:
+        s.close()
+
+
+def paragraph_word(bench, editor, env):
+    """Bytes of WORD typed a character at a time at the start of a paragraph of
+    PARAGRAPH_CHARS characters: ours gets it as a paste (it wraps the paragraph
+    as it comes), nano as the same prose already wrapped into lines."""
+    text = bench.prose(PARAGRAPH_CHARS)
+    if editor.name == "darividi":
+        s = Session(editor, bench.copy(bench.empty, "W.TXT"), env)
+        s.program.send(text)
+        s.screen.feed(s.program.settle(0.3, first=2.0))
+        s.key("texttop")
+        s.key("home")
+    else:
+        import textwrap
+        s = Session(editor, bench.write("W.TXT", textwrap.wrap(text, 79)), env)
+    try:
+        top = s.screen.cursor()[1]
+        total = sum(len(s.key(ch)) for ch in WORD)
+        first = s.screen.cells()[top]
+        problem = None if first.startswith(WORD + text[:10]) else \
+            "%s shows %r at the paragraph's start" % (editor.name, first[:20])
+        return total, problem
+    finally:
+        s.close()
+
+
+def rows(bench, table):
+    study = {}
+    for term in ("xterm", "ansi"):
+        env = bench.term(term)
+        table.section("Window updates, bytes (80x25, TERM=%s)" % term)
+        pages = {e.name: paging(bench, e, env) for e in (bench.ours, bench.nano)}
+        (ours, wrong, shift), (theirs, _, _) = pages["darividi"], pages["nano"]
+        if term == "xterm":  # our bytes do not depend on TERM: the rows above show it
+            study["First PageDown"] = (ours[0], theirs[0], shift)
+        per_line = {k: sum(v[0]) / len(message_lines(bench.big)) for k, v in pages.items()}
+        table.add("PageDown from line 1 to the end of the 4000-line message: bytes per press (median; "
+                  "presses: ours %d, nano %d)" % (len(ours), len(theirs)), "nano",
+                  median(ours), median(theirs), ratio(median(ours), median(theirs)), "—")
+        table.add("The same, bytes per message line paged through", "nano", "%.0f" % per_line["darividi"],
+                  "%.0f" % per_line["nano"], ratio(per_line["darividi"], per_line["nano"]), "—", "≤ nano",
+                  per_line["darividi"] <= per_line["nano"], [wrong] if wrong else ())
+        for label, down in (("top", 0), ("middle", 10)):
+            got = {e.name: delete_line(bench, e, env, down) for e in (bench.ours, bench.nano)}
+            n, wrong, shift = got["darividi"]
+            table.add("Delete the line at the %s of a full window (^Y / nano ^K)" % label, "nano", n,
+                      got["nano"][0], ratio(n, got["nano"][0]), "—", "≤ nano", n <= got["nano"][0],
+                      [w for w in (wrong, got["nano"][1]) if w])
+            if term == "xterm":
+                study["Delete the line at the %s" % label] = (n, got["nano"][0], shift)
+        typed = {e.name: paragraph_word(bench, e, env) for e in (bench.ours, bench.nano)}
+        n, wrong = typed["darividi"]
+        table.add("Word \"%s\" typed at the start of a %d-character paragraph (sum of %d keys)"
+                  % (WORD.strip(), PARAGRAPH_CHARS, len(WORD)), "nano -b --fill=79", n, typed["nano"][0],
+                  ratio(n, typed["nano"][0]), "—", "≤ 2 × nano", n <= 2 * typed["nano"][0],
+                  [w for w in (wrong, typed["nano"][1]) if w])
+    redraw_study.rows(table, study)
+
+
+def median(values):
+    if not values:
+        return 0
+    v = sorted(values)
+    return v[len(v) // 2]

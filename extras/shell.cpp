@@ -1,0 +1,90 @@
+#include "extras/shell.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "common/child_process.h"
+#include "common/confined_path.h"
+#include "common/files.h"
+#include "common/run_files.h"
+#include "common/text.h"
+
+namespace dv {
+
+namespace {
+constexpr const char* kShellLine = "DOS Shell... Type EXIT to return to DARIVidi...";
+constexpr const char* kCommandLine = "Swapping....";
+constexpr std::size_t kNoticeWidth = 79;  // one message line
+
+// The editor's side of running a child: the screen saved and cleared first;
+// at the end the screen and cursor restored and, when a caller is on a line
+// of their own, their screen drawn again (the screen file keeps only the
+// local one).
+class ShellScreen {
+ public:
+  explicit ShellScreen(Editor& ed) : ed_(ed) {
+    OutputStream& out = ed.Out();
+    column_ = out.CurrentColumn();
+    row_ = out.CurrentRow();
+    ed.Files->SaveScreenToFile();
+    out.ClearScreen();
+  }
+  void Restore() {
+    OutputStream& out = ed_.Out();
+    ed_.Files->RestoreScreenFromFile();
+    if (ed_.T().Options().CallerDeviceActive()) ed_.Screen->FullRedraw();
+    out.MoveCursor(column_, row_);
+    if (!notice_.empty()) ed_.Status->ShowMessageKeepCursor(notice_);
+    out.Flush();
+    // A caller who hung up meanwhile ends the run now; their keys wait.
+    ed_.T().Input().FillInputQueue();
+  }
+  ShellScreen(const ShellScreen&) = delete;
+  ShellScreen& operator=(const ShellScreen&) = delete;
+
+  // Runs the child with the console lent to it; back in the directory we
+  // were in, or, when that cannot be entered again, where we are and saying so.
+  void Run(const std::vector<std::string>& args, const char* line) {
+    std::string dir = CurrentDirectory();
+    OutputStream& out = ed_.Out();
+    out.Write(line);
+    out.NewLine();
+    ed_.T().LendConsole();
+    RunChild(args);
+    ed_.T().TakeBackConsole();
+    if (!dir.empty() && ::chdir(dir.c_str()) != 0)
+      notice_ = Cut("Cannot go back to " + dir + "; staying in " + CurrentDirectory(), kNoticeWidth);
+  }
+
+ private:
+  Editor& ed_;
+  int column_ = 1, row_ = 1;
+  std::string notice_;
+};
+
+std::string JoinLfLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  return text;
+}
+}  // namespace
+
+void DosShell(Editor& ed) {
+  ShellScreen screen(ed);
+  screen.Run({CommandInterpreter()}, kShellLine);
+  screen.Restore();
+}
+
+void RunBatchFile(Editor& ed, const std::vector<std::string>& lines) {
+  ShellScreen screen(ed);
+  std::string dir = CurrentDirectory();
+  std::string path = dir + kBatchFileName;
+  KeepRunFile(path);
+  if (ReplaceFile(path, JoinLfLines(lines)) == 0) screen.Run({CommandInterpreter(), kBatchFileName}, kCommandLine);
+  std::remove(path.c_str());
+  ForgetRunFile(path);
+  screen.Restore();
+}
+
+}  // namespace dv

@@ -1,0 +1,117 @@
+#include "screen/window_view.h"
+
+#include <algorithm>
+
+namespace dv {
+
+namespace {
+// Rows a jumping window keeps beyond the line it brings back.
+constexpr int kJumpRows = 3;
+
+void PageUp(WindowView& v, MessageBuffer& b) {
+  if (b.CurLine < 1) b.CurLine = 1;
+  int row = b.CurLine - v.TopLine;
+  b.CurLine = b.CurLine - v.WindowHeight + v.PageOverlap;
+  v.TopLine = b.CurLine - row;
+  v.BottomLine = v.TopLine + v.WindowHeight;
+  if (v.TopLine < 1) {
+    v.TopLine = 1;
+    b.CurLine = 1;
+    v.BottomLine = 1 + v.WindowHeight;
+  }
+  b.CurLine = std::max(b.CurLine, 1);
+}
+
+void PageDown(WindowView& v, MessageBuffer& b) {
+  // The window never ends on the last line: paging stops one line short of it.
+  int lastStop = std::max(b.MaxLines() - 1, 1);
+  if (b.CurLine > b.MaxLines()) b.CurLine = lastStop;
+  int row = b.CurLine - v.TopLine;
+  b.CurLine = b.CurLine + v.WindowHeight - v.PageOverlap;
+  v.TopLine = b.CurLine - row;
+  v.BottomLine = v.TopLine + v.WindowHeight;
+  if (v.BottomLine > b.MaxLines()) {
+    v.BottomLine = lastStop;
+    v.TopLine = v.BottomLine - v.WindowHeight;
+    if (v.TopLine < 1) {
+      v.TopLine = 1;
+      v.BottomLine = 1 + v.WindowHeight;
+    }
+    b.CurLine = lastStop;
+  }
+}
+
+// A click inside the window moves the cursor there; one elsewhere does nothing.
+void MouseGoto(const WindowView& v, MessageBuffer& b, ScreenPoint click) {
+  if (click.Row < v.WindowTopRow || click.Row > v.WindowBottomRow) return;
+  b.CurCol = std::clamp(click.Column, 1, b.LineWidth + 1);
+  b.CurLine = v.TopLine + click.Row - v.WindowTopRow;
+}
+}  // namespace
+
+void WindowView::SetLayout(int layout) {
+  static constexpr int kTopRow[] = {5, 1, 3, 2, 2};
+  if (layout >= 0 && layout <= 4) {
+    ScreenLayout = layout;
+    WindowTopRow = kTopRow[layout];
+    WindowBottomRow = ScreenRows - 2;
+  }
+  WindowHeight = WindowBottomRow - WindowTopRow;
+  BottomLine = TopLine + WindowHeight;
+}
+
+void WindowView::KeepInView(int line, int maxLines, Landing landing) {
+  // Rows between the landing row and the edge the line crossed.
+  const bool jump = landing == Landing::FourthRow;
+  const int inside = jump ? WindowHeight - kJumpRows : 0;
+  if (line > BottomLine) {
+    TopLine = line - WindowHeight + inside;
+    BottomLine = TopLine + WindowHeight;
+    if (jump && BottomLine > maxLines) {
+      BottomLine = maxLines;
+      TopLine = maxLines - WindowHeight;
+    }
+  }
+  if (line < TopLine) {
+    TopLine = line - inside;
+    BottomLine = TopLine + WindowHeight;
+  }
+  // A buffer shorter than the window keeps the window at its first line.
+  if (jump && TopLine < 1) {
+    TopLine = 1;
+    BottomLine = 1 + WindowHeight;
+  }
+}
+
+void WindowView::ShowFrom(int top, int maxLines) {
+  TopLine = top;
+  BottomLine = TopLine + WindowHeight;
+  if (BottomLine > maxLines) {
+    BottomLine = maxLines;
+    TopLine = std::max(BottomLine - WindowHeight, 1);
+  }
+}
+
+void MoveByWindow(WindowView& view, MessageBuffer& b, EditorCommand command, ScreenPoint click) {
+  switch (command) {
+    case EditorCommand::WindowTop: b.CurLine = view.TopLine; break;
+    case EditorCommand::WindowBottom: b.CurLine = view.BottomLine; break;
+    case EditorCommand::TextTop:
+      b.CurLine = 1;
+      view.TopLine = 1;
+      view.SetLayout(view.ScreenLayout);
+      break;
+    case EditorCommand::PageUp: PageUp(view, b); break;
+    case EditorCommand::PageDown: PageDown(view, b); break;
+    case EditorCommand::MouseGoto: MouseGoto(view, b, click); break;
+    default: break;
+  }
+}
+
+void SetScreenRows(Terminal& t, WindowView& view, int rows) {
+  t.SetScreenRows(rows);
+  view.ScreenRows = rows;
+  view.SetLayout(view.ScreenLayout);
+}
+
+}  // namespace dv

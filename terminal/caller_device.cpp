@@ -1,0 +1,93 @@
+#include "terminal/caller_device.h"
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/line_state.h"
+#include "common/text.h"
+
+namespace dv {
+
+namespace {
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+// Raw input and output, no echo, no flow control from keys (Ctrl-S and
+// Ctrl-Q are editor keys); speed, character size, parity, stop bits and the
+// modem-line handling (CLOCAL, CRTSCTS) stay as the host set them.
+void MakeRaw(termios& t) {
+  t.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+  t.c_oflag &= ~tcflag_t(OPOST);
+  t.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  t.c_cflag |= CREAD;
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+}
+
+OpenedLine Failed(const std::string& device, const std::string& reason) {
+  return OpenedLine{nullptr, "Cannot open the caller's line " + device + ": " + reason};
+}
+
+OpenedLine OpenSerial(const CallerDeviceRequest& r) {
+  std::string path = r.PortPath.empty() ? "/dev/ttyS" + Decimal(r.ComPort - 1) : r.PortPath;
+  UniqueFd fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.Valid()) return Failed(path, std::strerror(errno));
+  termios t{};
+  if (::tcgetattr(fd.Get(), &t) != 0) return Failed(path, "not a serial device");
+  KeepLineState(fd.Get(), true);
+  bool watchesCarrier = !(t.c_cflag & CLOCAL);
+  MakeRaw(t);
+  if (::tcsetattr(fd.Get(), TCSANOW, &t) != 0) {
+    ReleaseLineState(fd.Get());
+    return Failed(path, std::strerror(errno));
+  }
+  int lines = TIOCM_DTR | TIOCM_RTS;
+  int status = 0;
+  bool modemLines = ::ioctl(fd.Get(), TIOCMBIS, &lines) == 0 &&
+                    ::ioctl(fd.Get(), TIOCMGET, &status) == 0 && watchesCarrier;
+  return OpenedLine{std::make_unique<CallerLine>(std::move(fd), LineCodec(false, r.Utf8), modemLines), {}};
+}
+
+OpenedLine OpenPassed(const CallerDeviceRequest& r) {
+  const std::string& text = r.FdText;
+  bool digits = !text.empty() && text.size() < 9 &&
+                text.find_first_not_of("0123456789") == std::string::npos;
+  int fd = digits ? std::atoi(text.c_str()) : -1;
+  if (fd <= 2 || ::fcntl(fd, F_GETFD) < 0) return OpenedLine{nullptr, "Fossil Driver failed initialization."};
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);  // a shell or command we run must not hold the caller's line
+  MakeNonBlocking(fd);
+  return OpenedLine{std::make_unique<CallerLine>(UniqueFd(fd), LineCodec(r.Telnet, r.Utf8), false), {}};
+}
+}  // namespace
+
+bool TelnetRequested() { return Env("DARIVIDI_TELNET") == "1"; }
+
+bool CallerWantsUtf8() {
+  std::string cs = Env("DARIVIDI_CALLER_CHARSET");
+  return EqualsNoCase(cs, "utf8") || EqualsNoCase(cs, "utf-8");
+}
+
+CallerDeviceRequest CallerDeviceRequestFromEnvironment(int comPort, bool fossil) {
+  CallerDeviceRequest r;
+  r.ComPort = comPort;
+  r.Fossil = fossil;
+  r.PortPath = Env("DARIVIDI_PORT");
+  r.FdText = Env("DARIVIDI_FD");
+  r.Telnet = TelnetRequested();
+  r.Utf8 = CallerWantsUtf8();
+  return r;
+}
+
+OpenedLine OpenCallerDevice(const CallerDeviceRequest& request) {
+  return request.Fossil ? OpenPassed(request) : OpenSerial(request);
+}
+
+}  // namespace dv

@@ -1,0 +1,37 @@
+#pragma once
+// Opening the caller's device for COMPORT above 0: the serial device of the
+// port (FOSSIL off), or the descriptor the host left open for us (FOSSIL on).
+// Nothing falls back to the standard streams: a device that cannot be opened
+// is an error the start-up reports.
+#include <memory>
+#include <string>
+
+#include "terminal/caller_line.h"
+
+namespace dv {
+
+struct CallerDeviceRequest {
+  int ComPort = 0;
+  bool Fossil = false;
+  std::string PortPath;  // the serial device; empty: /dev/ttyS<ComPort - 1>
+  std::string FdText;    // the passed descriptor's number, as the host wrote it
+  bool Telnet = false;   // the passed descriptor speaks telnet
+  bool Utf8 = false;     // the caller's terminal speaks UTF-8
+};
+
+// The request as the host states it: DARIVIDI_PORT, DARIVIDI_FD,
+// DARIVIDI_TELNET=1 and DARIVIDI_CALLER_CHARSET=utf8.
+CallerDeviceRequest CallerDeviceRequestFromEnvironment(int comPort, bool fossil);
+// Whether the host says the caller's connection speaks telnet, and whether
+// the caller's terminal speaks UTF-8.
+bool TelnetRequested();
+bool CallerWantsUtf8();
+
+struct OpenedLine {
+  std::unique_ptr<CallerLine> Line;
+  std::string Error;  // one line naming the device and the reason, when Line is null
+};
+
+OpenedLine OpenCallerDevice(const CallerDeviceRequest& request);
+
+}  // namespace dv

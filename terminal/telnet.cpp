@@ -1,0 +1,121 @@
+#include "terminal/telnet.h"
+
+namespace dv {
+
+namespace {
+constexpr std::uint8_t kIac = 255, kDont = 254, kDo = 253, kWont = 252, kWill = 251, kSb = 250,
+                       kSe = 240;
+constexpr std::uint8_t kBinary = 0, kEcho = 1, kSga = 3, kNaws = 31;
+constexpr std::size_t kLongestSub = 64;  // longer subnegotiations are cut (we read only NAWS)
+
+bool WeOffer(std::uint8_t option) { return option == kEcho || option == kSga || option == kBinary; }
+bool WeWant(std::uint8_t option) { return option == kSga || option == kBinary || option == kNaws; }
+
+std::string Command(std::uint8_t verb, std::uint8_t option) {
+  return std::string{char(kIac), char(verb), char(option)};
+}
+}  // namespace
+
+Telnet::Telnet() {
+  for (std::uint8_t o : {kEcho, kSga, kBinary}) us_[o] = Side::Asked;
+  for (std::uint8_t o : {kSga, kBinary, kNaws}) him_[o] = Side::Asked;
+}
+
+std::string Telnet::Greeting() {
+  return Command(kWill, kEcho) + Command(kWill, kSga) + Command(kDo, kSga) +
+         Command(kWill, kBinary) + Command(kDo, kBinary) + Command(kDo, kNaws);
+}
+
+std::string Telnet::Escape(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (char c : bytes) {
+    out += c;
+    if (std::uint8_t(c) == kIac) out += c;
+  }
+  return out;
+}
+
+void Telnet::Decode(std::string_view raw, std::string& data, std::string& replies) {
+  for (char ch : raw) {
+    std::uint8_t c = std::uint8_t(ch);
+    switch (state_) {
+      case State::Data:
+        if (c == kIac) state_ = State::Command;
+        else data += ch;
+        break;
+      case State::Command:
+        AfterIac(c, data);
+        break;
+      case State::Option:
+        Negotiate(verb_, c, replies);
+        state_ = State::Data;
+        break;
+      case State::Sub:
+        if (c == kIac) state_ = State::SubCommand;
+        else if (sub_.size() < kLongestSub) sub_ += ch;
+        break;
+      case State::SubCommand:
+        if (c == kIac) {
+          if (sub_.size() < kLongestSub) sub_ += ch;
+          state_ = State::Sub;
+        } else {
+          // IAC SE ends it; any other command ends it too and is read as one.
+          EndSubnegotiation();
+          state_ = State::Data;
+          if (c != kSe) AfterIac(c, data);
+        }
+        break;
+    }
+  }
+}
+
+void Telnet::AfterIac(std::uint8_t c, std::string& data) {
+  state_ = State::Data;
+  if (c == kIac) {
+    data += char(c);  // IAC IAC: one data byte 255
+  } else if (c >= kWill) {
+    verb_ = c;
+    state_ = State::Option;
+  } else if (c == kSb) {
+    sub_.clear();
+    state_ = State::Sub;
+  }
+  // any other command (NOP, GA, AYT ...) has no effect here
+}
+
+void Telnet::EndSubnegotiation() {
+  if (sub_.size() < 5 || std::uint8_t(sub_[0]) != kNaws) return;
+  int rows = std::uint8_t(sub_[3]) * 256 + std::uint8_t(sub_[4]);
+  if (rows > 0) rows_ = rows;  // 0: the client does not know
+}
+
+// RFC 1143 in short: a request we made is settled by the answer without a
+// reply; a change the peer starts is agreed to or refused.
+void Telnet::Negotiate(std::uint8_t verb, std::uint8_t option, std::string& replies) {
+  bool him = verb == kWill || verb == kWont;
+  bool on = verb == kWill || verb == kDo;
+  Side& side = him ? him_[option] : us_[option];
+  bool wanted = him ? WeWant(option) : WeOffer(option);
+  if (on) {
+    if (side == Side::Yes) return;
+    if (side == Side::Asked || wanted) {
+      if (side == Side::No) Reply(him ? kDo : kWill, option, replies);
+      side = Side::Yes;
+    } else {
+      Reply(him ? kDont : kWont, option, replies);
+    }
+  } else {
+    if (side == Side::Yes) Reply(him ? kDont : kWont, option, replies);
+    side = Side::No;
+  }
+}
+
+void Telnet::Reply(std::uint8_t verb, std::uint8_t option, std::string& replies) {
+  std::size_t key = std::size_t(verb - kWill) * 256 + option;
+  if (sent_.test(key)) return;
+  sent_.set(key);
+  replies += Command(verb, option);
+}
+
+}  // namespace dv

@@ -1,0 +1,172 @@
+"""The operator's shell, opened with the DOSKEY hot key (the shipped Ctrl+Alt;
+a terminal emulator sends it as a modified cursor key, Ctrl+Alt+Up).
+
+SHELL names a small script of the test's own (COMSPEC is unset), which
+records what it finds: the terminal's modes, the directory and its files.
+"""
+import os
+import shutil
+import signal
+import tempfile
+import termios
+import time
+import unittest
+
+from caller_line import CallerRun
+from harness import Session
+
+from host_kit import STANDARD_ARGS, settings, use_shell_script, wait_until
+
+OPERATOR = settings(LOCAL="Y")
+SHELL_KEY = "\x1b[1;7A"
+
+
+def shell_session(script, **kw):
+    """A run whose shell is `script` (sh text; $W is the work directory)."""
+    def setup(s):
+        s.configure(OPERATOR)
+        use_shell_script(s, script)
+    s = Session(args=STANDARD_ARGS, setup=setup, **kw)
+    s.wait_for("Max lines")
+    s.settle(0.15)
+    return s
+
+
+def lflag(s):
+    return termios.tcgetattr(s.child.child_fd)[3]
+
+
+RECORDING_SHELL = """
+n=$(( $(cat "$W/count" 2>/dev/null || echo 0) + 1 ))
+stty -a > "$W/modes.$n"
+ls "$W" > "$W/files.$n"
+echo "shell output" ; cd /
+echo $n > "$W/count"
+"""
+
+
+class Shell(unittest.TestCase):
+    def test_twice_in_a_row_everything_is_as_before(self):
+        with shell_session(RECORDING_SHELL) as s:
+            s.send("first line\rsecond")
+            s.key("left", "left")
+            s.settle(0.2)
+            screen, cursor = s.text(), s.cursor()
+            for n in (1, 2):
+                s.send(SHELL_KEY)
+                wait_until(lambda: s.exists("count") and s.read("count").strip() == str(n).encode())
+                s.settle(0.3)
+                self.assertEqual(s.text(), screen)
+                self.assertEqual(s.cursor(), cursor)
+                # Cooked for the shell, raw again for the editor.
+                modes = s.read("modes.%d" % n).decode()
+                self.assertIn(" icanon", modes)
+                self.assertIn(" echo ", modes)
+                self.assertFalse(lflag(s) & (termios.ICANON | termios.ECHO))
+                # The saved screen lay in the node's directory while the shell ran.
+                self.assertIn(b"SCREEN.001", s.read("files.%d" % n))
+                self.assertFalse(s.exists("SCREEN.001"))
+                self.assertFalse(s.exists("SCREEN.001", where="home"))
+            self.assertIn(b"DOS Shell... Type EXIT to return to DARIVidi...", s.raw)
+            s.send("X")  # typed where the cursor was
+            s.send("\x0bX")
+            self.assertEqual(s.wait_exit(), 0)
+            self.assertEqual(s.read("MSG.TXT").split(b"\r\n")[:2], [b"first line", b"secoXnd"])
+
+    def test_a_directory_that_cannot_be_entered_again_is_left_and_said(self):
+        with shell_session('mv "$W" "$W.moved"') as s:
+            s.send("kept")
+            s.send(SHELL_KEY)
+            s.wait_for("Cannot go back to " + s.work + "/; staying in " + s.work[:20])
+            self.assertIn("kept", s.row(5))
+            s.send("\x0bX")
+            self.assertEqual(s.wait_exit(), 0)
+            with open(os.path.join(s.work + ".moved", "MSG.TXT"), "rb") as f:
+                self.assertEqual(f.read().split(b"\r\n")[0], b"kept")
+
+    def test_ctrl_c_in_the_shell_ends_the_shell_not_the_editor(self):
+        with shell_session('echo started > "$W/started"; sleep 20') as s:
+            s.send("kept" + SHELL_KEY)
+            wait_until(lambda: s.exists("started"))
+            s.send("\x03")  # the terminal's interrupt key in cooked mode
+            s.wait_for("Max lines")
+            s.settle(0.2)
+            self.assertTrue(s.child.isalive())
+            s.send("\x0bX")
+            self.assertEqual(s.wait_exit(), 0)
+
+    def test_sigterm_during_the_shell_ends_both_and_leaves_no_file(self):
+        for sig in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(sig=sig), shell_session('echo $$ > "$W/pid"; exec sleep 30') as s:
+                s.send(SHELL_KEY)
+                wait_until(lambda: s.exists("pid") and s.read("pid").strip())
+                child = int(s.read("pid"))
+                os.kill(s.child.pid, sig)
+                self.assertEqual(s.wait_exit(), 1)
+                self.assertFalse(s.exists("SCREEN.001"))
+                wait_until(lambda: not alive(child))
+
+
+def alive(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    # A zombie waits for a parent that has gone: init reaps it soon.
+    with open("/proc/%d/stat" % pid) as f:
+        return f.read().split()[2] != "Z"
+
+
+if __name__ == "__main__":
+    unittest.main()
+
+
+class ShellWithCaller(unittest.TestCase):
+    """The operator's shell while a caller is on the serial line."""
+
+    def run_with_held_shell(self):
+        path = os.path.join(self.tmp, "shell.sh")
+        with open(path, "w") as f:
+            f.write("#!/bin/sh\necho shell output; touch in-shell\n"
+                    "while [ ! -e go ]; do sleep 0.05; done; rm go in-shell\n")
+        os.chmod(path, 0o755)
+        return CallerRun("serial", files={"MSG.TXT": b"text\r\n"}, env={"SHELL": path})
+
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="dv-shell-")
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def test_the_caller_sees_one_line_and_their_keys_wait(self):
+        with self.run_with_held_shell() as run:
+            run.local.send(SHELL_KEY)
+            wait_until(lambda: run.exists("in-shell"))
+            run.wait_for("DOS Shell... Type EXIT to return to DARIVidi...")
+            run.send("typed meanwhile")
+            run.settle(0.3)
+            self.assertNotIn(b"shell output", run.caller.raw)
+            self.assertNotIn("typed meanwhile", run.caller.text())
+            run.local.wait_for("shell output")
+            with open(run.path("go"), "w"):
+                pass
+            run.wait_for("typed meanwhile")
+            run.wait_for("typed meanwhile", local=True)
+            # Repainted: the editor's screen, nothing of the shell line.
+            self.assertIn("Max lines", run.caller.text())
+            self.assertNotIn("DOS Shell", run.caller.text())
+            run.send("\x0bX")
+            self.assertEqual(run.wait_exit(), 0)
+            self.assertEqual(run.read("MSG.TXT"), b"typed meanwhiletext\r\n")
+
+    def test_a_caller_who_hangs_up_during_the_shell_ends_the_run_after_it(self):
+        with self.run_with_held_shell() as run:
+            run.local.send(SHELL_KEY)
+            wait_until(lambda: run.exists("in-shell"))
+            run.hang_up()
+            time.sleep(0.3)
+            self.assertTrue(run.alive())  # the shell is the operator's until it ends
+            with open(run.path("go"), "w"):
+                pass
+            self.assertEqual(run.wait_exit(), 1)
+            self.assertFalse(run.exists("SCREEN.001"))

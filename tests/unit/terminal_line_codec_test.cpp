@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "terminal/line_codec.h"
+#include "terminal/telnet.h"
+
+namespace dv {
+namespace {
+
+constexpr char I = char(255);  // IAC
+std::string Cmd(int verb, int option) { return std::string{I, char(verb), char(option)}; }
+constexpr int kWill = 251, kWont = 252, kDo = 253, kDont = 254, kSb = 250, kSe = 240;
+
+struct Decoded {
+  std::string Keys, Replies;
+};
+
+// Feeds `reads` one after another, as separate reads from the line.
+Decoded Feed(LineCodec& codec, std::initializer_list<std::string> reads) {
+  Decoded d;
+  for (const std::string& r : reads) codec.Decode(r, d.Keys, d.Replies);
+  return d;
+}
+
+TEST(LineCodec, EnterIsOneCrHoweverItIsSentAndWhereverTheReadEnds) {
+  struct Case {
+    bool telnet;
+    std::initializer_list<std::string> reads;
+    std::string keys;
+  } cases[] = {
+      {false, {std::string("a\r\0b", 4)}, "a\rb"},
+      {false, {"a\r", std::string("\0b", 2)}, "a\rb"},
+      {false, {"a\r\nb\r", "\n"}, "a\rb\r"},
+      {false, {std::string("\0H", 2)}, std::string("\0H", 2)},  // a PC key, not after a CR
+      {false, {"\r\r\n"}, "\r\r"},
+      {true, {"a\r", std::string("\0", 1), "b"}, "a\rb"},
+      {true, {"a\r" + Cmd(kDo, 3), "\nb"}, "a\rb"},  // the fold looks past protocol
+  };
+  for (const Case& c : cases) {
+    LineCodec codec(c.telnet, false);
+    EXPECT_EQ(Feed(codec, c.reads).Keys, c.keys);
+  }
+}
+
+TEST(Telnet, ProtocolNeverReachesTheKeysEvenWhenCutAcrossReads) {
+  LineCodec codec(true, false);
+  std::string sub = std::string{I, char(kSb), 24, 0} + "\x1b[A" + std::string{I, char(kSe)};
+  Decoded d = Feed(codec, {"x" + sub.substr(0, 3), sub.substr(3) + "y", std::string{I}, std::string{I} + "z",
+                           std::string{I, char(241)} + "!"});  // NOP
+  EXPECT_EQ(d.Keys, "xy\xffz!");
+  EXPECT_EQ(d.Replies, "");
+}
+
+TEST(Telnet, AnswersEachRequestOnceAndTakesAgreementSilently) {
+  LineCodec codec(true, false);
+  std::string agree = Cmd(kDo, 1) + Cmd(kDo, 3) + Cmd(kWill, 3) + Cmd(kDo, 0) + Cmd(kWill, 0) + Cmd(kWill, 31);
+  std::string unwanted = Cmd(kDo, 24) + Cmd(kWill, 39) + Cmd(kDo, 24) + Cmd(kWill, 39);
+  Decoded d = Feed(codec, {agree, unwanted, unwanted});
+  EXPECT_EQ(d.Replies, Cmd(kWont, 24) + Cmd(kDont, 39));
+  // Switching an agreed option off is acknowledged, once.
+  d = Feed(codec, {Cmd(kWont, 3) + Cmd(kWill, 3) + Cmd(kWont, 3) + Cmd(kWill, 3) + Cmd(kDont, 1)});
+  EXPECT_EQ(d.Replies, Cmd(kDont, 3) + Cmd(kDo, 3) + Cmd(kWont, 1));
+}
+
+TEST(Telnet, WindowSizeReportsKeepTheLatestHeight) {
+  LineCodec codec(true, false);
+  EXPECT_EQ(codec.WindowRows(), std::nullopt);
+  std::string report = std::string{I, char(kSb), 31, 0, 80, 0, 50, I, char(kSe)};
+  std::string with255 = std::string{I, char(kSb), 31, 0, 80, 1, I, I, I, char(kSe)};  // 511 rows
+  std::string unknown = std::string{I, char(kSb), 31, 0, 0, 0, 0, I, char(kSe)};
+  Feed(codec, {report.substr(0, 5), report.substr(5)});
+  EXPECT_EQ(codec.WindowRows(), 50);
+  Feed(codec, {with255, unknown});
+  EXPECT_EQ(codec.WindowRows(), 511);
+}
+
+TEST(LineCodec, OutputDoublesIacOnTelnetAndSpeaksUtf8WhenAsked) {
+  EXPECT_EQ(LineCodec(false, false).Encode("\xff\xb0"), "\xff\xb0");
+  EXPECT_EQ(LineCodec(true, false).Encode("a\xff"), "a\xff\xff");
+  EXPECT_EQ(LineCodec(false, true).Encode("\xb0x"), "\u2591x");
+  EXPECT_EQ(LineCodec(true, false).Greeting(), Cmd(kWill, 1) + Cmd(kWill, 3) + Cmd(kDo, 3) +
+                                                   Cmd(kWill, 0) + Cmd(kDo, 0) + Cmd(kDo, 31));
+  EXPECT_EQ(LineCodec(false, false).Greeting(), "");
+}
+
+TEST(LineCodec, Utf8KeysBecomeCp437AndUnknownCharactersAreDropped) {
+  LineCodec codec(false, true);
+  std::string s = "\u00fc\u20ac\r";
+  EXPECT_EQ(Feed(codec, {s.substr(0, 1), s.substr(1)}).Keys, "\x81\r");
+}
+
+}  // namespace
+}  // namespace dv
