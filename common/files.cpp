@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/temp_files.h"
 #include "common/text.h"
 
 namespace dv {
@@ -136,22 +137,13 @@ int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam) 
   struct stat st;
   bool existed = ::stat(target.c_str(), &st) == 0;
   if (existed) mode = st.st_mode & 07777;
-  std::string tmpl = DirectoryOf(target) + ".dv-XXXXXX";
-  int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) return errno;
-  auto discard = [&](int err) {
-    ::unlink(tmpl.c_str());
-    return err;
-  };
-  auto fail = [&](int err) {
-    ::close(fd);
-    return discard(err);
-  };
+  TempFile tmp(DirectoryOf(target));
+  if (tmp.Fd() < 0) return tmp.Error();
   std::size_t done = 0;
   while (done < data.size()) {
-    long n = seam.Write(fd, data.data() + done, data.size() - done);
+    long n = seam.Write(tmp.Fd(), data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
+    if (n <= 0) return n < 0 ? errno : ENOSPC;
     done += std::size_t(n);
   }
   if (!existed) {
@@ -159,10 +151,11 @@ int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam) 
     ::umask(mask);
     mode &= ~mask;
   }
-  if (::fchmod(fd, mode) != 0) return fail(errno);
-  if (seam.Fsync(fd) != 0) return fail(errno);
-  if (::close(fd) != 0) return discard(errno);
-  if (seam.Rename(tmpl.c_str(), target.c_str()) != 0) return discard(errno);
+  if (::fchmod(tmp.Fd(), mode) != 0) return errno;
+  if (seam.Fsync(tmp.Fd()) != 0) return errno;
+  if (int err = tmp.Close()) return err;
+  if (seam.Rename(tmp.Path().c_str(), target.c_str()) != 0) return errno;
+  tmp.Keep();
   return 0;
 }
 

@@ -138,6 +138,17 @@ class CallerAndOperator(unittest.TestCase):
             run.send(SAVE_NOW)
             self.assertEqual(run.wait_exit(), 0)
 
+    def test_the_callers_hot_key_forms_are_no_hot_keys(self):
+        # Shift+Alt+Up carries the shipped CHATKEY, Ctrl+Alt+Up the DOSKEY.
+        with CallerRun("serial") as run:
+            run.send("\x1b[1;4A\x1b[1;7Aok")
+            run.wait_for("ok")
+            run.settle(0.3)
+            self.assertNotIn("Chat mode:", run.caller.text())
+            self.assertNotIn("shell", run.caller.text().lower())
+            run.local.send("\x1b[1;4A")  # the operator's own opens the chat
+            run.wait_for("Chat mode:")
+
     def test_the_operators_help_lists_the_operators_topics(self):
         with CallerRun("serial") as run:
             for who, listed in ((run.caller, False), (run.local, True)):

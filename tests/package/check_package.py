@@ -44,7 +44,7 @@ def expect(cond, what):
 
 
 def tree(*roots):
-    """Every path under the roots, relative to /."""
+    """Every path under the roots, the roots included."""
     out = set()
     for root in roots:
         for dirpath, dirs, files in os.walk(root):
