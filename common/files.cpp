@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
+#include "common/file_in_place.h"
 #include "common/text.h"
 
 namespace dv {
@@ -121,23 +121,17 @@ FileSeam& FileSeam::Real() {
   return real;
 }
 
-int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam) {
-  std::string target = FindExisting(path).value_or(path);
-  // Through a link, the file it leads to is replaced and the link stays: an
-  // installed home links its tag files to where upgrades keep them.
-  struct stat link;
-  if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-    if (char* real = ::realpath(target.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-    }
-  }
+int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam, InPlace inPlace) {
+  std::string target = SaveTargetOf(path);
   mode_t mode = 0666;
   struct stat st;
   bool existed = ::stat(target.c_str(), &st) == 0;
   if (existed) mode = st.st_mode & 07777;
   std::string tmpl = DirectoryOf(target) + ".dv-XXXXXX";
   int fd = ::mkstemp(tmpl.data());
+  // A directory that takes no new file still lets a writable file be rewritten.
+  if (fd < 0 && existed && inPlace == InPlace::Allowed && (errno == EACCES || errno == EPERM))
+    return RewriteInPlace(target, data, seam);
   if (fd < 0) return errno;
   auto discard = [&](int err) {
     ::unlink(tmpl.c_str());
@@ -147,6 +141,14 @@ int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam) 
     ::close(fd);
     return discard(err);
   };
+  // The new file must keep the old one's owner and group; when it cannot, the
+  // old file is rewritten where it is instead of being replaced.
+  struct stat made;
+  if (existed && ::fstat(fd, &made) == 0 && (made.st_uid != st.st_uid || made.st_gid != st.st_gid) &&
+      ::fchown(fd, st.st_uid, st.st_gid) != 0 && inPlace == InPlace::Allowed) {
+    fail(errno);
+    return RewriteInPlace(target, data, seam);
+  }
   std::size_t done = 0;
   while (done < data.size()) {
     long n = seam.Write(fd, data.data() + done, data.size() - done);
