@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 namespace dv {
 
@@ -43,13 +42,7 @@ int RewriteInPlace(const std::string& target, std::string_view data, FileSeam& s
     int err = ::posix_fallocate(fd, 0, off_t(data.size()));
     if (err != 0 && err != EOPNOTSUPP && err != EINVAL) return fail(err);
   }
-  std::size_t done = 0;
-  while (done < data.size()) {
-    long n = seam.Write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
-    done += std::size_t(n);
-  }
+  if (int err = WriteAll(seam, fd, data)) return fail(err);
   if (::ftruncate(fd, off_t(data.size())) != 0) return fail(errno);
   if (seam.Fsync(fd) != 0) return fail(errno);
   return ::close(fd) == 0 ? 0 : errno;

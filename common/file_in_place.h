@@ -12,7 +12,8 @@ namespace dv {
 
 // The file a save of `path` writes: an existing entry found without regard to
 // case, with symbolic links followed to the file they name (which need not
-// exist yet); `path` itself when there is no such entry.
+// exist yet); `path` itself when there is no such entry. (An installed home
+// links its tag files to where upgrades keep them; the links must stay.)
 std::string SaveTargetOf(const std::string& path);
 
 // Writes data over the existing file `target` in place and flushes it. The

@@ -121,6 +121,17 @@ FileSeam& FileSeam::Real() {
   return real;
 }
 
+int WriteAll(FileSeam& seam, int fd, std::string_view data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    long n = seam.Write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : ENOSPC;
+    done += std::size_t(n);
+  }
+  return 0;
+}
+
 int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam, InPlace inPlace) {
   std::string target = SaveTargetOf(path);
   mode_t mode = 0666;
@@ -149,13 +160,7 @@ int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam, 
     fail(errno);
     return RewriteInPlace(target, data, seam);
   }
-  std::size_t done = 0;
-  while (done < data.size()) {
-    long n = seam.Write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
-    done += std::size_t(n);
-  }
+  if (int err = WriteAll(seam, fd, data)) return fail(err);
   if (!existed) {
     mode_t mask = ::umask(0);
     ::umask(mask);

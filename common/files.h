@@ -40,6 +40,10 @@ class FileSeam {
   static FileSeam& Real();
 };
 
+// Writes all of data to fd through the seam; 0 or the errno (ENOSPC for a
+// write that wrote nothing).
+int WriteAll(FileSeam& seam, int fd, std::string_view data);
+
 // Replaces `path` by `data`: writes a temporary file in the same directory,
 // flushes it and renames it over the old one, keeping the old file's owner,
 // group and permission bits (new files get 0666 less the umask). A symbolic
