@@ -24,6 +24,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import caller_line  # noqa: E402
 import fixture  # noqa: E402
 import idle_cost  # noqa: E402
 import process_cost  # noqa: E402
@@ -44,6 +45,7 @@ SECTIONS = [
     ("process", process_cost.rows),
     ("scaling", scaling.rows),
     ("idle", idle_cost.rows),
+    ("caller", caller_line.rows),
     ("spell", spell_bench.rows),
     ("spellpass", spell_pass.rows),
     ("recall", recall.rows),

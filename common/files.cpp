@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "common/file_in_place.h"
+#include "common/temp_files.h"
 #include "common/text.h"
 
 namespace dv {
@@ -138,38 +139,29 @@ int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam, 
   struct stat st;
   bool existed = ::stat(target.c_str(), &st) == 0;
   if (existed) mode = st.st_mode & 07777;
-  std::string tmpl = DirectoryOf(target) + ".dv-XXXXXX";
-  int fd = ::mkstemp(tmpl.data());
+  const bool inPlaceAllowed = existed && inPlace == InPlace::Allowed;
+  TempFile tmp(DirectoryOf(target));
   // A directory that takes no new file still lets a writable file be rewritten.
-  if (fd < 0 && existed && inPlace == InPlace::Allowed && (errno == EACCES || errno == EPERM))
+  if (tmp.Fd() < 0 && inPlaceAllowed && (tmp.Error() == EACCES || tmp.Error() == EPERM))
     return RewriteInPlace(target, data, seam);
-  if (fd < 0) return errno;
-  auto discard = [&](int err) {
-    ::unlink(tmpl.c_str());
-    return err;
-  };
-  auto fail = [&](int err) {
-    ::close(fd);
-    return discard(err);
-  };
+  if (tmp.Fd() < 0) return tmp.Error();
   // The new file must keep the old one's owner and group; when it cannot, the
   // old file is rewritten where it is instead of being replaced.
   struct stat made;
-  if (existed && ::fstat(fd, &made) == 0 && (made.st_uid != st.st_uid || made.st_gid != st.st_gid) &&
-      ::fchown(fd, st.st_uid, st.st_gid) != 0 && inPlace == InPlace::Allowed) {
-    fail(errno);
-    return RewriteInPlace(target, data, seam);
-  }
-  if (int err = WriteAll(seam, fd, data)) return fail(err);
+  if (existed && ::fstat(tmp.Fd(), &made) == 0 && (made.st_uid != st.st_uid || made.st_gid != st.st_gid) &&
+      ::fchown(tmp.Fd(), st.st_uid, st.st_gid) != 0 && inPlaceAllowed)
+    return RewriteInPlace(target, data, seam);  // the temporary goes with tmp
+  if (int err = WriteAll(seam, tmp.Fd(), data)) return err;
   if (!existed) {
     mode_t mask = ::umask(0);
     ::umask(mask);
     mode &= ~mask;
   }
-  if (::fchmod(fd, mode) != 0) return fail(errno);
-  if (seam.Fsync(fd) != 0) return fail(errno);
-  if (::close(fd) != 0) return discard(errno);
-  if (seam.Rename(tmpl.c_str(), target.c_str()) != 0) return discard(errno);
+  if (::fchmod(tmp.Fd(), mode) != 0) return errno;
+  if (seam.Fsync(tmp.Fd()) != 0) return errno;
+  if (int err = tmp.Close()) return err;
+  if (seam.Rename(tmp.Path().c_str(), target.c_str()) != 0) return errno;
+  tmp.Keep();
   return 0;
 }
 

@@ -14,7 +14,7 @@ class WatchedField final : public FieldTerminal {
   explicit WatchedField(Editor& ed) : ed_(ed), inner_(ed.T()) {}
   KeyCommand ReadCommand() override {
     KeyCommand key = inner_.ReadCommand();
-    if (!LastKeyByOperator(ed_)) byOperator_ = false;
+    if (!ed_.T().LastKeyByOperator()) byOperator_ = false;
     return key;
   }
   void MoveCursor(int col, int row) override { inner_.MoveCursor(col, row); }
@@ -31,7 +31,6 @@ class WatchedField final : public FieldTerminal {
 
 }  // namespace
 
-bool LastKeyByOperator(Editor& ed) { return ed.T().Options().LocalOnlyActive() && ed.T().LastKeyLocal(); }
 
 LineRecord FieldOf(std::string_view storedText) {
   return TextToLine(storedText, LineRecord::kCapacity).record;

@@ -25,7 +25,4 @@ FieldAnswer AskOnStatusLine(Editor& ed, std::string_view prompt, LineRecord& fie
 // holds up to a line record's capacity).
 LineRecord FieldOf(std::string_view storedText);
 
-// The last key read came from the operator, who is not the caller.
-bool LastKeyByOperator(Editor& ed);
-
 }  // namespace dv

@@ -51,7 +51,7 @@ void InsertMessageFile(Editor& ed, const std::string& name) {
 }  // namespace
 
 void SaveLinesAs(Editor& ed, int first, int last) {
-  std::string name = LastKeyByOperator(ed) ? CurrentDirectory() : CallerDirectory(ed);
+  std::string name = ed.T().LastKeyByOperator() ? CurrentDirectory() : CallerDirectory(ed);
   for (;;) {
     LineRecord field = FieldOf(name);
     FieldAnswer answer = AskOnStatusLine(ed, "\x03" "2Save as: \x03" "0", field, kNameLength, false);

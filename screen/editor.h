@@ -1,7 +1,8 @@
 #pragma once
 // The one editor context of a run: what the design keeps in globals, gathered
-// in one place and passed by reference to every subsystem above the buffer and
-// the terminal. It is made once by the main sequence and lives until the end.
+// in one place and passed by reference to what works on the running editor
+// (the ui/ sub-folders, extras/, run/). It sits below all of them, in screen/.
+// The way out (run/way_out.h) makes it once; it lives until the process ends.
 #include <memory>
 #include <string>
 #include <vector>

@@ -109,6 +109,9 @@ class Terminal {
 
   bool KeyArrived() const { return keyArrived_; }
   bool LastKeyLocal() const { return lastKeyLocal_; }
+  // The last key came from the operator: the local keyboard, at a console
+  // that is not the caller's.
+  bool LastKeyByOperator() const { return options_.LocalOnlyActive() && lastKeyLocal_; }
   bool MouseClicked() const { return mouseClicked_; }
   void SetMouseClicked(bool clicked) { mouseClicked_ = clicked; }
   int MouseColumn() const { return mouseCol_; }
@@ -152,7 +155,8 @@ class Terminal {
   LocalVideo video_;
   class StdoutDevice stdoutDevice_;
   std::unique_ptr<CallerLine> callerLine_;
-  std::unique_ptr<LineCodec> stdioCodec_;  // the standard streams are the caller's telnet line
+  // When the standard streams are the caller's line: Enter folded, telnet when asked.
+  std::unique_ptr<LineCodec> stdioCodec_;
   OutputStream output_;
   InputQueues input_;
   std::unique_ptr<ConsoleInput> console_;

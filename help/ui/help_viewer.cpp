@@ -53,13 +53,17 @@ void ShowTopic(Editor& ed, const std::string& key, const std::vector<std::string
   }
 }
 
+// The topics for the operator's eyes: with LOCAL on, or when the operator's
+// own key asked for help beside a caller on a line of their own.
+bool OperatorTopics(Editor& ed) { return ed.Set.LOCAL || ed.T().LastKeyByOperator(); }
+
 void LookUpTopic(Editor& ed, const std::string& name) {
   std::string key = TopicKey(name);
   OutputStream& out = ed.Out();
   out.MoveCursor(1, kSearchRow);
   out.Write("\x03" "2Searching...");
   out.Flush();
-  std::optional<std::vector<std::string>> text = FindTopicText(ReadHelpFile(ed), key, ed.Set.LOCAL);
+  std::optional<std::vector<std::string>> text = FindTopicText(ReadHelpFile(ed), key, OperatorTopics(ed));
   if (!text) {
     out.Write("\x03" "6Topic Not Found\x03" "0");
     out.NewLine();
@@ -88,7 +92,7 @@ void NoHelp(Editor& ed) {
 
 void ShowHelp(Editor& ed) {
   ed.Out().SetColour('0');
-  std::vector<std::string> topics = ReadTopicIndex(ReadHelpFile(ed), ed.Set.LOCAL);
+  std::vector<std::string> topics = ReadTopicIndex(ReadHelpFile(ed), OperatorTopics(ed));
   if (topics.empty()) {
     NoHelp(ed);
   } else {

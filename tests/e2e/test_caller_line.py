@@ -2,6 +2,7 @@
 passed, and a socket on our standard streams, each started as a host starts
 the editor, with the local console in its own pseudo-terminal."""
 import os
+import signal
 import termios
 import time
 import unittest
@@ -52,6 +53,12 @@ class Serial(unittest.TestCase):
                              b"running far past the edge\r\nof the line\r\n")
             self.assertEqual(modes(run._keep[0]), found)
             self.assertEqual(run.read("before"), run.read("after"))
+
+    def test_the_devices_settings_come_back_after_a_signal(self):
+        with CallerRun("serial") as run:
+            run.local.child.kill(signal.SIGTERM)
+            self.assertEqual(run.wait_exit(), 1)
+            self.assertEqual(modes(run._keep[0]), run.line_modes)
 
     def test_a_64k_paste_arrives_whole_and_wrapped(self):
         words = " ".join("w%05d" % i for i in range(9400))  # 65 799 bytes
@@ -130,6 +137,27 @@ class CallerAndOperator(unittest.TestCase):
                 self.assertEqual(run.caller.row(5).rstrip() == "outside", allowed)
             run.send(SAVE_NOW)
             self.assertEqual(run.wait_exit(), 0)
+
+    def test_the_callers_hot_key_forms_are_no_hot_keys(self):
+        # Shift+Alt+Up carries the shipped CHATKEY, Ctrl+Alt+Up the DOSKEY.
+        with CallerRun("serial") as run:
+            run.send("\x1b[1;4A\x1b[1;7Aok")
+            run.wait_for("ok")
+            run.settle(0.3)
+            self.assertNotIn("Chat mode:", run.caller.text())
+            self.assertNotIn("shell", run.caller.text().lower())
+            run.local.send("\x1b[1;4A")  # the operator's own opens the chat
+            run.wait_for("Chat mode:")
+
+    def test_the_operators_help_lists_the_operators_topics(self):
+        with CallerRun("serial") as run:
+            for who, listed in ((run.caller, False), (run.local, True)):
+                who.send("\x0b?")
+                run.wait_for("Using help")
+                self.assertEqual("Caller lines" in run.caller.text(), listed)
+                who.send("\x1b")
+                run.wait_for("Max lines:")
+                run.settle()
 
     def test_the_local_keyboard_ending_does_not_end_the_callers_run(self):
         with CallerRun("serial", shell='exec "$@" < /dev/null') as run:
@@ -214,13 +242,14 @@ class LineGone(unittest.TestCase):
                                                     files={"MSG.TXT": MESSAGE}) as run:
                 start = time.time()
                 # Redraws the caller never reads, until the line is full.
-                sent = 0
+                os.set_blocking(run.caller.fd, False)
                 while run.alive() and time.time() - start < 20:
                     try:
                         os.write(run.caller.fd, b"\x11L" * 64)
-                        sent += 1
                     except BlockingIOError:
                         pass
+                    except OSError:  # the editor has ended and closed the line
+                        break
                     if run.local:
                         run.local.pump(0.01)
                     else:
@@ -228,6 +257,8 @@ class LineGone(unittest.TestCase):
                 self.assertEqual(run.wait_exit(), 1)
                 self.assertLess(time.time() - start, 15)
                 self.assertEqual(run.read("MSG.TXT"), MESSAGE)
+                if run.local:  # the operator's screen did not wait for the caller
+                    self.assertIn("idle too long", run.local.text())
 
 
 class NoDevice(unittest.TestCase):

@@ -16,11 +16,11 @@ SAVED = (b"A sysop reads this sample and adapts it to the board it runs on, one 
          b"each way a caller comes in\r\n")
 
 
-def script(name, before_args=""):
-    """A sh snippet that runs extras/NAME with the program ("$1") as DARIVIDI
-    and the editor's arguments after `before_args`."""
-    return ('DARIVIDI="$1"; export DARIVIDI; shift; exec "%s" %s "$@"'
-            % (os.path.join(EXTRAS, name), before_args))
+def script(name, after_args="", flags=""):
+    """A sh snippet that runs extras/NAME for the node directory it is started
+    in and MSG.TXT, with the program ("$1") as DARIVIDI."""
+    return ('DARIVIDI="$1"; export DARIVIDI; exec "%s" %s "$PWD" MSG.TXT %s'
+            % (os.path.join(EXTRAS, name), flags, after_args))
 
 
 class HostScripts(unittest.TestCase):
@@ -32,7 +32,7 @@ class HostScripts(unittest.TestCase):
         self.assertEqual(run.read("MSG.TXT"), SAVED)
 
     def test_stdio_the_callers_pty_on_our_standard_streams(self):
-        s = LocalConsole(args=["MSG.TXT", "79", "25"], shell=script("host-stdio.sh"))
+        s = LocalConsole(shell=script("host-stdio.sh"))
         try:
             s.wait_for("Max lines:")
             self.assertNotIn("Settings: DEFAULT", s.text())  # the caller, not the operator
@@ -41,7 +41,7 @@ class HostScripts(unittest.TestCase):
             s.close()
 
     def test_stdio_telnet_a_socket_on_our_standard_streams(self):
-        with CallerRun("stdio", telnet=True, telnet_env=False, args=["MSG.TXT"],
+        with CallerRun("stdio", telnet=True, telnet_env=False, args=[],
                        shell=script("host-stdio-telnet.sh"), ready=None) as run:
             while len(run.caller.commands) < 6:
                 run.pump(0.05)
@@ -51,7 +51,7 @@ class HostScripts(unittest.TestCase):
 
     def test_serial_a_pty_pair_as_the_serial_line(self):
         with CallerRun("serial", shell='dev=$DARIVIDI_PORT; unset DARIVIDI_PORT; ' +
-                       script("host-serial.sh", '"$dev"'),
+                       script("host-serial.sh", '"$dev"'), args=[],
                        home_files={"CONFIG/SERIAL.DEF": settings_text(COMPORT=1, FOSSIL="N")}) as run:
             self.assertIn("Settings: SERIAL", run.local.text())
             self.type_and_save(run)
@@ -61,7 +61,7 @@ class HostScripts(unittest.TestCase):
             with self.subTest(flag=flag):
                 with CallerRun("fd", telnet=bool(flag), telnet_env=False, ready=None,
                                shell='fd=$DARIVIDI_FD; unset DARIVIDI_FD; ' +
-                               script("host-fd.sh", flag + ' "$fd"'),
+                               script("host-fd.sh", '"$fd"', flag), args=[],
                                home_files={"CONFIG/NODE.DEF": settings_text(COMPORT=1, FOSSIL="Y")}
                                ) as run:
                     if flag:
