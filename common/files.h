@@ -58,6 +58,10 @@ int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam =
 
 bool PathExists(const std::string& path);
 bool IsDirectory(const std::string& path);
+// True when the path names something that is neither a regular file nor a
+// directory (a FIFO, a device, a socket), through links: opening one can
+// block for good or reach hardware, so typed names never open them.
+bool IsSpecialFile(const std::string& path);
 // Modification time in nanoseconds; nullopt when the file is missing.
 std::optional<std::int64_t> ModificationTime(const std::string& path);
 

@@ -63,6 +63,7 @@ void SaveLinesAs(Editor& ed, int first, int last) {
     FileNameRule rule = RuleFor(ed, answer.ByOperator);
     std::optional<std::string> target = TargetOf(rule, DosPath(name));
     if (!target) return RefuseFileName(ed, rule);
+    if (IsSpecialFile(*target)) return ShowFailure(ed, NotRegularFile("Not written:", VisibleName(*target)));
     Existing choice = Existing::Overwrite;
     if (PathExists(*target) && !IsDirectory(*target)) choice = AskAboutExisting(ed);
     if (choice == Existing::NewName) continue;
@@ -93,6 +94,7 @@ void InsertFileDialogue(Editor& ed) {
   std::vector<std::string> names = rule.Offered(dir, all);
   if (names.empty()) {
     if (!all.empty()) return RefuseFileName(ed, rule);
+    if (IsSpecialFile(name)) return ShowFailure(ed, NotRegularFile("Not read:", VisibleName(name)));
     return ed.Status->ShowStatusUntilKey("\x03" "1File not found.");
   }
   std::string chosen = dir + names.front();

@@ -44,7 +44,7 @@ void StartSession(Editor& ed) {
   options.ColourChars = ed.Set.COLORS;
   options.MciChars = ed.Set.MCI;
   options.CursorShowsMode = ed.Set.CURSOR;
-  ed.Edit = std::make_unique<EditContext>(EditContext{b, *ed.Host, options});
+  ed.Edit = std::make_unique<EditContext>(EditContext{b, *ed.Host, options, &ed.History});
 
   ed.Screen->Header.Title = HostTextForScreen(ed.Door.MessageTitle);
   ed.Screen->Header.Destination = HostTextForScreen(ed.Door.MessageDestination);
