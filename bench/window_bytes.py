@@ -61,7 +61,7 @@ def paging(bench, editor, env):
             if s.screen.cells() == before:
                 break
             if not got:
-                study = redraw_study.shifted(s.program.out[:start], before, s.screen.cells(), s.screen.cursor())
+                study = redraw_study.shifted(s.program.out[:start], before, s.screen.screen)
             got.append(len(answer))
         shown = [r.rstrip() for r in s.screen.cells()]
         problem = None if lines[-1].rstrip() in shown else \
@@ -85,7 +85,7 @@ def delete_line(bench, editor, env, down):
         problem = None
         if after[row].rstrip() != lines[down + 1].rstrip():
             problem = "%s shows %r where line %d should move up" % (editor.name, after[row][:20], down + 2)
-        study = redraw_study.shifted(s.program.out[:start], before, after, s.screen.cursor())
+        study = redraw_study.shifted(s.program.out[:start], before, s.screen.screen)
         return len(answer), problem, study
     finally:
         s.close()
@@ -117,7 +117,7 @@ def paragraph_word(bench, editor, env):
 
 
 def rows(bench, table):
-    study = {}
+    study, figures = {}, {}
     for term in ("xterm", "ansi"):
         env = bench.term(term)
         table.section("Window updates, bytes (80x25, TERM=%s)" % term)
@@ -142,10 +142,25 @@ def rows(bench, table):
                 study["Delete the line at the %s" % label] = (n, got["nano"][0], shift)
         typed = {e.name: paragraph_word(bench, e, env) for e in (bench.ours, bench.nano)}
         n, wrong = typed["darividi"]
+        count = len(message_lines(bench.big))
+        figures[term] = {"page": median(ours), "word": typed["darividi"][0], "nano word": typed["nano"][0],
+                         "lines a page": count / max(1, len(ours)), "nano lines a page": count / max(1, len(theirs))}
         table.add("Word \"%s\" typed at the start of a %d-character paragraph (sum of %d keys)"
                   % (WORD.strip(), PARAGRAPH_CHARS, len(WORD)), "nano -b --fill=79", n, typed["nano"][0],
                   ratio(n, typed["nano"][0]), "—", "≤ 2 × nano", n <= 2 * typed["nano"][0],
                   [w for w in (wrong, typed["nano"][1]) if w])
+    table.note("Window updates", (
+        "Each key is sent alone once the answer to the one before has settled; the screens before and "
+        "after (pyte) check the work. Our editor writes the same bytes whatever TERM says (PageDown %d and "
+        "%d, the word %d and %d with xterm and ansi); nano follows terminfo: with TERM=ansi, which has no "
+        "scroll region, it redraws where it scrolled with xterm (the word: %d bytes against %d). A "
+        "PageDown moves ours about %.1f lines, nano about %.1f, hence the row of bytes per line paged. "
+        "The paragraph: ours gets it as a paste of %d characters, which it wraps into a paragraph; nano "
+        "the same prose already wrapped at 79 in the file, as nano's hard wrap (-b --fill=79) would "
+        "have left it."
+        % (figures["xterm"]["page"], figures["ansi"]["page"], figures["xterm"]["word"], figures["ansi"]["word"],
+           figures["ansi"]["nano word"], figures["xterm"]["nano word"], figures["xterm"]["lines a page"],
+           figures["xterm"]["nano lines a page"], PARAGRAPH_CHARS)))
     redraw_study.rows(table, study)
 
 

@@ -32,8 +32,6 @@ TerminalOptions TerminalOptionsOf(const Editor& ed, int escapeWait, int rows) {
   o.DirectVideo = s.DIRECTVIDEO;
   o.ColourDisplay = s.MONO == 0;
   o.PassColourCodes = s.BBS == 1;
-  o.ComPort = s.COMPORT;
-  o.Fossil = s.FOSSIL;
   o.Local = s.LOCAL;
   o.Bbs = s.BBS;
   o.Macros = s.DARIVIDIMACROS;

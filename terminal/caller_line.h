@@ -49,7 +49,6 @@ class CallerLine final : public OutputDevice, public ByteSource {
   Status ReadReady(std::string& out) override;
 
   const LineCodec& Codec() const { return codec_; }
-  bool Open() const { return !dead_; }
 
  private:
   bool CarrierPresent() const;

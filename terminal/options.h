@@ -15,8 +15,6 @@ struct TerminalOptions {
   bool DirectVideo = false;      // DIRECTVIDEO: local video device, nothing to a caller
   bool ColourDisplay = true;     // MONO = 0
   bool PassColourCodes = false;  // BBS = 1: colour changes go out as ^C + character
-  int ComPort = 0;               // COMPORT: 0 = no caller line
-  bool Fossil = false;           // FOSSIL
   bool Local = false;            // LOCAL: the standard streams are the operator's
   int Bbs = 0;                   // BBS kind, for the requests passed to the host
   bool Macros = false;           // DARIVIDIMACROS

@@ -164,7 +164,8 @@ class Terminal {
   LocalVideo video_;
   class StdoutDevice stdoutDevice_;
   std::unique_ptr<CallerLine> callerLine_;
-  std::unique_ptr<LineCodec> stdioCodec_;  // the standard streams are the caller's telnet line
+  // When the standard streams are the caller's line: Enter folded, telnet when asked.
+  std::unique_ptr<LineCodec> stdioCodec_;
   OutputStream output_;
   InputQueues input_;
   std::unique_ptr<ConsoleInput> console_;

@@ -2,6 +2,7 @@
 passed, and a socket on our standard streams, each started as a host starts
 the editor, with the local console in its own pseudo-terminal."""
 import os
+import signal
 import termios
 import time
 import unittest
@@ -52,6 +53,12 @@ class Serial(unittest.TestCase):
                              b"running far past the edge\r\nof the line\r\n")
             self.assertEqual(modes(run._keep[0]), found)
             self.assertEqual(run.read("before"), run.read("after"))
+
+    def test_the_devices_settings_come_back_after_a_signal(self):
+        with CallerRun("serial") as run:
+            run.local.child.kill(signal.SIGTERM)
+            self.assertEqual(run.wait_exit(), 1)
+            self.assertEqual(modes(run._keep[0]), run.line_modes)
 
     def test_a_64k_paste_arrives_whole_and_wrapped(self):
         words = " ".join("w%05d" % i for i in range(9400))  # 65 799 bytes
@@ -130,6 +137,17 @@ class CallerAndOperator(unittest.TestCase):
                 self.assertEqual(run.caller.row(5).rstrip() == "outside", allowed)
             run.send(SAVE_NOW)
             self.assertEqual(run.wait_exit(), 0)
+
+    def test_the_callers_hot_key_forms_are_no_hot_keys(self):
+        # Shift+Alt+Up carries the shipped CHATKEY, Ctrl+Alt+Up the DOSKEY.
+        with CallerRun("serial") as run:
+            run.send("\x1b[1;4A\x1b[1;7Aok")
+            run.wait_for("ok")
+            run.settle(0.3)
+            self.assertNotIn("Chat mode:", run.caller.text())
+            self.assertNotIn("shell", run.caller.text().lower())
+            run.local.send("\x1b[1;4A")  # the operator's own opens the chat
+            run.wait_for("Chat mode:")
 
     def test_the_operators_help_lists_the_operators_topics(self):
         with CallerRun("serial") as run:

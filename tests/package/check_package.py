@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The Debian package as a sysop meets it, on a machine where it may be
 installed for real (CI, as root): lintian, dpkg -i, two nodes of the group
-darividi editing messages through /usr/bin, the dictionary tool, an upgrade
-over itself with an edited DEFAULT.DEF, dpkg -r and dpkg -P.
+darividi editing messages with /usr/bin/darividi through the installed sample
+script for nodes, the dictionary tool, an upgrade over itself with an edited
+DEFAULT.DEF, dpkg -r and dpkg -P.
 
     tests/package/check_package.py build/release/package/darividi_0.1_amd64.deb
 
@@ -21,6 +22,7 @@ import pexpect
 
 HOME = "/opt/darividi"
 ETC = "/etc/opt/darividi"
+EXAMPLES = "/usr/share/doc/darividi/examples"
 NODES = ("dvnode1", "dvnode2")
 SAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "sample",
                       "MESSAGE.TXT")
@@ -42,7 +44,7 @@ def expect(cond, what):
 
 
 def tree(*roots):
-    """Every path under the roots, relative to /."""
+    """Every path under the roots, the roots included."""
     out = set()
     for root in roots:
         for dirpath, dirs, files in os.walk(root):
@@ -57,12 +59,14 @@ def check_lintian(deb):
     expect(errors <= OPT_TAGS, "lintian reports no errors but the /opt tags:\n" + out)
 
 
-def edit_as(node, work, args, keys, ready="Max lines:"):
-    """Runs /usr/bin/darividi as a node account in a pty; returns (exit code, screen bytes)."""
-    cmd = "umask 002; cd %s && exec /usr/bin/darividi %s" % (work, " ".join(args))
-    child = pexpect.spawn("runuser", ["-u", node, "--", "sh", "-c", cmd], dimensions=(25, 80),
-                          env={"TERM": "xterm", "LANG": "C.UTF-8", "PATH": os.environ["PATH"]},
-                          timeout=15)
+def edit_as(node, nodes, args, keys, ready="Max lines:"):
+    """Runs the installed sample script for nodes sharing one home as a node
+    account in a pty; it starts darividi from the PATH, /usr/bin. Returns
+    (exit code, screen bytes)."""
+    child = pexpect.spawn(shutil.which("runuser"), ["-u", node, "--", EXAMPLES + "/host-nodes.sh"] + args,
+                          dimensions=(25, 80), timeout=15,
+                          env={"TERM": "xterm", "LANG": "C.UTF-8", "PATH": "/usr/bin:/bin",
+                               "BBS_NODES": nodes})
     child.expect_exact(ready)
     seen = child.before + child.after
     time.sleep(0.3)
@@ -72,12 +76,6 @@ def edit_as(node, work, args, keys, ready="Max lines:"):
     child.expect(pexpect.EOF)
     child.close()
     return child.exitstatus, seen + child.before
-
-
-def node_work(node):
-    work = tempfile.mkdtemp(prefix="dv-pkg-")
-    shutil.chown(work, node, "darividi")
-    return work
 
 
 def check_installed():
@@ -115,21 +113,25 @@ def check_editing():
     """Two nodes as different users share the home: records, lock, compiled files."""
     with open(SAMPLE, "rb") as f:
         sample = f.read()
+    nodes = tempfile.mkdtemp(prefix="dv-pkg-")
+    shutil.chown(nodes, "root", "darividi")
+    os.chmod(nodes, 0o2775)
     for n, node in enumerate(NODES, 1):
-        work = node_work(node)
-        msg = os.path.join(work, "MSG.TXT")
-        shutil.copy(SAMPLE, msg)
-        shutil.chown(msg, node, "darividi")
+        work = os.path.join(nodes, "node%d" % n)
+        os.mkdir(work)
         with open(os.path.join(work, "EDITOR.INF"), "wb") as f:
             f.write(b"Packaged\r\nAll\r\n%d\r\nCaller %d\r\nCaller Number %d\r\n20\r\n" % (n, n, n))
-        code, screen = edit_as(node, work, ["MSG.TXT", "79", "25", "200"],
+        shutil.copy(SAMPLE, os.path.join(work, "MSG.TXT"))
+        for name in (work, os.path.join(work, "MSG.TXT")):
+            shutil.chown(name, node, "darividi")
+        code, screen = edit_as(node, nodes, [str(n), "MSG.TXT", "79", "25", "200"],
                                ["\x11CTyped on node %d.\r" % n, "\x0bX"])
         expect(code == 0, "node %d saves with exit code 0" % n)
-        with open(msg, "rb") as f:
+        with open(os.path.join(work, "MSG.TXT"), "rb") as f:
             saved = f.read()
         expect(saved == sample + b"Typed on node %d.\r\n" % n, "node %d saved the exact bytes" % n)
         expect(b"Max lines: 77" in screen, "node %d runs with the sysop's DEFAULT.DEF" % n)
-        shutil.rmtree(work)
+    shutil.rmtree(nodes)
     with open(HOME + "/USER.TAG", "rb") as f:
         users = f.read()
     # Found again after the upgrade, not added twice.
