@@ -33,6 +33,7 @@ import scaling  # noqa: E402
 import screen_bytes  # noqa: E402
 import spell_bench  # noqa: E402
 import spell_pass  # noqa: E402
+import undo_cost  # noqa: E402
 import window_bytes  # noqa: E402
 from table import Table  # noqa: E402
 
@@ -49,6 +50,7 @@ SECTIONS = [
     ("spell", spell_bench.rows),
     ("spellpass", spell_pass.rows),
     ("recall", recall.rows),
+    ("undo", undo_cost.rows),
 ]
 
 

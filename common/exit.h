@@ -48,9 +48,14 @@ class ExitSignalsHeld {
   sigset_t previous_;
 };
 
-// SIGTERM and SIGHUP enter the emergency exit (restore, exit code 1 unless
-// the message was saved, nothing written); SIGINT and SIGQUIT likewise; SIGPIPE is ignored so that a failed
-// write to a dead line is seen as an error instead of killing us.
+// Every signal whose default action ends the process runs the restorers and
+// removes our temporary files first. SIGTERM and SIGHUP enter the emergency
+// exit (exit code 1 unless the message was saved, nothing written), and SIGINT
+// and SIGQUIT likewise; any other then ends the process as it would have
+// without us (killed by that signal). SIGPIPE and SIGXFSZ are ignored, so that
+// a write to a dead line or beyond the file size limit fails and is reported
+// instead of killing us. (A program started from here inherits the two
+// ignored ones: reset them in the child before exec.)
 void InstallExitSignals();
 
 }  // namespace dv

@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
+#include "common/file_in_place.h"
+#include "common/temp_files.h"
 #include "common/text.h"
 
 namespace dv {
@@ -41,6 +42,11 @@ bool PathExists(const std::string& path) {
 bool IsDirectory(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsSpecialFile(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
 }
 
 std::optional<std::string> FindExisting(const std::string& path) {
@@ -121,48 +127,46 @@ FileSeam& FileSeam::Real() {
   return real;
 }
 
-int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam) {
-  std::string target = FindExisting(path).value_or(path);
-  // Through a link, the file it leads to is replaced and the link stays: an
-  // installed home links its tag files to where upgrades keep them.
-  struct stat link;
-  if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-    if (char* real = ::realpath(target.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-    }
-  }
-  mode_t mode = 0666;
-  struct stat st;
-  bool existed = ::stat(target.c_str(), &st) == 0;
-  if (existed) mode = st.st_mode & 07777;
-  std::string tmpl = DirectoryOf(target) + ".dv-XXXXXX";
-  int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) return errno;
-  auto discard = [&](int err) {
-    ::unlink(tmpl.c_str());
-    return err;
-  };
-  auto fail = [&](int err) {
-    ::close(fd);
-    return discard(err);
-  };
+int WriteAll(FileSeam& seam, int fd, std::string_view data) {
   std::size_t done = 0;
   while (done < data.size()) {
     long n = seam.Write(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
+    if (n <= 0) return n < 0 ? errno : ENOSPC;
     done += std::size_t(n);
   }
+  return 0;
+}
+
+int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam, InPlace inPlace) {
+  std::string target = SaveTargetOf(path);
+  mode_t mode = 0666;
+  struct stat st;
+  bool existed = ::stat(target.c_str(), &st) == 0;
+  if (existed) mode = st.st_mode & 07777;
+  const bool inPlaceAllowed = existed && inPlace == InPlace::Allowed;
+  TempFile tmp(DirectoryOf(target));
+  // A directory that takes no new file still lets a writable file be rewritten.
+  if (tmp.Fd() < 0 && inPlaceAllowed && (tmp.Error() == EACCES || tmp.Error() == EPERM))
+    return RewriteInPlace(target, data, seam);
+  if (tmp.Fd() < 0) return tmp.Error();
+  // The new file must keep the old one's owner and group; when it cannot, the
+  // old file is rewritten where it is instead of being replaced.
+  struct stat made;
+  if (existed && ::fstat(tmp.Fd(), &made) == 0 && (made.st_uid != st.st_uid || made.st_gid != st.st_gid) &&
+      ::fchown(tmp.Fd(), st.st_uid, st.st_gid) != 0 && inPlaceAllowed)
+    return RewriteInPlace(target, data, seam);  // the temporary goes with tmp
+  if (int err = WriteAll(seam, tmp.Fd(), data)) return err;
   if (!existed) {
     mode_t mask = ::umask(0);
     ::umask(mask);
     mode &= ~mask;
   }
-  if (::fchmod(fd, mode) != 0) return fail(errno);
-  if (seam.Fsync(fd) != 0) return fail(errno);
-  if (::close(fd) != 0) return discard(errno);
-  if (seam.Rename(tmpl.c_str(), target.c_str()) != 0) return discard(errno);
+  if (::fchmod(tmp.Fd(), mode) != 0) return errno;
+  if (seam.Fsync(tmp.Fd()) != 0) return errno;
+  if (int err = tmp.Close()) return err;
+  if (seam.Rename(tmp.Path().c_str(), target.c_str()) != 0) return errno;
+  tmp.Keep();
   return 0;
 }
 

@@ -44,7 +44,7 @@ void StartSession(Editor& ed) {
   options.ColourChars = ed.Set.COLORS;
   options.MciChars = ed.Set.MCI;
   options.CursorShowsMode = ed.Set.CURSOR;
-  ed.Edit = std::make_unique<EditContext>(EditContext{b, *ed.Host, options});
+  ed.Edit = std::make_unique<EditContext>(EditContext{b, *ed.Host, options, &ed.History});
 
   ed.Screen->Header.Title = HostTextForScreen(ed.Door.MessageTitle);
   ed.Screen->Header.Destination = HostTextForScreen(ed.Door.MessageDestination);
@@ -93,7 +93,8 @@ void EditorSession::CopyBlock() { CopyBlockTo(ed_.B(), ed_.B().CurLine); }
 void EditorSession::SaveBlock() {
   if (BlockValid(ed_.B())) SaveLinesAs(ed_, ed_.B().BlockBegin, ed_.B().BlockEnd);
 }
-void EditorSession::SaveText() { SaveLinesAs(ed_, 1, ed_.B().LastLine); }
+// The whole text with what the editor keeps unseen after it.
+void EditorSession::SaveText() { SaveLinesAs(ed_, 1, ed_.B().LastLine, &ed_.Tail); }
 void EditorSession::InsertFile() { InsertFileDialogue(ed_); }
 
 }  // namespace dv

@@ -80,6 +80,7 @@ int RunEditor(Editor& ed) {
     ed.Status->ShowStatus("\x03" "6" + Decimal(long(ed.Tail.Size())) + " " +
                           ed.GetString(kStringTailKept) + "\x03" "0");
   MessageBuffer& b = ed.B();
+  ed.History.Reset(b);  // undo goes back as far as the message as loaded
   do {
     ed.Out().SetColour(b.CurColour);
     ed.Out().MoveCursor(b.CurCol, ed.View.RowOf(b.CurLine));

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "common/fatal.h"
+#include "common/files.h"
+#include "common/temp_files.h"
 #include "run/config_load.h"
 #include "run/run.h"
 #include "run/session.h"
@@ -32,11 +34,19 @@ void ReadHostHook() {
   HexToInt(v.substr(0, 4));
   if (v.size() > 5) HexToInt(v.substr(5, 4));
 }
+
+// Temporary files a run killed outright (kill -9, a power cut) left beside the
+// files it was replacing; one that another node is writing now is locked.
+void RemoveLeftovers(const Editor& ed) {
+  for (const std::string& dir : {DirectoryOf(ed.MessageFileName), ed.HomeDir, ed.ConfigDirectory, ed.DictDir})
+    RemoveStaleTempFiles(dir);
+}
 }  // namespace
 
 bool StartUp(Editor& ed) {
   ReadHostHook();
   if (!ConfigLoad(ed)) return false;
+  RemoveLeftovers(ed);
   ed.T().Input().FillInputQueue();
   ed.Out().ClearScreen();
   return true;

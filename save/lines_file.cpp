@@ -1,6 +1,7 @@
 #include "save/lines_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,8 +15,11 @@ namespace dv {
 namespace {
 
 int AppendBytes(const std::string& path, const std::string& bytes) {
-  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC));
+  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
   if (!fd.Valid()) return errno;
+  struct stat st;
+  if (::fstat(fd.Get(), &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return EINVAL;  // made a FIFO since it was looked at
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
@@ -36,9 +40,11 @@ int ReplaceBytes(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 SaveStatus WriteLinesToFile(const MessageBuffer& buffer, int first, int last, int bbsKind,
-                            const std::string& path, LinesFileMode mode) {
+                            const std::string& path, LinesFileMode mode, std::string_view after) {
   std::string bytes = EncodeMessageLines(buffer, first, last, bbsKind);
+  bytes += after;
   if (IsDirectory(path)) return FileFailure(EISDIR, "Not written:", path);
+  if (IsSpecialFile(path)) return NotRegularFile("Not written:", path);
   int err = mode == LinesFileMode::Append ? AppendBytes(path, bytes) : ReplaceBytes(path, bytes);
   return err ? FileFailure(err, "Not written:", path) : SaveStatus{};
 }

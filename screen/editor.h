@@ -10,6 +10,7 @@
 #include "bbs/door_info.h"
 #include "buffer/dispatcher.h"
 #include "buffer/find_text.h"
+#include "buffer/undo_history.h"
 #include "buffer/message_buffer.h"
 #include "common/switches.h"
 #include "config/config_console.h"
@@ -63,6 +64,7 @@ struct Editor {
   CallerRecord Caller;
   std::vector<std::string> StartScreen;  // the host's screen rows we were started over
   SearchState Searches;                  // the last search and replacement texts
+  UndoHistory History;                   // every change since the message was loaded
   MessageTail Tail;                      // the message file's bytes the buffer does not hold
 
   // Made by the configuration start-up, in this order, once the screen rows
