@@ -32,7 +32,11 @@ std::string SaveTargetOf(const std::string& path) {
 }
 
 int RewriteInPlace(const std::string& target, std::string_view data, FileSeam& seam) {
-  int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);  // no truncation yet
+  // Read access too where there is any: the C library reserves room on a file
+  // system without its own way by reading each block before it writes it.
+  constexpr int kFlags = O_CLOEXEC | O_NOCTTY;  // and no truncation yet
+  int fd = ::open(target.c_str(), O_RDWR | kFlags);
+  if (fd < 0 && errno == EACCES) fd = ::open(target.c_str(), O_WRONLY | kFlags);
   if (fd < 0) return errno;
   auto fail = [fd](int err) {
     ::close(fd);
@@ -40,7 +44,7 @@ int RewriteInPlace(const std::string& target, std::string_view data, FileSeam& s
   };
   if (!data.empty()) {
     int err = ::posix_fallocate(fd, 0, off_t(data.size()));
-    if (err != 0 && err != EOPNOTSUPP && err != EINVAL) return fail(err);
+    if (err != 0 && err != EOPNOTSUPP && err != EINVAL && err != EBADF) return fail(err);
   }
   if (int err = WriteAll(seam, fd, data)) return fail(err);
   if (::ftruncate(fd, off_t(data.size())) != 0) return fail(errno);
