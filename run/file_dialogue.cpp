@@ -50,7 +50,7 @@ void InsertMessageFile(Editor& ed, const std::string& name) {
 
 }  // namespace
 
-void SaveLinesAs(Editor& ed, int first, int last) {
+void SaveLinesAs(Editor& ed, int first, int last, const MessageTail* tail) {
   std::string name = ed.T().LastKeyByOperator() ? CurrentDirectory() : CallerDirectory(ed);
   for (;;) {
     LineRecord field = FieldOf(name);
@@ -70,7 +70,8 @@ void SaveLinesAs(Editor& ed, int first, int last) {
     ed.Status->ShowStatus("\x03" "0");
     if (choice == Existing::Quit) return;
     LinesFileMode mode = choice == Existing::Append ? LinesFileMode::Append : LinesFileMode::Create;
-    SaveStatus status = WriteLinesToFile(ed.B(), first, last, ed.Set.BBS, *target, mode);
+    std::string after = tail ? tail->Text + tail->AfterEnd : std::string();
+    SaveStatus status = WriteLinesToFile(ed.B(), first, last, ed.Set.BBS, *target, mode, after);
     if (!status.Ok()) ShowFailure(ed, FileFailure(status.error, "Not written:", VisibleName(*target)));
     return;
   }

@@ -93,7 +93,8 @@ void EditorSession::CopyBlock() { CopyBlockTo(ed_.B(), ed_.B().CurLine); }
 void EditorSession::SaveBlock() {
   if (BlockValid(ed_.B())) SaveLinesAs(ed_, ed_.B().BlockBegin, ed_.B().BlockEnd);
 }
-void EditorSession::SaveText() { SaveLinesAs(ed_, 1, ed_.B().LastLine); }
+// The whole text with what the editor keeps unseen after it.
+void EditorSession::SaveText() { SaveLinesAs(ed_, 1, ed_.B().LastLine, &ed_.Tail); }
 void EditorSession::InsertFile() { InsertFileDialogue(ed_); }
 
 }  // namespace dv

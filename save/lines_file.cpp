@@ -40,8 +40,9 @@ int ReplaceBytes(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 SaveStatus WriteLinesToFile(const MessageBuffer& buffer, int first, int last, int bbsKind,
-                            const std::string& path, LinesFileMode mode) {
+                            const std::string& path, LinesFileMode mode, std::string_view after) {
   std::string bytes = EncodeMessageLines(buffer, first, last, bbsKind);
+  bytes += after;
   if (IsDirectory(path)) return FileFailure(EISDIR, "Not written:", path);
   if (IsSpecialFile(path)) return NotRegularFile("Not written:", path);
   int err = mode == LinesFileMode::Append ? AppendBytes(path, bytes) : ReplaceBytes(path, bytes);

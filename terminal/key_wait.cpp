@@ -68,32 +68,28 @@ std::uint8_t Terminal::ReadKeyByte(Wait wait) {
   return result;
 }
 
-// Runs chat or the shell when their combination is held. Chat restarts the
-// idle measure; time spent in the shell counts as idle. True when one ran.
-// Inside one of them the hot keys do nothing, and those pressed meanwhile
-// are dropped, so that leaving a chat does not open it again.
+// Runs chat or the shell when their combination is held: one of them per
+// press, the one its keys call for. Chat restarts the idle measure; time
+// spent in the shell counts as idle. True when one ran. Inside one of them
+// the hot keys do nothing, and those pressed meanwhile are dropped, so that
+// leaving a chat does not open it again.
 bool Terminal::RunHotKeys(bool& warned) {
   if (!options_.LocalOnlyActive() || (!options_.ChatKey && !options_.DosKey)) return false;
-  int held = console_ ? console_->TakeHotKeys() : 0;
+  HotKey pressed = console_ ? console_->TakeHotKey() : HotKey::None;
   if (hotKeyRunning_) return false;
-  if (hooks_.ShiftState)
-    if (std::optional<int> state = hooks_.ShiftState()) held |= *state;
-  auto run = [&](int mask, const std::function<void()>& hook) {
-    if (!mask || (held & mask) != mask || !hook) return false;
-    hotKeyRunning_ = true;  // a failure inside ends the run, so no guard is needed
-    hook();
-    hotKeyRunning_ = false;
-    if (console_) console_->TakeHotKeys();
-    return true;
-  };
-  bool ran = false;
-  if (run(options_.ChatKey, hooks_.RunChat)) {
+  if (pressed == HotKey::None && hooks_.ShiftState)
+    if (std::optional<int> state = hooks_.ShiftState()) pressed = ChooseHotKey(*state, options_.ChatKey, options_.DosKey);
+  const std::function<void()>& hook = pressed == HotKey::Chat ? hooks_.RunChat : hooks_.RunShell;
+  if (pressed == HotKey::None || !hook) return false;
+  hotKeyRunning_ = true;  // a failure inside ends the run, so no guard is needed
+  hook();
+  hotKeyRunning_ = false;
+  if (console_) console_->TakeHotKey();
+  if (pressed == HotKey::Chat) {
     lastKeyTime_ = SecondsSinceMidnight();
     warned = false;
-    ran = true;
   }
-  if (run(options_.DosKey, hooks_.RunShell)) ran = true;
-  return ran;
+  return true;
 }
 
 // Until the next whole second at which an idle limit could be passed, or the

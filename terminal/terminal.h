@@ -70,6 +70,14 @@ class Terminal {
   void LendConsole();
   void TakeBackConsole();
 
+  // The screen of a caller on a line of their own, as cells (empty without
+  // such a line), and those cells drawn on their line alone (the cursor and
+  // colour are left to the output stream): a chat or a shell gives back the
+  // screen it found, with a dialogue that was on it. False when there is no
+  // such line or it gets colour codes, which cells cannot be drawn in.
+  std::string CallerScreen() const;
+  bool ShowCallerScreen(std::string_view cells);
+
   // Opens the conversation on the caller's line (the telnet option requests)
   // and, when `waitRowsMs` > 0 and the line can report it, waits that long
   // for the caller's window height. Keys typed meanwhile stay queued.
@@ -152,6 +160,7 @@ class Terminal {
   Clock& clock_;
   ConsoleWriter writer_;
   LocalScreen screen_;
+  LocalScreen callerScreen_;  // what the caller line was sent
   LocalVideo video_;
   class StdoutDevice stdoutDevice_;
   std::unique_ptr<CallerLine> callerLine_;

@@ -21,10 +21,10 @@ OPERATOR = settings(LOCAL="Y")
 SHELL_KEY = "\x1b[1;7A"
 
 
-def shell_session(script, **kw):
+def shell_session(script, config=OPERATOR, **kw):
     """A run whose shell is `script` (sh text; $W is the work directory)."""
     def setup(s):
-        s.configure(OPERATOR)
+        s.configure(config)
         use_shell_script(s, script)
     s = Session(args=STANDARD_ARGS, setup=setup, **kw)
     s.wait_for("Max lines")
@@ -72,6 +72,23 @@ class Shell(unittest.TestCase):
             s.send("\x0bX")
             self.assertEqual(s.wait_exit(), 0)
             self.assertEqual(s.read("MSG.TXT").split(b"\r\n")[:2], [b"first line", b"secoXnd"])
+
+    def test_a_key_meeting_both_masks_opens_only_the_more_specific_tool(self):
+        # Ctrl+Alt+Up carries the Alt of an Alt-only chat key too: the shell
+        # alone opens, and no chat follows it.
+        config = settings(LOCAL="Y", CHATKEY="A", DOSKEY="CA")
+        with shell_session('echo ran >> "$W/runs"', config=config) as s:
+            s.send(SHELL_KEY)
+            wait_until(lambda: s.exists("runs"))
+            s.settle(0.5)
+            self.assertNotIn("Chat mode:", s.text())
+            s.send("\x1b[1;3Ax")  # Alt+Up still opens the chat, and only it
+            s.wait_for("Chat mode:")
+            s.send("\x1b")
+            s.wait_for("Max lines")
+            s.send("\x0bX")
+            self.assertEqual(s.wait_exit(), 1)  # nothing was typed: no message
+            self.assertEqual(s.read("runs"), b"ran\n")
 
     def test_a_directory_that_cannot_be_entered_again_is_left_and_said(self):
         with shell_session('mv "$W" "$W.moved"') as s:
@@ -158,6 +175,24 @@ class ShellWithCaller(unittest.TestCase):
             run.send("\x0bX")
             self.assertEqual(run.wait_exit(), 0)
             self.assertEqual(run.read("MSG.TXT"), b"typed meanwhiletext\r\n")
+
+    def test_a_shell_opened_at_the_exit_menu_gives_both_screens_the_menu_back(self):
+        with self.run_with_held_shell() as run:
+            run.send("\x1a")
+            run.wait_for("[ASRDCT]", local=True)
+            run.settle(0.2)
+            before = [(s.text(), s.screen.cursor.x, s.screen.cursor.y) for s in (run.local, run.caller)]
+            run.local.send(SHELL_KEY)
+            wait_until(lambda: run.exists("in-shell"))
+            with open(run.path("go"), "w"):
+                pass
+            wait_until(lambda: not run.exists("in-shell"))
+            run.settle(0.3)
+            after = [(s.text(), s.screen.cursor.x, s.screen.cursor.y) for s in (run.local, run.caller)]
+            self.assertEqual(after, before)
+            run.send("S")
+            self.assertEqual(run.wait_exit(), 0)
+            self.assertEqual(run.read("MSG.TXT"), b"text\r\n")
 
     def test_a_caller_who_hangs_up_during_the_shell_ends_the_run_after_it(self):
         with self.run_with_held_shell() as run:
