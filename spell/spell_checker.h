@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "spell/dictionary.h"
+#include "spell/stored_words.h"
 #include "spell/word_lists.h"
 
 namespace dv {
@@ -58,6 +59,7 @@ class SpellChecker {
   std::string ignoreDir_;
   std::string personalList_;
   Dictionary dictionary_;
+  std::optional<StoredWords> storedWords_;  // made when a suggestion first needs them
   std::optional<WordList> personalWords_;
   std::optional<WordList> ignoredWords_;
 };
