@@ -7,13 +7,11 @@ character is put in a class by where the cursor went: one column to the right
 margin, the word moved down). A paste is the same prose, 2000 characters in
 one write; the screens before and after tell how many cells it changed.
 """
-import statistics
-
 import pyte
 
 import process_cost
 import pty_run
-from table import ratio
+from table import median, ratio
 
 TYPED_CHARS = 330
 PASTED_CHARS = 2000
@@ -90,10 +88,6 @@ def common_prefix(a, b):
             break
         n += 1
     return n
-
-
-def median(values):
-    return statistics.median(values) if values else float("nan")
 
 
 # A cursor position ("ESC [ rr ; ccH", at most 8 bytes) and one colour change

@@ -13,8 +13,6 @@ Uses the laid-out home in build/home (make home) or DARIVIDI_HOME.
 """
 import os
 import random
-import shutil
-import statistics
 import subprocess
 import sys
 import tempfile
