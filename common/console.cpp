@@ -17,6 +17,9 @@ namespace {
 termios g_foundModes{};
 bool g_modesFound = false;  // the modes of the first entry are the ones to give back
 volatile sig_atomic_t g_rawFd = -1;  // >= 0 while raw mode is in force
+volatile sig_atomic_t g_windowChanged = 0;  // set by SIGWINCH, taken by TakeWindowChange
+
+void NoteWindowChange(int) { g_windowChanged = 1; }
 
 void RestoreFoundModes() {
   int fd = g_rawFd;
@@ -55,6 +58,20 @@ void LeaveRawMode() {
 }
 
 bool RawModeActive() { return g_rawFd >= 0; }
+
+void WatchWindowSize() {
+  struct sigaction action {};
+  action.sa_handler = NoteWindowChange;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a wait in poll ends at once
+  ::sigaction(SIGWINCH, &action, nullptr);
+}
+
+bool TakeWindowChange() {
+  if (!g_windowChanged) return false;
+  g_windowChanged = 0;
+  return true;
+}
 
 std::optional<int> WindowRows(int fd) {
   winsize ws{};
