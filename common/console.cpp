@@ -63,7 +63,9 @@ void WatchWindowSize() {
   struct sigaction action {};
   action.sa_handler = NoteWindowChange;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no SA_RESTART: a wait in poll ends at once
+  // Reads and writes go on as if nothing happened; a wait in poll ends all the
+  // same (poll is never restarted), so the key wait sees the change at once.
+  action.sa_flags = SA_RESTART;
   ::sigaction(SIGWINCH, &action, nullptr);
 }
 
