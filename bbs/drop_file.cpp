@@ -119,8 +119,9 @@ DropFileResult ReadDropFile(const DropFileOptions& o) {
     result.Caller = ReadFirstUserRecord(o.HomeDir);
   } else if (o.SETUP > 0) {
     if (d.UserNumber == 0) d.UserNumber = NameNumber(d.UserRealName);
-    RecordFileStatus st = FindUserRecord(o.HomeDir, d.UserRealName, d.UserNumber, result.Caller);
-    if (!st.Ok()) throw Fatal{st.Path + ": " + std::strerror(st.Errno), 1};
+    RecordFileStatus st = FindUserRecord(o.HomeDir, d.UserRealName, d.UserNumber, result.Caller, o.UserLock);
+    result.RecordBusy = st.Busy();
+    if (!st.Ok() && !st.Busy()) throw Fatal{st.Path + ": " + std::strerror(st.Errno), 1};
   }
   return result;
 }

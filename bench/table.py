@@ -56,6 +56,10 @@ def paired(run_a, run_b, pairs, warmups=1):
     return Paired([x for x, _ in keep], [y for _, y in keep], warmups, problems)
 
 
+def median(values):
+    return statistics.median(values) if values else float("nan")
+
+
 def ms(values):
     """Median and min–max of seconds, in ms."""
     if not values:

@@ -8,10 +8,12 @@ check that the work was done: the deleted line is gone and the next one stands
 in its place, paging reached the message's last line, the typed word stands
 at the start of the paragraph.
 """
+import textwrap
+
 import pty_run
 import redraw_study
 from screen_bytes import Screen
-from table import WrongResult, ratio
+from table import median, ratio
 
 KEY_QUIET = 0.02
 PAGE_LIMIT = 400
@@ -51,8 +53,8 @@ def message_lines(path):
 def paging(bench, editor, env):
     """Bytes of every PageDown that changed the screen, from line 1 to the end;
     what went wrong, if anything; the redraw study of the first press."""
-    lines = message_lines(bench.big)
-    s = Session(editor, bench.copy(bench.big, "W.TXT"), env)
+    lines = message_lines(bench.full)
+    s = Session(editor, bench.copy(bench.full, "W.TXT"), env)
     try:
         got, study = [], None
         for _ in range(PAGE_LIMIT):
@@ -73,8 +75,8 @@ def paging(bench, editor, env):
 
 def delete_line(bench, editor, env, down):
     """(bytes, study) of deleting the line `down` lines below the window's top."""
-    lines = message_lines(bench.big)
-    s = Session(editor, bench.copy(bench.big, "W.TXT"), env)
+    lines = message_lines(bench.full)
+    s = Session(editor, bench.copy(bench.full, "W.TXT"), env)
     try:
         for _ in range(down):
             s.key("down")
@@ -103,7 +105,6 @@ def paragraph_word(bench, editor, env):
         s.key("texttop")
         s.key("home")
     else:
-        import textwrap
         s = Session(editor, bench.write("W.TXT", textwrap.wrap(text, 79)), env)
     try:
         top = s.screen.cursor()[1]
@@ -125,10 +126,11 @@ def rows(bench, table):
         (ours, wrong, shift), (theirs, _, _) = pages["darividi"], pages["nano"]
         if term == "xterm":  # our bytes do not depend on TERM: the rows above show it
             study["First PageDown"] = (ours[0], theirs[0], shift)
-        per_line = {k: sum(v[0]) / len(message_lines(bench.big)) for k, v in pages.items()}
-        table.add("PageDown from line 1 to the end of the 4000-line message: bytes per press (median; "
-                  "presses: ours %d, nano %d)" % (len(ours), len(theirs)), "nano",
-                  median(ours), median(theirs), ratio(median(ours), median(theirs)), "—")
+        per_line = {k: sum(v[0]) / len(message_lines(bench.full)) for k, v in pages.items()}
+        table.add("PageDown from line 1 to the end of a %d-line message: bytes per press (median; "
+                  "presses: ours %d, nano %d)" % (len(message_lines(bench.full)), len(ours), len(theirs)), "nano",
+                  "%g" % median(ours), "%g" % median(theirs), ratio(median(ours), median(theirs)), "—",
+                  "≤ nano", median(ours) <= median(theirs))
         table.add("The same, bytes per message line paged through", "nano", "%.0f" % per_line["darividi"],
                   "%.0f" % per_line["nano"], ratio(per_line["darividi"], per_line["nano"]), "—", "≤ nano",
                   per_line["darividi"] <= per_line["nano"], [wrong] if wrong else ())
@@ -142,7 +144,7 @@ def rows(bench, table):
                 study["Delete the line at the %s" % label] = (n, got["nano"][0], shift)
         typed = {e.name: paragraph_word(bench, e, env) for e in (bench.ours, bench.nano)}
         n, wrong = typed["darividi"]
-        count = len(message_lines(bench.big))
+        count = len(message_lines(bench.full))
         figures[term] = {"page": median(ours), "word": typed["darividi"][0], "nano word": typed["nano"][0],
                          "lines a page": count / max(1, len(ours)), "nano lines a page": count / max(1, len(theirs))}
         table.add("Word \"%s\" typed at the start of a %d-character paragraph (sum of %d keys)"
@@ -151,21 +153,15 @@ def rows(bench, table):
                   [w for w in (wrong, typed["nano"][1]) if w])
     table.note("Window updates", (
         "Each key is sent alone once the answer to the one before has settled; the screens before and "
-        "after (pyte) check the work. Our editor writes the same bytes whatever TERM says (PageDown %d and "
+        "after (pyte) check the work. The message has %d lines, the most our editor holds whole with 4000 "
+        "lines asked for (two always stay free). Our editor writes the same bytes whatever TERM says (PageDown %d and "
         "%d, the word %d and %d with xterm and ansi); nano follows terminfo: with TERM=ansi, which has no "
         "scroll region, it redraws where it scrolled with xterm (the word: %d bytes against %d). A "
         "PageDown moves ours about %.1f lines, nano about %.1f, hence the row of bytes per line paged. "
         "The paragraph: ours gets it as a paste of %d characters, which it wraps into a paragraph; nano "
         "the same prose already wrapped at 79 in the file, as nano's hard wrap (-b --fill=79) would "
         "have left it."
-        % (figures["xterm"]["page"], figures["ansi"]["page"], figures["xterm"]["word"], figures["ansi"]["word"],
+        % (len(message_lines(bench.full)), figures["xterm"]["page"], figures["ansi"]["page"], figures["xterm"]["word"], figures["ansi"]["word"],
            figures["ansi"]["nano word"], figures["xterm"]["nano word"], figures["xterm"]["lines a page"],
            figures["xterm"]["nano lines a page"], PARAGRAPH_CHARS)))
     redraw_study.rows(table, study)
-
-
-def median(values):
-    if not values:
-        return 0
-    v = sorted(values)
-    return v[len(v) // 2]

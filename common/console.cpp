@@ -1,5 +1,6 @@
 #include "common/console.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -30,6 +31,11 @@ void RestoreFoundModes() {
 }  // namespace
 
 bool IsTerminal(int fd) { return ::isatty(fd) == 1; }
+
+bool HungUp(int fd) {
+  pollfd p{fd, POLLIN | POLLRDHUP, 0};
+  return ::poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL));
+}
 
 bool EnterRawMode(int fd) {
   if (g_rawFd >= 0) return true;

@@ -12,6 +12,10 @@
 namespace dv {
 
 bool IsTerminal(int fd);
+// True when the other side of `fd` has hung up (a closed pipe or socket, a
+// pseudo-terminal whose master is gone). Looks without reading or waiting,
+// so bytes typed ahead stay where they are.
+bool HungUp(int fd);
 
 // Raw mode on `fd`: no echo, no line editing, no signals or flow control from
 // keys (Ctrl-C, Ctrl-S and Ctrl-Q are editor keys), CR kept as CR, and output

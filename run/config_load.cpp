@@ -6,6 +6,7 @@
 #include "bbs/drop_file.h"
 #include "bbs/screen_header.h"
 #include "common/console.h"
+#include "common/fatal.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "config/compile_all.h"
@@ -104,9 +105,15 @@ void LoadSettingsAndCaller(Editor& ed, const std::vector<std::string>& params) {
   drop.HomeDir = ed.HomeDir;
   drop.MessageFileName = ed.MessageFileName;
   drop.Args = ed.Args;
+  // The caller's line cannot be open yet; a caller on the standard streams
+  // who hangs up meanwhile ends the run as always.
+  drop.UserLock = {kUserLockWaitMs, [] {
+                     if (HungUp(0)) throw Fatal{"", 1};
+                   }};
   DropFileResult dropped = ReadDropFile(drop);
   ed.Door = std::move(dropped.Door);
   ed.Caller = std::move(dropped.Caller);
+  if (dropped.RecordBusy) ed.LocalNotice = kRecordBusyNotice;
   if (ed.Set.SETUP == 1 || ed.Set.SETUP == 3) HeaderFromScreenRows(ed.Set.BBS, ed.StartScreen, ed.Door);
   if (ed.Set.RESULT == 2) ed.Door.TitleChangeAllowed = true;
 }

@@ -64,6 +64,7 @@ struct Editor {
   DoorInfo Door;
   CallerRecord Caller;
   std::vector<std::string> StartScreen;  // the host's screen rows we were started over
+  std::string LocalNotice;               // for the operator, once the screen is up
   SearchState Searches;                  // the last search and replacement texts
   UndoHistory History;                   // every change since the message was loaded
   bool RowsFromWindow = false;           // ROWS 0 or missing and no caller preference
@@ -87,5 +88,9 @@ struct Editor {
   OutputStream& Out() { return Term->Output(); }
   MessageBuffer& B() { return *Buf; }
 };
+
+// The wait for the record files' lock once the run is on screen: the input
+// is still taken in meanwhile, so a caller who hangs up ends the run at once.
+LockWait RecordLockWait(Editor& ed);
 
 }  // namespace dv
