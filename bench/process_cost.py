@@ -98,11 +98,11 @@ def rows(bench, table):
                   % (fixture.BIG_LINES, fixture.WIDTH))
     for task in TASKS:
         screens = {e.name: FirstScreen(bench, e, message) for e in (bench.ours, bench.nano)}
-        for what, label, goal in ((0, "elapsed", (lambda r: r < 0.5, "< 0.5")), (1, "processor time", None)):
+        for what, label, goal in ((0, "elapsed", (lambda r: r < 0.5, "< 0.5")),
+                                  (1, "processor time", (lambda r: r < 1, "< 1"))):
             p = paired(runner(bench, bench.ours, message, task, screens["darividi"], what),
                        runner(bench, bench.nano, message, task, screens["nano"], what), bench.pairs)
-            table.add_paired("%s, %s" % (task.capitalize(), label), "nano", p,
-                             goal[1] if goal else "", goal[0] if goal else (lambda r: None))
+            table.add_paired("%s, %s" % (task.capitalize(), label), "nano", p, goal[1], goal[0])
     peak = {e.name: peak_memory_kb(bench, e, message) for e in (bench.ours, bench.nano)}
     table.section("Peak memory (KB, /usr/bin/time %M; open, change a line, save; median of 3)")
     table.add("%d-line message" % fixture.BIG_LINES, "nano", peak["darividi"], peak["nano"],

@@ -99,7 +99,8 @@ def rows(bench, table):
     table.section("Bytes written to the terminal (80x25, TERM=xterm)")
     for label, message in (("empty message", bench.empty), ("4000-line message", bench.big)):
         n = {e.name: len(process_cost.FirstScreen(bench, e, message).bytes) for e in (bench.ours, bench.nano)}
-        table.add("First screen, " + label, "nano", n["darividi"], n["nano"], ratio(n["darividi"], n["nano"]))
+        table.add("First screen, " + label, "nano", n["darividi"], n["nano"], ratio(n["darividi"], n["nano"]), "—",
+                  "≤ nano", n["darividi"] <= n["nano"])
     typed = {e.name: typing(bench, e) for e in (bench.ours, bench.nano)}
     eol = {k: median(v["end of line"]) for k, v in typed.items()}
     margin = {k: median(v["margin"]) for k, v in typed.items()}
@@ -109,15 +110,15 @@ def rows(bench, table):
               "—", "≤ %d" % bound, eol["darividi"] <= bound)
     table.add("Character typed at the margin, the word moves down (median of %d)"
               % len(typed["darividi"]["margin"]), "nano -b --fill=79",
-              "%g" % margin["darividi"], "%g" % margin["nano"], ratio(margin["darividi"], margin["nano"]))
+              "%g" % margin["darividi"], "%g" % margin["nano"], ratio(margin["darividi"], margin["nano"]), "—",
+              "≤ nano", margin["darividi"] <= margin["nano"])
     pasted = {e.name: paste(bench, e) for e in (bench.ours, bench.nano)}
     ours, nano = pasted["darividi"], pasted["nano"]
     limit = ours["cells"] + ROW_ALLOWANCE * ours["rows"]
-    table.add("Paste of %d characters in one write" % ours["sent"], "nano -b --fill=79", ours["bytes"],
+    table.add("Paste of %d characters in one write (cells / rows changed: ours %d / %d, nano %d / %d)"
+              % (ours["sent"], ours["cells"], ours["rows"], nano["cells"], nano["rows"]), "nano -b --fill=79", ours["bytes"],
               nano["bytes"], ratio(ours["bytes"], nano["bytes"]), "—",
               "≤ %d (cells + %d per row)" % (limit, ROW_ALLOWANCE), ours["bytes"] <= limit)
-    table.add("Paste: cells changed / rows changed", "nano -b --fill=79", "%d / %d" % (ours["cells"], ours["rows"]),
-              "%d / %d" % (nano["cells"], nano["rows"]))
     table.add("Paste: characters in the saved message", "nano -b --fill=79", "%d of %d" % (ours["kept"], ours["sent"]),
               "%d of %d" % (nano["kept"], nano["sent"]), "", "—", "all", ours["kept"] == ours["sent"])
     table.note("Typing and paste", (

@@ -129,7 +129,8 @@ def rows(bench, table):
         per_line = {k: sum(v[0]) / len(message_lines(bench.full)) for k, v in pages.items()}
         table.add("PageDown from line 1 to the end of a %d-line message: bytes per press (median; "
                   "presses: ours %d, nano %d)" % (len(message_lines(bench.full)), len(ours), len(theirs)), "nano",
-                  "%g" % median(ours), "%g" % median(theirs), ratio(median(ours), median(theirs)), "—")
+                  "%g" % median(ours), "%g" % median(theirs), ratio(median(ours), median(theirs)), "—",
+                  "≤ nano", median(ours) <= median(theirs))
         table.add("The same, bytes per message line paged through", "nano", "%.0f" % per_line["darividi"],
                   "%.0f" % per_line["nano"], ratio(per_line["darividi"], per_line["nano"]), "—", "≤ nano",
                   per_line["darividi"] <= per_line["nano"], [wrong] if wrong else ())

@@ -88,6 +88,11 @@ std::string StringFile::GetString(std::uint16_t n) {
   return *s;
 }
 
+void StringFile::RequireEveryString() {
+  if (!open_) Open();
+  for (std::uint16_t n = 0; n < kStringCount; ++n) GetString(n);
+}
+
 std::string StringFile::GetStringPadded(std::uint16_t n, int width) {
   std::string s = GetString(n);
   if (int(s.size()) < width) s.append(std::size_t(width) - s.size(), ' ');

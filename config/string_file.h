@@ -13,6 +13,9 @@ namespace dv {
 
 inline constexpr std::size_t kIndexRecordSize = 3;
 inline constexpr std::size_t kMaxStringLength = 255;
+// Strings 0 to kStringCount - 1: every one the editor asks for (the shipped
+// file has exactly these).
+inline constexpr std::uint16_t kStringCount = 151;
 
 // The index of a string file's text. Offsets are those of the lines as they
 // really lie in the text (CR LF or bare LF line ends, a longer line's rest
@@ -44,6 +47,10 @@ class StringFile {
   void SetConsole(ConfigConsole& console) { console_ = &console; }
 
   std::string GetString(std::uint16_t n);
+  // Opens the file and checks that it has every string the run will ask for;
+  // the first missing one ends the start with its number (exit code 1), before
+  // the message is touched, instead of ending a session half-way.
+  void RequireEveryString();
   // String n followed by blanks up to width characters (a longer one whole).
   std::string GetStringPadded(std::uint16_t n, int width);
   void WriteStringLine(std::uint16_t n);

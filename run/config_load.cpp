@@ -1,5 +1,6 @@
 #include "run/config_load.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -153,6 +154,7 @@ bool ConfigLoad(Editor& ed) {
     ed.ExitCode = RunCompileAll(ed.ConfigDirectory, ed.Strings, ReadLocalKey, ed.BootConsole);
     return false;
   }
+  ed.Strings.RequireEveryString();
   std::srand(unsigned(std::time(nullptr)));
   if (const char* snapshot = std::getenv("DARIVIDI_SCREEN")) ed.StartScreen = ReadScreenRows(snapshot);
 
@@ -160,6 +162,10 @@ bool ConfigLoad(Editor& ed) {
   LoadSettingsAndCaller(ed, params);
   const UserRecord& pref = ed.Caller.Record;
   int escapeWait = pref.PrefEscapeWait > 0 ? pref.PrefEscapeWait * 100 : ed.Set.ESCTICKS;
+  if (escapeWait < 0 || escapeWait > kMaxEscapeWait) {
+    escapeWait = std::clamp(escapeWait, 0, kMaxEscapeWait);
+    ed.ConfigOut->Line("The escape wait is out of range; " + Decimal(escapeWait) + " ms is used.");
+  }
   if (!pref.PrefKeyFile.empty()) ed.BindingsName = pref.PrefKeyFile;
   LoadKeyBindings(ed.Config(), ed.BindingsName, ed.Keys);
 

@@ -7,6 +7,7 @@
 #include "run/config_load.h"
 #include "run/run.h"
 #include "run/session.h"
+#include "spell/ui/spell_failure.h"
 
 namespace dv {
 
@@ -47,6 +48,7 @@ bool StartUp(Editor& ed) {
   ReadHostHook();
   if (!ConfigLoad(ed)) return false;
   RemoveLeftovers(ed);
+  CheckDictionaryAtStart(ed);
   ed.T().Input().FillInputQueue();
   ed.Out().ClearScreen();
   return true;

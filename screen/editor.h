@@ -64,6 +64,7 @@ struct Editor {
   CallerRecord Caller;
   std::vector<std::string> StartScreen;  // the host's screen rows we were started over
   std::string LocalNotice;               // for the operator, once the screen is up
+  std::string SpellUnavailable;          // why the spell checker cannot run; "" when it can
   SearchState Searches;                  // the last search and replacement texts
   UndoHistory History;                   // every change since the message was loaded
   MessageTail Tail;                      // the message file's bytes the buffer does not hold

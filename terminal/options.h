@@ -10,6 +10,10 @@
 
 namespace dv {
 
+// The longest escape wait, in passes of about 1 ms: beyond it a lone Esc (and
+// every key after it) would seem dead to the caller.
+inline constexpr int kMaxEscapeWait = 2000;
+
 struct TerminalOptions {
   int ScreenRows = 25;
   bool DirectVideo = false;      // DIRECTVIDEO: local video device, nothing to a caller

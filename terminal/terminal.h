@@ -2,6 +2,7 @@
 // The whole terminal layer of one run: the output stream over its device, the
 // local screen, the input queues over their sources, and the key reader with
 // its idle watch. The editor context owns one and passes it by reference.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -95,7 +96,7 @@ class Terminal {
   const StringSource& Strings() const { return strings_; }
 
   void SetKeyTable(const KeyBindingTable* table) { table_ = table; }
-  void SetEscapeWait(int passes) { options_.EscapeWait = passes; }
+  void SetEscapeWait(int passes) { options_.EscapeWait = std::clamp(passes, 0, kMaxEscapeWait); }
   // A new screen height for the rest of the run: the options and the local
   // screen grid follow it, and the local terminal is shown the grid again.
   void SetScreenRows(int rows);

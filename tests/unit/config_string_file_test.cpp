@@ -98,6 +98,19 @@ TEST_F(ConfigStringFiles, MissingTextEndsUnsaved) {
                                                        "Program aborted."}));
 }
 
+TEST_F(ConfigStringFiles, ShortTextEndsTheStartNamingTheFirstMissingString) {
+  std::string text;
+  for (int n = 0; n < kStringCount - 40; ++n) text += "s" + std::to_string(n) + "\r\n";
+  home.Write("DARIVIDI.STR", text);
+  StringFile strings(home.Home(), console);
+  EXPECT_EQ(console.EndCodeOf([&] { strings.RequireEveryString(); }), 1);
+  EXPECT_EQ(console.Lines().back(), "Program aborted.");
+  EXPECT_NE(console.out.find("String " + std::to_string(kStringCount - 40) + " is missing from " +
+                             home.Home() + "DARIVIDI.STR"),
+            std::string::npos);
+  StringFile::InMemory(text + std::string(40, '\n'), console).RequireEveryString();  // empty ones count
+}
+
 TEST_F(ConfigStringFiles, UnwritableIndexEndsUnsaved) {
   home.Write("DARIVIDI.STR", "A\r\n");
   std::filesystem::create_directory(home.Home() + "DARIVIDI.IDX");
