@@ -63,7 +63,7 @@ class StringFile {
   void Open();
   // Writes the index of `text` to the index file and returns it.
   std::string RebuildIndex(std::string_view text);
-  [[noreturn]] void Abort(std::string_view firstLine, int code);
+  [[noreturn]] void Abort(std::string_view firstLine);
 
   std::string textPath_, indexPath_;
   ConfigConsole* console_;
