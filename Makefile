@@ -32,7 +32,7 @@ home: release
 run: home
 	rm -rf build/scratch && mkdir -p build/scratch
 	cp data/sample/MESSAGE.TXT build/scratch/MSG.TXT
-	cd build/scratch && ../home/darividi MSG.TXT 79 $$(tput lines 2>/dev/null || echo 25) 200; \
+	cd build/scratch && ../home/darividi MSG.TXT 79 0 200; \
 	  echo "darividi ended with exit code $$?; the message is in build/scratch/MSG.TXT"
 
 build/test/build.ninja:

@@ -112,7 +112,8 @@ DoorInfoReading ReadDoorInfo(const DropFileOptions& o) {
 
 DropFileResult ReadDropFile(const DropFileOptions& o) {
   DoorInfoReading reading = ReadDoorInfo(o);
-  if (!reading.Door) throw Fatal{reading.MissingLines[0] + "\r\n" + reading.MissingLines[1], 0};
+  // Nothing was edited, so the host must not take the message: exit code 1.
+  if (!reading.Door) throw Fatal{reading.MissingLines[0] + "\r\n" + reading.MissingLines[1], 1};
   DropFileResult result{*reading.Door, {}};
   DoorInfo& d = result.Door;
   if (o.SETUP == 0) {

@@ -46,8 +46,8 @@ struct DropFileResult {
 // ReadDoorInfo, then the caller's record: record 0 of USER.TAG for SETUP 0, else
 // FindUserRecord(UserRealName, UserNumber), where a user number of 0 becomes
 // NameNumber(UserRealName). Runs before the screen exists, so its ends write to
-// standard output: a missing drop file ends the program with its two lines and
-// exit code 0, record files that cannot be read or written with exit code 1.
+// standard output: a missing drop file ends the program with its two lines,
+// record files that cannot be read or written end it too, each with exit code 1.
 // A lock on them held past the wait ends nothing: RecordBusy.
 DropFileResult ReadDropFile(const DropFileOptions& options);
 

@@ -32,6 +32,11 @@ bool RawModeActive();
 // Rows of the terminal window on `fd`, when it is a terminal that knows them.
 std::optional<int> WindowRows(int fd);
 
+// From now on a change of the window's size (SIGWINCH) is noted, and wakes a
+// wait in poll; TakeWindowChange is true once after each change.
+void WatchWindowSize();
+bool TakeWindowChange();
+
 // BIOS shift-state bits (1 right Shift, 2 left Shift, 4 Ctrl, 8 Alt) of a Linux
 // virtual console; nullopt elsewhere (terminal emulators cannot report held keys).
 std::optional<int> ConsoleShiftState(int fd);

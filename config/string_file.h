@@ -15,7 +15,7 @@ inline constexpr std::size_t kIndexRecordSize = 3;
 inline constexpr std::size_t kMaxStringLength = 255;
 // Strings 0 to kStringCount - 1: every one the editor asks for (the shipped
 // file has exactly these).
-inline constexpr std::uint16_t kStringCount = 151;
+inline constexpr std::uint16_t kStringCount = 152;
 
 // The index of a string file's text. Offsets are those of the lines as they
 // really lie in the text (CR LF or bare LF line ends, a longer line's rest
@@ -63,7 +63,7 @@ class StringFile {
   void Open();
   // Writes the index of `text` to the index file and returns it.
   std::string RebuildIndex(std::string_view text);
-  [[noreturn]] void Abort(std::string_view firstLine, int code);
+  [[noreturn]] void Abort(std::string_view firstLine);
 
   std::string textPath_, indexPath_;
   ConfigConsole* console_;

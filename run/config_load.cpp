@@ -71,11 +71,7 @@ int LineWidthFrom(long parameter) {
 int ScreenRowsFrom(long parameter, int terminalRows, int prefRows) {
   if (prefRows > 0) return FitScreenRows(prefRows);
   int r = int(static_cast<unsigned long>(parameter) & 0xFF);
-  if (r == 0) r = terminalRows;
-  if (r >= 60) return 60;
-  if (r >= 50) return 50;
-  if (r >= 43) return 43;
-  return 25;
+  return RoundScreenRows(r == 0 ? terminalRows : r);
 }
 
 int MaxLinesFrom(long parameter) {
@@ -180,6 +176,7 @@ bool ConfigLoad(Editor& ed) {
   int terminalRows = !io.callerLine && IsTerminal(1) ? WindowRows(1).value_or(25) : 25;
   int rows = ScreenRowsFrom(Positional(params, 2), terminalRows, pref.PrefRows);
   bool rowsAsked = (Positional(params, 2) & 0xFF) != 0 || pref.PrefRows > 0;
+  ed.RowsFromWindow = !rowsAsked;
   int maxLines = SettleMessageFile(ed, Positional(params, 3));
 
   // MONO 3 asks the video mode, and the video mode here is a colour one.

@@ -21,7 +21,9 @@ char EditLoop(Editor& ed) {
     if (b.LastLine + 1 == b.MaxLines()) ed.Status->ShowStatusKeepCursor("\x03" "6One Line Left!\x03" "0");
     if (b.LastLine == b.MaxLines()) ed.Status->ShowMessageKeepCursor("\x03" "6No More Lines Left.\a\x03" "0");
     ed.Status->AllowPosition(true);
+    ed.Follower->CommandWait(true);
     CommandKey key = t.ReadCommand();
+    ed.Follower->CommandWait(false);
     ed.Status->AllowPosition(false);
     command = EditorCommand(key.Command);
     ScreenPoint click;

@@ -4,6 +4,7 @@
 // sequence) waits EscapeWait + 1 passes of at most 1 ms each.
 #include <algorithm>
 
+#include "common/console.h"
 #include "terminal/terminal.h"
 
 namespace dv {
@@ -26,9 +27,12 @@ std::uint8_t Terminal::ReadKeyByte(Wait wait) {
   bool warned = false;
   ButtonReport press{};
   bool ready = input_.KeyAvailable();
+  if (NoticeWindowChange()) ready = input_.KeyAvailable();
   while (!ready) {
     ++passes;
     ready = input_.KeyAvailable();
+    // (after the look at the input, which takes in a caller's new window size)
+    if (NoticeWindowChange()) ready = input_.KeyAvailable();
     if (RunHotKeys(warned)) ready = input_.KeyAvailable();
     int now = SecondsSinceMidnight();
     if (now < lastKeyTime_) lastKeyTime_ = 0;  // past midnight
@@ -66,6 +70,34 @@ std::uint8_t Terminal::ReadKeyByte(Wait wait) {
   }
   if (wait == Wait::Untimed && hooks_.AfterKeyHook) hooks_.AfterKeyHook();
   return result;
+}
+
+bool Terminal::TakeWindowChange() {
+  bool changed = dv::TakeWindowChange();
+  if (std::optional<int> caller = CallerWindowRows(); caller != callerRowsSeen_) {
+    callerRowsSeen_ = caller;
+    changed = true;
+  }
+  return changed;
+}
+
+bool Terminal::NoticeWindowChange() {
+  if (!TakeWindowChange() || !hooks_.WindowChanged) return false;
+  hooks_.WindowChanged();
+  return true;
+}
+
+void Terminal::WaitForWindowChange() {
+  for (;;) {
+    input_.FillInputQueue();  // a caller's new window size comes in with the input
+    if (TakeWindowChange()) return;
+    clock_.WaitReadable(input_.Descriptors(), -1);  // SIGWINCH wakes it too
+  }
+}
+
+std::optional<int> Terminal::WindowRowsNow() const {
+  if (std::optional<int> caller = CallerWindowRows(); callerLine_ || caller) return caller;
+  return IsTerminal(1) ? WindowRows(1) : std::nullopt;
 }
 
 // Runs chat or the shell when their combination is held: one of them per

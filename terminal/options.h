@@ -55,6 +55,9 @@ struct TerminalHooks {
   // BIOS shift-state bits when the console can report held keys (a Linux
   // virtual console); empty or nullopt elsewhere.
   std::function<std::optional<int>()> ShiftState;
+  // Inside a key wait: the window may have changed size (the local terminal's
+  // SIGWINCH, or a new telnet window size from the caller).
+  std::function<void()> WindowChanged;
 };
 
 }  // namespace dv

@@ -134,7 +134,8 @@ std::optional<int> Terminal::StartCallerLine(int waitRowsMs) {
     if (codec->WindowRows() || left <= 0 || left > waitRowsMs) break;  // (or midnight passed)
     clock_.WaitReadable(input_.Descriptors(), int(left));
   }
-  return codec->WindowRows();
+  callerRowsSeen_ = codec->WindowRows();  // the start-up's own height: no change to act on
+  return callerRowsSeen_;
 }
 
 std::optional<int> Terminal::CallerWindowRows() const {

@@ -85,6 +85,12 @@ class Terminal {
   std::optional<int> StartCallerLine(int waitRowsMs);
   // The caller's window height as last reported on the line.
   std::optional<int> CallerWindowRows() const;
+  // The height of the window the editor is drawn for: the caller's on a
+  // caller line, else the local terminal's; nullopt when neither tells.
+  std::optional<int> WindowRowsNow() const;
+  // Sleeps until the window changes size, keeping the input flowing into its
+  // queue meanwhile (a caller who hangs up still ends the run).
+  void WaitForWindowChange();
   OutputDevice& StdoutDevice() { return stdoutDevice_; }
 
   OutputStream& Output() { return output_; }
@@ -140,6 +146,10 @@ class Terminal {
   enum class Wait { Timed, Untimed, UntimedQuiet };
   std::uint8_t ReadKeyByte(Wait wait);
   bool RunHotKeys(bool& warned);
+  // Runs the WindowChanged hook when the size changed since last asked; true
+  // when it ran (keys may have come in meanwhile).
+  bool NoticeWindowChange();
+  bool TakeWindowChange();
   int SleepLimitMs(bool warned) const;
   // Clears the screen, shows string 132 and ends the run unsaved.
   void EndIdle();
@@ -167,6 +177,7 @@ class Terminal {
   std::unique_ptr<CallerLine> callerLine_;
   // When the standard streams are the caller's line: Enter folded, telnet when asked.
   std::unique_ptr<LineCodec> stdioCodec_;
+  std::optional<int> callerRowsSeen_;  // the caller's window height last acted on
   OutputStream output_;
   InputQueues input_;
   std::unique_ptr<ConsoleInput> console_;

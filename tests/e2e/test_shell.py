@@ -12,6 +12,8 @@ import termios
 import time
 import unittest
 
+import pexpect
+
 from caller_line import CallerRun
 from harness import Session
 
@@ -21,12 +23,29 @@ OPERATOR = settings(LOCAL="Y")
 SHELL_KEY = "\x1b[1;7A"
 
 
-def shell_session(script, config=OPERATOR, **kw):
-    """A run whose shell is `script` (sh text; $W is the work directory)."""
+class HostedSession(Session):
+    """A Session whose program runs inside the sh script `host` as "$@"."""
+
+    def __init__(self, host, **kw):
+        self.host = host
+        super().__init__(**kw)
+
+    def start(self):
+        self.child = pexpect.spawn("/bin/sh", ["-c", self.host, "sh", os.path.join(self.home, "darividi")] + self.args,
+                                   cwd=self.work, env=self.env, dimensions=(self.rows, self.cols), timeout=10)
+        return self
+
+
+def shell_session(script, config=OPERATOR, host=None, **kw):
+    """A run whose shell is `script` (sh text; $W is the work directory);
+    with `host`, the editor runs inside that sh script as "$@"."""
     def setup(s):
         s.configure(config)
         use_shell_script(s, script)
-    s = Session(args=STANDARD_ARGS, setup=setup, **kw)
+    if host:
+        s = HostedSession(host, args=STANDARD_ARGS, setup=setup, **kw)
+    else:
+        s = Session(args=STANDARD_ARGS, setup=setup, **kw)
     s.wait_for("Max lines")
     s.settle(0.15)
     return s
@@ -123,6 +142,20 @@ class Shell(unittest.TestCase):
                 self.assertFalse(s.exists("SCREEN.001"))
                 wait_until(lambda: not alive(child))
 
+    def test_sigterm_during_the_shell_ends_the_command_it_runs_too(self):
+        # A host's script runs the editor (so the editor does not lead the
+        # terminal's session, whose end would hang up everything on it), and
+        # the shell waits for a command of its own, as a batch macro's long
+        # job: the host's signal to the editor ends the shell and that command.
+        script = ('echo $PPID > "$W/editor"; echo $$ > "$W/shell"; '
+                  'sh -c \'echo $$ > "$1"; exec sleep 30\' sh "$W/pid"')
+        with shell_session(script, host='"$@"; echo host goes on; sleep 30') as s:
+            s.send(SHELL_KEY)
+            wait_until(lambda: s.exists("pid") and s.read("pid").strip())
+            pids = [int(s.read(name)) for name in ("editor", "shell", "pid")]
+            os.kill(pids[0], signal.SIGTERM)
+            s.wait_for("host goes on")
+            wait_until(lambda: not any(alive(pid) for pid in pids))
 
 def alive(pid):
     try:

@@ -91,9 +91,9 @@ TEST_F(ConfigStringFiles, BuildsTheIndexOnceAndReusesIt) {
   EXPECT_EQ(console.out, kNotice + Wipe());
 }
 
-TEST_F(ConfigStringFiles, MissingTextEndsWithCodeZero) {
+TEST_F(ConfigStringFiles, MissingTextEndsUnsaved) {
   StringFile strings(home.Home(), console);
-  EXPECT_EQ(console.EndCodeOf([&] { strings.GetString(0); }), 0);
+  EXPECT_EQ(console.EndCodeOf([&] { strings.GetString(0); }), 1);
   EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Could not find " + home.Home() + "DARIVIDI.STR",
                                                        "Program aborted."}));
 }
@@ -111,12 +111,12 @@ TEST_F(ConfigStringFiles, ShortTextEndsTheStartNamingTheFirstMissingString) {
   StringFile::InMemory(text + std::string(40, '\n'), console).RequireEveryString();  // empty ones count
 }
 
-TEST_F(ConfigStringFiles, UnwritableIndexEndsWithCodeZero) {
+TEST_F(ConfigStringFiles, UnwritableIndexEndsUnsaved) {
   home.Write("DARIVIDI.STR", "A\r\n");
   std::filesystem::create_directory(home.Home() + "DARIVIDI.IDX");
   home.SetTime("DARIVIDI.IDX", 10);
   StringFile strings(home.Home(), console);
-  EXPECT_EQ(console.EndCodeOf([&] { strings.GetString(0); }), 0);
+  EXPECT_EQ(console.EndCodeOf([&] { strings.GetString(0); }), 1);
   EXPECT_EQ(console.Lines(), (std::vector<std::string>{kNotice + std::string("Could not write to ") +
                                                            home.Home() + "DARIVIDI.IDX",
                                                        "Program aborted."}));
