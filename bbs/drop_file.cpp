@@ -112,15 +112,17 @@ DoorInfoReading ReadDoorInfo(const DropFileOptions& o) {
 
 DropFileResult ReadDropFile(const DropFileOptions& o) {
   DoorInfoReading reading = ReadDoorInfo(o);
-  if (!reading.Door) throw Fatal{reading.MissingLines[0] + "\r\n" + reading.MissingLines[1], 0};
+  // Nothing was edited, so the host must not take the message: exit code 1.
+  if (!reading.Door) throw Fatal{reading.MissingLines[0] + "\r\n" + reading.MissingLines[1], 1};
   DropFileResult result{*reading.Door, {}};
   DoorInfo& d = result.Door;
   if (o.SETUP == 0) {
     result.Caller = ReadFirstUserRecord(o.HomeDir);
   } else if (o.SETUP > 0) {
     if (d.UserNumber == 0) d.UserNumber = NameNumber(d.UserRealName);
-    RecordFileStatus st = FindUserRecord(o.HomeDir, d.UserRealName, d.UserNumber, result.Caller);
-    if (!st.Ok()) throw Fatal{st.Path + ": " + std::strerror(st.Errno), 1};
+    RecordFileStatus st = FindUserRecord(o.HomeDir, d.UserRealName, d.UserNumber, result.Caller, o.UserLock);
+    result.RecordBusy = st.Busy();
+    if (!st.Ok() && !st.Busy()) throw Fatal{st.Path + ": " + std::strerror(st.Errno), 1};
   }
   return result;
 }

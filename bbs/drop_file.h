@@ -26,6 +26,7 @@ struct DropFileOptions {
   std::string CurrentDir;               // where the host leaves its files; "" for the process's
   std::string MessageFileName;          // parameter 1
   Arguments Args;                       // the command line, for H and N
+  LockWait UserLock;                    // how long the record files' lock is waited for
 };
 
 // DoorInfo from the source SETUP names, or, when the drop file is missing,
@@ -39,13 +40,15 @@ DoorInfoReading ReadDoorInfo(const DropFileOptions& options);
 struct DropFileResult {
   DoorInfo Door;
   CallerRecord Caller;
+  bool RecordBusy = false;  // another node held the record files: nothing written yet
 };
 
 // ReadDoorInfo, then the caller's record: record 0 of USER.TAG for SETUP 0, else
 // FindUserRecord(UserRealName, UserNumber), where a user number of 0 becomes
 // NameNumber(UserRealName). Runs before the screen exists, so its ends write to
-// standard output: a missing drop file ends the program with its two lines and
-// exit code 0, record files that cannot be read or written with exit code 1.
+// standard output: a missing drop file ends the program with its two lines,
+// record files that cannot be read or written end it too, each with exit code 1.
+// A lock on them held past the wait ends nothing: RecordBusy.
 DropFileResult ReadDropFile(const DropFileOptions& options);
 
 }  // namespace dv

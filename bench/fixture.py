@@ -79,6 +79,8 @@ class Bench:
                     "PATH": "/usr/bin:/bin", "HOME": tmp}
         self.words = [w for w in spell_bench.prose() if w.isascii() and w.isprintable()]
         self.big = self.write("BIG.TXT", self.justified_lines(BIG_LINES))
+        # The longest message our editor holds whole: two of MAX_LINES always stay free.
+        self.full = self.write("FULL.TXT", self.justified_lines(MAX_LINES - 2))
         self.empty = self.write("EMPTY.TXT", [])
         self.ours = darividi(self.homes["off"])
         self.nano = nano()

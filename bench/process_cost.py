@@ -98,18 +98,19 @@ def rows(bench, table):
                   % (fixture.BIG_LINES, fixture.WIDTH))
     for task in TASKS:
         screens = {e.name: FirstScreen(bench, e, message) for e in (bench.ours, bench.nano)}
-        for what, label, goal in ((0, "elapsed", (lambda r: r < 0.5, "< 0.5")), (1, "processor time", None)):
+        for what, label, goal in ((0, "elapsed", (lambda r: r < 0.5, "< 0.5")),
+                                  (1, "processor time", (lambda r: r < 1, "< 1"))):
             p = paired(runner(bench, bench.ours, message, task, screens["darividi"], what),
                        runner(bench, bench.nano, message, task, screens["nano"], what), bench.pairs)
-            table.add_paired("%s, %s" % (task.capitalize(), label), "nano", p,
-                             goal[1] if goal else "", goal[0] if goal else (lambda r: None))
+            table.add_paired("%s, %s" % (task.capitalize(), label), "nano", p, goal[1], goal[0])
     peak = {e.name: peak_memory_kb(bench, e, message) for e in (bench.ours, bench.nano)}
     table.section("Peak memory (KB, /usr/bin/time %M; open, change a line, save; median of 3)")
     table.add("%d-line message" % fixture.BIG_LINES, "nano", peak["darividi"], peak["nano"],
-              ratio(peak["darividi"], peak["nano"]), "1 each", "< nano", peak["darividi"] < peak["nano"])
+              ratio(peak["darividi"], peak["nano"]), "2 runs each", "< nano", peak["darividi"] < peak["nano"])
     table.note("Whole process", (
         "Each run starts the editor on a fresh copy of the %d-line message, sends the keys as soon as "
-        "the first screen is complete and ends when the process has ended; after a save the file must "
+        "the first screen is complete (known from two calibration runs of each editor, which also warm "
+        "the page cache, before the warm-up pair) and ends when the process has ended; after a save the file must "
         "hold exactly the original bytes less the first character (Delete at the start of line 1), "
         "after a quit exactly the original. Peak memory: %d KB against nano's %d KB."
         % (fixture.BIG_LINES, peak["darividi"], peak["nano"])))

@@ -78,13 +78,15 @@ def rows(bench, table):
     def pct(x):
         return "%.1f %% (%d)" % (100 * x / n, x)
     table.section("Suggestions for %d common misspellings (bench/misspellings.txt)" % n)
-    for key, label in (("among", "The word meant is among the suggestions"), ("first", "The word meant is listed first")):
+    for key, label in (("among", "The word meant is among the suggestions"),
+                       ("first", "The word meant is listed first")):
         table.add(label, "hunspell -a", pct(ours[key]), pct(theirs[key]), ratio(ours[key], theirs[key]), "—",
                   "≥ 0.9 × hunspell", ours[key] >= 0.9 * theirs[key])
     table.add("Misspellings taken as correct words", "hunspell -l", ours["accepted"], theirs["accepted"], "", "—",
               "0", ours["accepted"] == 0)
     table.add("Suggestions per misspelling (mean)", "hunspell -a", "%.1f" % ours["per word"],
-              "%.1f" % theirs["per word"], ratio(ours["per word"], theirs["per word"]))
+              "%.1f" % theirs["per word"], ratio(ours["per word"], theirs["per word"]), "—",
+              "≤ 30 (one page of the dialogue)", ours["per word"] <= 30)
     runs = {t: spell_bench.runner(*cmds[t], out[t]) for t in cmds}
     p = paired(runs["darividi"], runs["hunspell"], min(bench.pairs, 3))
     table.add_paired("Suggestions for all %d, whole process" % n, "hunspell -a", p, "< 0.1", lambda r: r < 0.1)

@@ -101,7 +101,7 @@ def rows(table, study):
     figures = []
     for case, (ours, nano, got) in study.items():
         if not got:
-            table.add("%s: no row only moved" % case, "—", ours, "—")
+            table.add("%s: no row only moved" % case, "—", ours, "—", "", "—", "a row that moved", False)
             continue
         for kind, label in KINDS:
             size, same = got[kind]

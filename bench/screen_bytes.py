@@ -7,13 +7,11 @@ character is put in a class by where the cursor went: one column to the right
 margin, the word moved down). A paste is the same prose, 2000 characters in
 one write; the screens before and after tell how many cells it changed.
 """
-import statistics
-
 import pyte
 
 import process_cost
 import pty_run
-from table import ratio
+from table import median, ratio
 
 TYPED_CHARS = 330
 PASTED_CHARS = 2000
@@ -92,10 +90,6 @@ def common_prefix(a, b):
     return n
 
 
-def median(values):
-    return statistics.median(values) if values else float("nan")
-
-
 # A cursor position ("ESC [ rr ; ccH", at most 8 bytes) and one colour change
 # as this editor sends it ("ESC [0m ESC [37;40m", 12 bytes).
 ROW_ALLOWANCE = 8 + 12
@@ -105,7 +99,8 @@ def rows(bench, table):
     table.section("Bytes written to the terminal (80x25, TERM=xterm)")
     for label, message in (("empty message", bench.empty), ("4000-line message", bench.big)):
         n = {e.name: len(process_cost.FirstScreen(bench, e, message).bytes) for e in (bench.ours, bench.nano)}
-        table.add("First screen, " + label, "nano", n["darividi"], n["nano"], ratio(n["darividi"], n["nano"]))
+        table.add("First screen, " + label, "nano", n["darividi"], n["nano"], ratio(n["darividi"], n["nano"]), "—",
+                  "≤ nano", n["darividi"] <= n["nano"])
     typed = {e.name: typing(bench, e) for e in (bench.ours, bench.nano)}
     eol = {k: median(v["end of line"]) for k, v in typed.items()}
     margin = {k: median(v["margin"]) for k, v in typed.items()}
@@ -115,17 +110,18 @@ def rows(bench, table):
               "—", "≤ %d" % bound, eol["darividi"] <= bound)
     table.add("Character typed at the margin, the word moves down (median of %d)"
               % len(typed["darividi"]["margin"]), "nano -b --fill=79",
-              "%g" % margin["darividi"], "%g" % margin["nano"], ratio(margin["darividi"], margin["nano"]))
+              "%g" % margin["darividi"], "%g" % margin["nano"], ratio(margin["darividi"], margin["nano"]), "—",
+              "≤ nano", margin["darividi"] <= margin["nano"])
     pasted = {e.name: paste(bench, e) for e in (bench.ours, bench.nano)}
     ours, nano = pasted["darividi"], pasted["nano"]
     limit = ours["cells"] + ROW_ALLOWANCE * ours["rows"]
-    table.add("Paste of %d characters in one write" % ours["sent"], "nano -b --fill=79", ours["bytes"],
-              nano["bytes"], ratio(ours["bytes"], nano["bytes"]), "—",
+    table.add("Paste of %d characters in one write (cells / rows changed: ours %d / %d, nano %d / %d)"
+              % (ours["sent"], ours["cells"], ours["rows"], nano["cells"], nano["rows"]), "nano -b --fill=79",
+              ours["bytes"], nano["bytes"], ratio(ours["bytes"], nano["bytes"]), "—",
               "≤ %d (cells + %d per row)" % (limit, ROW_ALLOWANCE), ours["bytes"] <= limit)
-    table.add("Paste: cells changed / rows changed", "nano -b --fill=79", "%d / %d" % (ours["cells"], ours["rows"]),
-              "%d / %d" % (nano["cells"], nano["rows"]))
-    table.add("Paste: characters in the saved message", "nano -b --fill=79", "%d of %d" % (ours["kept"], ours["sent"]),
-              "%d of %d" % (nano["kept"], nano["sent"]), "", "—", "all", ours["kept"] == ours["sent"])
+    table.add("Paste: characters in the saved message", "nano -b --fill=79",
+              "%d of %d" % (ours["kept"], ours["sent"]), "%d of %d" % (nano["kept"], nano["sent"]), "", "—",
+              "all", ours["kept"] == ours["sent"])
     table.note("Typing and paste", (
         "Prose is typed one character at a time into an empty message, each character once the answer "
         "to the one before has settled; a character's class comes from where the cursor went. nano "

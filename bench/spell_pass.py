@@ -17,7 +17,7 @@ import textwrap
 
 import pty_run
 import spell_bench
-from table import WrongResult, paired
+from table import WrongResult, median, paired
 
 PROMPT = b"Choice [S]> "
 WORD = re.compile(rb"Word :(?:\x1b\[[0-9;]*m)* ([^\x1b\r\n]*)\x1b\[K")
@@ -35,14 +35,16 @@ def message(bench):
     return ours, theirs, len(lines)
 
 
-def forget_ignored(home):
-    for path in glob.glob(os.path.join(home, "DICT", "IGNORE.*")) + glob.glob(os.path.join(home, "IGNORE.*")):
-        os.remove(path)
+def forget_ignored(bench, home):
+    """Removes a left-over ignore list, which would hide words from the next pass."""
+    for where in (bench.work, home, os.path.join(home, "DICT")):
+        for path in glob.glob(os.path.join(where, "IGNORE.*")):
+            os.remove(path)
 
 
 def our_pass(bench, path, home):
     """(seconds, processor seconds, bytes, [questioned words]) of one pass."""
-    forget_ignored(home)
+    forget_ignored(bench, home)
     with pty_run.Program(bench.ours.argv(path), bench.env) as p:
         p.settle(0.3)
         p.send(b"\x1a")
@@ -68,7 +70,7 @@ def our_pass(bench, path, home):
         sent = len(p.out) - start
         p.send(bench.ours.keys["quit"])
         p.wait_exit()
-    forget_ignored(home)
+    forget_ignored(bench, home)
     return ended - began, cpu, sent, words
 
 
@@ -113,8 +115,3 @@ def rows(bench, table):
         % (1000 * median(cpu), 1000 * median(p.a), 1000 * median(p.b), first[2],
            first[2] / max(1, len(first[3])), len(only_ours), ", ".join(only_ours[:20]) or "none",
            len(only_hs), ", ".join(only_hs[:20]) or "none")))
-
-
-def median(values):
-    v = sorted(values)
-    return v[len(v) // 2] if v else float("nan")

@@ -56,12 +56,20 @@ def paired(run_a, run_b, pairs, warmups=1):
     return Paired([x for x, _ in keep], [y for _, y in keep], warmups, problems)
 
 
+def median(values):
+    return statistics.median(values) if values else float("nan")
+
+
 def ms(values):
     """Median and min–max of seconds, in ms."""
     if not values:
         return "—"
     v = [x * 1000 for x in values]
     return "%.2f (%.2f–%.2f)" % (statistics.median(v), min(v), max(v))
+
+
+def plural(n, noun):
+    return "%d %s%s" % (n, noun, "" if n == 1 else "s")
 
 
 def ratio(ours, theirs):
@@ -83,7 +91,7 @@ class Table:
         """One row; `met` None means the row has no goal. `problems` are wrong results
         seen in its runs: the verdict is then "wrong result" whatever the figures."""
         if problems:
-            verdict = "**wrong result**: %s (%d run%s)" % (problems[0], len(problems), "" if len(problems) == 1 else "s")
+            verdict = "**wrong result**: %s (%s)" % (problems[0], plural(len(problems), "run"))
         elif met is None:
             verdict = ""
         else:
@@ -93,7 +101,7 @@ class Table:
     def add_paired(self, work, peer, p, goal, met):
         """A timed row from `paired`; `met` is a function of the median paired ratio."""
         self.add(work, peer, ms(p.a), ms(p.b), p.ratio_text() if p.ratios else "—",
-                 "%d pair%s" % (p.warmups, "" if p.warmups == 1 else "s"), goal, met(p.ratio) if p.ratios else False, p.problems)
+                 plural(p.warmups, "pair"), goal, met(p.ratio) if p.ratios else False, p.problems)
 
     def note(self, title, text):
         """A paragraph for the notes under the table, written from this run's figures."""

@@ -107,6 +107,12 @@ EditStatus Edit(EditContext& ctx, C command, char character) {
     case C::Enter: return Enter(b);
     case C::CentreLine: CentreLine(b); break;
     case C::ToggleInsert: ToggleInsertMode(ctx); ctx.Host.DrawInfoLine(); break;
+    case C::Undo:
+      if (!ctx.History || !ctx.History->Undo(b)) ctx.Host.Bell();
+      break;
+    case C::Redo:
+      if (!ctx.History || !ctx.History->Redo(b)) ctx.Host.Bell();
+      break;
     default: break;
   }
   return EditStatus::Done;

@@ -3,6 +3,7 @@
 // (DispatchCommand) and to a one-line input field (FieldCommand).
 #include "buffer/editor_command.h"
 #include "buffer/editor_host.h"
+#include "buffer/undo_history.h"
 #include "buffer/line_editing.h"
 #include "buffer/message_buffer.h"
 
@@ -16,6 +17,7 @@ struct EditContext {
   MessageBuffer& Buffer;
   EditorHost& Host;
   EditorOptions Options;
+  UndoHistory* History = nullptr;  // Undo and Redo ring the bell without one
 };
 
 // Executes one command on the message. A refused keystroke (its text would

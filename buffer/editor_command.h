@@ -1,7 +1,7 @@
 #pragma once
 // The editor's command numbers. Key-binding files, keyboard macros and slash
 // commands all refer to commands by these numbers, so every value is fixed;
-// 48 and 53 are unused, 49..52 end the edit loop as the exit choices '1'..'4'.
+// 49..52 end the edit loop as the exit choices '1'..'4'.
 #include <cstdint>
 
 namespace dv {
@@ -55,12 +55,12 @@ enum class EditorCommand : std::uint8_t {
   Help = 45,
   Search = 46,
   TogglePosition = 47,
-  Unused48 = 48,
+  Undo = 48,
   ExitAbort = 49,
   ExitSave = 50,
   ExitMenu = 51,
   ExitSaveNow = 52,
-  Unused53 = 53,
+  Redo = 53,
   SaveNow = 54,
   MouseGoto = 55,
   ColourPrefix = 56,

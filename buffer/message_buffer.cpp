@@ -147,6 +147,12 @@ StoredLine TextToLine(std::string_view text, int lineWidth) {
   return out;
 }
 
+std::string ColourCodeFor(char colour, int bbsKind) {
+  if (bbsKind == 0 || bbsKind == 1 || bbsKind == 3) return {kColourCode, colour};
+  if (bbsKind == 2) return {kColourCode, char(colour - 48)};
+  return {};
+}
+
 std::string LineToText(const LineRecord& r, int bbsKind) {
   std::string out;
   out.reserve(std::size_t(r.Length()) + 8);
@@ -161,13 +167,7 @@ std::string LineToText(const LineRecord& r, int bbsKind) {
     char c = colours[i];
     if (c != colour) {
       colour = c;
-      if (bbsKind == 0 || bbsKind == 1 || bbsKind == 3) {
-        out += kColourCode;
-        out += c;
-      } else if (bbsKind == 2) {
-        out += kColourCode;
-        out += char(c - 48);
-      }
+      out += ColourCodeFor(c, bbsKind);
     }
     std::size_t end = i + 1;  // the run of characters in this colour
     while (end < text.size() && colours[end] == c) ++end;

@@ -107,5 +107,7 @@ StoredLine TextToLine(std::string_view text, int lineWidth);
 // ^C and the colour character, 2 as byte 3 and the colour's number, any other
 // kind not at all.
 std::string LineToText(const LineRecord& r, int bbsKind);
+// One colour code in that form (empty for a kind that writes none).
+std::string ColourCodeFor(char colour, int bbsKind);
 
 }  // namespace dv

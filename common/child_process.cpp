@@ -13,17 +13,33 @@
 namespace dv {
 
 namespace {
-volatile sig_atomic_t g_child = 0;  // pid of the running child, 0 when none
+volatile sig_atomic_t g_child = 0;       // pid of the running child, 0 when none
+volatile sig_atomic_t g_foreground = 0;  // our process group when it held the terminal
 
-// A way out while the child runs takes the child with it. SIGHUP ends an
-// interactive shell, which ignores SIGTERM.
+// The terminal's foreground to process group `group`, as a job-control shell
+// does it: asking from the background would stop us without SIGTTOU ignored.
+void GiveTerminalTo(pid_t group) {
+  struct sigaction ign {}, old {};
+  ign.sa_handler = SIG_IGN;
+  sigemptyset(&ign.sa_mask);
+  ::sigaction(SIGTTOU, &ign, &old);
+  ::tcsetpgrp(0, group);
+  ::sigaction(SIGTTOU, &old, nullptr);
+}
+
+// A way out while the child runs takes the child with it, and whatever it
+// started in the foreground (its process group). SIGHUP ends an interactive
+// shell, which ignores SIGTERM.
 void EndChild() {
   pid_t pid = g_child;
   if (pid <= 0) return;
   g_child = 0;
-  ::kill(pid, SIGHUP);
-  ::kill(pid, SIGTERM);
-  ::kill(pid, SIGCONT);
+  ::kill(-pid, SIGHUP);
+  ::kill(-pid, SIGTERM);
+  ::kill(-pid, SIGCONT);
+  // The restorers after us set the terminal's modes, which a background
+  // process may not do.
+  if (g_foreground > 0) GiveTerminalTo(g_foreground);
 }
 
 // The terminal keys' signals are ignored by us while the child runs, as
@@ -49,8 +65,12 @@ class KeySignalsIgnored {
 };
 
 // The child gets the standard streams and nothing else: never the caller's
-// line, which the host may have left open for us without close-on-exec.
-[[noreturn]] void ExecChild(const std::vector<std::string>& args) {
+// line, which the host may have left open for us without close-on-exec. It
+// leads a process group of its own, in the terminal's foreground when we
+// held it (both sides set this up, whichever runs first).
+[[noreturn]] void ExecChild(const std::vector<std::string>& args, bool foreground) {
+  ::setpgid(0, 0);
+  if (foreground) GiveTerminalTo(::getpid());
   for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE}) ::signal(sig, SIG_DFL);
   ::close_range(3, ~0U, 0);
   std::vector<char*> argv;
@@ -60,16 +80,9 @@ class KeySignalsIgnored {
   ::_exit(127);
 }
 
-// A shell with job control may leave its own process group in the terminal's
-// foreground; the editor takes the terminal back before it reads again.
+// The terminal back in the editor's foreground before it reads again.
 void TakeBackTerminal(pid_t foreground) {
-  if (foreground <= 0 || ::tcgetpgrp(0) == foreground) return;
-  struct sigaction ign {}, old {};
-  ign.sa_handler = SIG_IGN;
-  sigemptyset(&ign.sa_mask);
-  ::sigaction(SIGTTOU, &ign, &old);
-  ::tcsetpgrp(0, foreground);
-  ::sigaction(SIGTTOU, &old, nullptr);
+  if (foreground > 0 && ::tcgetpgrp(0) != foreground) GiveTerminalTo(foreground);
 }
 }  // namespace
 
@@ -85,8 +98,11 @@ int RunChild(const std::vector<std::string>& args) {
   KeySignalsIgnored keys;
   pid_t pid = ::fork();
   if (pid < 0) return -1;
-  if (pid == 0) ExecChild(args);
+  if (pid == 0) ExecChild(args, foreground > 0);
+  ::setpgid(pid, pid);
+  if (foreground > 0) GiveTerminalTo(pid);
   g_child = pid;
+  g_foreground = foreground;
   RegisterRestorer(EndChild);
   int status = 0;
   pid_t got;

@@ -1,9 +1,10 @@
 #pragma once
 // Running another program in the foreground: it gets our standard streams
-// (and no other descriptor) and our environment, we wait for it. While it
-// runs, the keys that make signals at the terminal (Ctrl-C, Ctrl-\) are for
-// the child alone; SIGTERM and SIGHUP from the host still end the editor,
-// and every way out ends the child too.
+// (and no other descriptor) and our environment, we wait for it. It leads a
+// process group of its own, which holds the terminal's foreground while it
+// runs, so the keys that make signals at the terminal (Ctrl-C, Ctrl-\) are
+// for it alone; SIGTERM and SIGHUP from the host still end the editor, and
+// every way out ends that process group too: the child and what it started.
 #include <string>
 #include <vector>
 

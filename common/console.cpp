@@ -1,5 +1,6 @@
 #include "common/console.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -17,6 +18,9 @@ namespace {
 termios g_foundModes{};
 bool g_modesFound = false;  // the modes of the first entry are the ones to give back
 volatile sig_atomic_t g_rawFd = -1;  // >= 0 while raw mode is in force
+volatile sig_atomic_t g_windowChanged = 0;  // set by SIGWINCH, taken by TakeWindowChange
+
+void NoteWindowChange(int) { g_windowChanged = 1; }
 
 void RestoreFoundModes() {
   int fd = g_rawFd;
@@ -27,6 +31,11 @@ void RestoreFoundModes() {
 }  // namespace
 
 bool IsTerminal(int fd) { return ::isatty(fd) == 1; }
+
+bool HungUp(int fd) {
+  pollfd p{fd, POLLIN | POLLRDHUP, 0};
+  return ::poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL));
+}
 
 bool EnterRawMode(int fd) {
   if (g_rawFd >= 0) return true;
@@ -55,6 +64,22 @@ void LeaveRawMode() {
 }
 
 bool RawModeActive() { return g_rawFd >= 0; }
+
+void WatchWindowSize() {
+  struct sigaction action {};
+  action.sa_handler = NoteWindowChange;
+  sigemptyset(&action.sa_mask);
+  // Reads and writes go on as if nothing happened; a wait in poll ends all the
+  // same (poll is never restarted), so the key wait sees the change at once.
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGWINCH, &action, nullptr);
+}
+
+bool TakeWindowChange() {
+  if (!g_windowChanged) return false;
+  g_windowChanged = 0;
+  return true;
+}
 
 std::optional<int> WindowRows(int fd) {
   winsize ws{};

@@ -12,6 +12,10 @@
 namespace dv {
 
 bool IsTerminal(int fd);
+// True when the other side of `fd` has hung up (a closed pipe or socket, a
+// pseudo-terminal whose master is gone). Looks without reading or waiting,
+// so bytes typed ahead stay where they are.
+bool HungUp(int fd);
 
 // Raw mode on `fd`: no echo, no line editing, no signals or flow control from
 // keys (Ctrl-C, Ctrl-S and Ctrl-Q are editor keys), CR kept as CR, and output
@@ -27,6 +31,11 @@ bool RawModeActive();
 
 // Rows of the terminal window on `fd`, when it is a terminal that knows them.
 std::optional<int> WindowRows(int fd);
+
+// From now on a change of the window's size (SIGWINCH) is noted, and wakes a
+// wait in poll; TakeWindowChange is true once after each change.
+void WatchWindowSize();
+bool TakeWindowChange();
 
 // BIOS shift-state bits (1 right Shift, 2 left Shift, 4 Ctrl, 8 Alt) of a Linux
 // virtual console; nullopt elsewhere (terminal emulators cannot report held keys).

@@ -10,14 +10,24 @@
 //
 // fcntl locks belong to the process and vanish when any descriptor of the file
 // is closed, so a process holds at most one FileLock on a given lock file.
+#include <functional>
 #include <string>
 
 namespace dv {
 
+// How long a FileLock waits for another holder. `watch` runs between tries
+// (about every 50 ms): it looks after what must not wait meanwhile, such as a
+// caller who hangs up, and may throw to give up at once.
+struct LockWait {
+  int TimeoutMs = -1;  // below 0: until granted
+  std::function<void()> Watch;
+};
+
 class FileLock {
  public:
-  // Creates the lock file when missing and waits until the lock is granted.
-  explicit FileLock(const std::string& path);
+  // Creates the lock file when missing and waits until the lock is granted,
+  // or until the wait's time is up (Error() is then ETIMEDOUT).
+  explicit FileLock(const std::string& path, const LockWait& wait = {});
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;

@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
+#include "common/file_in_place.h"
+#include "common/file_faults.h"
 #include "common/temp_files.h"
 #include "common/text.h"
 
@@ -44,6 +45,11 @@ bool IsDirectory(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool IsSpecialFile(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
 std::optional<std::string> FindExisting(const std::string& path) {
   if (path.empty()) return std::nullopt;
   if (PathExists(path)) return path;
@@ -66,12 +72,12 @@ std::optional<std::string> FindExisting(const std::string& path) {
 std::optional<std::string> ReadFileBytes(const std::string& path) {
   auto real = FindExisting(path);
   if (!real) return std::nullopt;
-  int fd = ::open(real->c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = sys::Open(real->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   std::string out;
   char buf[65536];
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    ssize_t n = sys::Read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
@@ -114,38 +120,44 @@ std::string JoinDosLines(const std::vector<std::string>& lines) {
   return out;
 }
 
-long FileSeam::Write(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
-int FileSeam::Fsync(int fd) { return ::fdatasync(fd); }  // the data and the size; times need not wait
-int FileSeam::Rename(const char* from, const char* to) { return ::rename(from, to); }
+long FileSeam::Write(int fd, const char* data, std::size_t size) { return sys::Write(fd, data, size); }
+int FileSeam::Fsync(int fd) { return sys::Fsync(fd); }
+int FileSeam::Rename(const char* from, const char* to) { return sys::Rename(from, to); }
 FileSeam& FileSeam::Real() {
   static FileSeam real;
   return real;
 }
 
-int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam) {
-  std::string target = FindExisting(path).value_or(path);
-  // Through a link, the file it leads to is replaced and the link stays: an
-  // installed home links its tag files to where upgrades keep them.
-  struct stat link;
-  if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-    if (char* real = ::realpath(target.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-    }
-  }
-  mode_t mode = 0666;
-  struct stat st;
-  bool existed = ::stat(target.c_str(), &st) == 0;
-  if (existed) mode = st.st_mode & 07777;
-  TempFile tmp(DirectoryOf(target));
-  if (tmp.Fd() < 0) return tmp.Error();
+int WriteAll(FileSeam& seam, int fd, std::string_view data) {
   std::size_t done = 0;
   while (done < data.size()) {
-    long n = seam.Write(tmp.Fd(), data.data() + done, data.size() - done);
+    long n = seam.Write(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return n < 0 ? errno : ENOSPC;
     done += std::size_t(n);
   }
+  return 0;
+}
+
+int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam, InPlace inPlace) {
+  std::string target = SaveTargetOf(path);
+  mode_t mode = 0666;
+  struct stat st;
+  bool existed = ::stat(target.c_str(), &st) == 0;
+  if (existed) mode = st.st_mode & 07777;
+  const bool inPlaceAllowed = existed && inPlace == InPlace::Allowed;
+  TempFile tmp(DirectoryOf(target));
+  // A directory that takes no new file still lets a writable file be rewritten.
+  if (tmp.Fd() < 0 && inPlaceAllowed && (tmp.Error() == EACCES || tmp.Error() == EPERM))
+    return RewriteInPlace(target, data, seam);
+  if (tmp.Fd() < 0) return tmp.Error();
+  // The new file must keep the old one's owner and group; when it cannot, the
+  // old file is rewritten where it is instead of being replaced.
+  struct stat made;
+  if (existed && ::fstat(tmp.Fd(), &made) == 0 && (made.st_uid != st.st_uid || made.st_gid != st.st_gid) &&
+      ::fchown(tmp.Fd(), st.st_uid, st.st_gid) != 0 && inPlaceAllowed)
+    return RewriteInPlace(target, data, seam);  // the temporary goes with tmp
+  if (int err = WriteAll(seam, tmp.Fd(), data)) return err;
   if (!existed) {
     mode_t mask = ::umask(0);
     ::umask(mask);

@@ -40,16 +40,28 @@ class FileSeam {
   static FileSeam& Real();
 };
 
+// Writes all of data to fd through the seam; 0 or the errno (ENOSPC for a
+// write that wrote nothing).
+int WriteAll(FileSeam& seam, int fd, std::string_view data);
+
 // Replaces `path` by `data`: writes a temporary file in the same directory,
-// flushes it and renames it over the old one, keeping the old file's permission
-// bits (new files get 0666 less the umask). A `path` that is a symbolic link
-// replaces the file the link leads to, and the link stays. Returns 0 or the
-// errno of the failing call; on failure the old file is untouched and no
-// temporary is left.
-int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam = FileSeam::Real());
+// flushes it and renames it over the old one, keeping the old file's owner,
+// group and permission bits (new files get 0666 less the umask). A symbolic
+// link is kept and the file it names replaced. With InPlace::Allowed, when the
+// directory takes no temporary file or the owner cannot be kept, an existing
+// file is rewritten in place instead (only for a file no other process reads
+// while it is written: the message file). Returns 0 or the errno of the
+// failing call; on failure the old file is untouched and no temporary is left.
+enum class InPlace { Never, Allowed };
+int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam = FileSeam::Real(),
+                InPlace inPlace = InPlace::Never);
 
 bool PathExists(const std::string& path);
 bool IsDirectory(const std::string& path);
+// True when the path names something that is neither a regular file nor a
+// directory (a FIFO, a device, a socket), through links: opening one can
+// block for good or reach hardware, so typed names never open them.
+bool IsSpecialFile(const std::string& path);
 // Modification time in nanoseconds; nullopt when the file is missing.
 std::optional<std::int64_t> ModificationTime(const std::string& path);
 

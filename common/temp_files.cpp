@@ -11,6 +11,8 @@
 #include <cstring>
 #include <utility>
 
+#include "common/file_faults.h"
+
 namespace dv {
 
 namespace {
@@ -58,7 +60,7 @@ TempFile::TempFile(const std::string& dir) {
     }
     {
       SignalsHeld held;
-      int fd = ::mkstemp(tmpl.data());
+      int fd = sys::MakeTemp(tmpl.data());
       if (fd < 0) {
         error_ = errno;
         return;
@@ -95,7 +97,7 @@ TempFile::~TempFile() {
 
 int TempFile::Close() {
   int fd = std::exchange(fd_, -1);
-  return fd >= 0 && ::close(fd) != 0 ? errno : 0;
+  return fd >= 0 && sys::Close(fd) != 0 ? errno : 0;
 }
 
 void TempFile::Keep() {

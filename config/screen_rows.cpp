@@ -6,4 +6,11 @@ namespace dv {
 
 int FitScreenRows(int rows) { return std::clamp(rows, kMinScreenRows, kMaxScreenRows); }
 
+int RoundScreenRows(int rows) {
+  if (rows >= 60) return 60;
+  if (rows >= 50) return 50;
+  if (rows >= 43) return 43;
+  return kSmallestDesignRows;
+}
+
 }  // namespace dv

@@ -50,16 +50,17 @@ StringFile StringFile::InMemory(std::string_view text, ConfigConsole& console) {
   return file;
 }
 
-void StringFile::Abort(std::string_view firstLine, int code) {
+// Exit code 1: a run that cannot show its texts edits nothing.
+void StringFile::Abort(std::string_view firstLine) {
   console_->Line(firstLine);
-  ConfigFatal("Program aborted.", code);
+  ConfigFatal("Program aborted.", 1);
 }
 
 std::string StringFile::RebuildIndex(std::string_view text) {
   console_->Write("Indexing... Please Wait...");
   auto index = BuildStringIndex(text);
-  if (!index) Abort(textPath_ + " is too long to be indexed.", 1);
-  if (ReplaceFile(indexPath_, *index) != 0) Abort("Could not write to " + indexPath_, 0);
+  if (!index) Abort(textPath_ + " is too long to be indexed.");
+  if (ReplaceFile(indexPath_, *index) != 0) Abort("Could not write to " + indexPath_);
   const std::string wipe(26, '\b');
   console_->Write(wipe + std::string(26, ' ') + wipe);
   return std::move(*index);
@@ -68,12 +69,12 @@ std::string StringFile::RebuildIndex(std::string_view text) {
 // The text is read once; a rebuilt index is used as built, not read back.
 void StringFile::Open() {
   auto text = ReadFileBytes(textPath_);
-  if (!text) Abort("Could not find " + textPath_, 0);
+  if (!text) Abort("Could not find " + textPath_);
   if (IsNewer(indexPath_, textPath_)) {
     index_ = RebuildIndex(*text);
   } else {
     auto index = ReadFileBytes(indexPath_);
-    if (!index) Abort("Could not find " + indexPath_, 0);
+    if (!index) Abort("Could not find " + indexPath_);
     index_ = std::move(*index);
   }
   text_ = std::move(*text);
@@ -83,8 +84,13 @@ void StringFile::Open() {
 std::string StringFile::GetString(std::uint16_t n) {
   if (!open_) Open();
   auto s = LookupString(index_, text_, n);
-  if (!s) Abort("String " + std::to_string(n) + " is missing from " + textPath_, 1);
+  if (!s) Abort("String " + std::to_string(n) + " is missing from " + textPath_);
   return *s;
+}
+
+void StringFile::RequireEveryString() {
+  if (!open_) Open();
+  for (std::uint16_t n = 0; n < kStringCount; ++n) GetString(n);
 }
 
 std::string StringFile::GetStringPadded(std::uint16_t n, int width) {

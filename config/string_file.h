@@ -13,6 +13,9 @@ namespace dv {
 
 inline constexpr std::size_t kIndexRecordSize = 3;
 inline constexpr std::size_t kMaxStringLength = 255;
+// Strings 0 to kStringCount - 1: every one the editor asks for (the shipped
+// file has exactly these).
+inline constexpr std::uint16_t kStringCount = 152;
 
 // The index of a string file's text. Offsets are those of the lines as they
 // really lie in the text (CR LF or bare LF line ends, a longer line's rest
@@ -44,6 +47,10 @@ class StringFile {
   void SetConsole(ConfigConsole& console) { console_ = &console; }
 
   std::string GetString(std::uint16_t n);
+  // Opens the file and checks that it has every string the run will ask for;
+  // the first missing one ends the start with its number (exit code 1), before
+  // the message is touched, instead of ending a session half-way.
+  void RequireEveryString();
   // String n followed by blanks up to width characters (a longer one whole).
   std::string GetStringPadded(std::uint16_t n, int width);
   void WriteStringLine(std::uint16_t n);
@@ -56,7 +63,7 @@ class StringFile {
   void Open();
   // Writes the index of `text` to the index file and returns it.
   std::string RebuildIndex(std::string_view text);
-  [[noreturn]] void Abort(std::string_view firstLine, int code);
+  [[noreturn]] void Abort(std::string_view firstLine);
 
   std::string textPath_, indexPath_;
   ConfigConsole* console_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/console.h"
+#include "screen/held_screens.h"
 
 namespace dv {
 
@@ -218,15 +219,18 @@ void LineChat(Terminal& t) {
   }
 }
 
+// Both screens come back as the chat found them, which is the editor screen
+// in full, or a dialogue that was waiting for a key when the chat key came.
 void EnterChat(Editor& ed) {
   int rows = ed.View.ScreenRows;
   int localRows = IsTerminal(1) ? WindowRows(1).value_or(25) : 25;
   if (localRows < 27 && rows > 24) rows = 24;
+  HeldScreens screens(ed.T(), *ed.Screen, nullptr);
   if (ed.Set.CHATMODE != 0)
     LineChat(ed.T());
   else
     SplitChat(ed.T(), ed.GetString(kStringChatTitle), ed.B().LineWidth, rows);
-  ed.Screen->FullRedraw();
+  screens.Restore();
 }
 
 }  // namespace dv

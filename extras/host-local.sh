@@ -19,8 +19,7 @@ set -u
 "${DARIVIDI:-darividi}" "$1" "${2:-79}" "${3:-0}" "${4:-200}" "-SET:${SETTINGS:-LOCAL}"
 code=$?
 # What the host does next: post the message on 0, drop it on 1. Exit code 0
-# without a message file is an existing message emptied and saved, or a run
-# that ended before editing (a missing CHAIN.TXT says so on the screen).
+# without a message file is an existing message emptied and saved.
 case $code in
   0) if [ -f "$1" ]; then echo "saved: $1"; else echo "no message"; fi ;;
   1) echo "not saved" ;;

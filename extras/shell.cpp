@@ -9,6 +9,7 @@
 #include "common/files.h"
 #include "common/run_files.h"
 #include "common/text.h"
+#include "screen/held_screens.h"
 
 namespace dv {
 
@@ -17,26 +18,17 @@ constexpr const char* kShellLine = "DOS Shell... Type EXIT to return to DARIVidi
 constexpr const char* kCommandLine = "Swapping....";
 constexpr std::size_t kNoticeWidth = 79;  // one message line
 
-// The editor's side of running a child: the screen saved and cleared first;
-// at the end the screen and cursor restored and, when a caller is on a line
-// of their own, their screen drawn again (the screen file keeps only the
-// local one).
+// The editor's side of running a child: both screens kept and the local one
+// cleared first; at the end both shown again as they were (the screen file
+// keeps only the local one, so a caller on a line of their own is sent
+// theirs), and the cursor back.
 class ShellScreen {
  public:
-  explicit ShellScreen(Editor& ed) : ed_(ed) {
-    OutputStream& out = ed.Out();
-    column_ = out.CurrentColumn();
-    row_ = out.CurrentRow();
-    ed.Files->SaveScreenToFile();
-    out.ClearScreen();
-  }
+  explicit ShellScreen(Editor& ed) : ed_(ed), screens_(ed.T(), *ed.Screen, ed.Files.get()) { ed.Out().ClearScreen(); }
   void Restore() {
-    OutputStream& out = ed_.Out();
-    ed_.Files->RestoreScreenFromFile();
-    if (ed_.T().Options().CallerDeviceActive()) ed_.Screen->FullRedraw();
-    out.MoveCursor(column_, row_);
+    screens_.Restore();
     if (!notice_.empty()) ed_.Status->ShowMessageKeepCursor(notice_);
-    out.Flush();
+    ed_.Out().Flush();
     // A caller who hung up meanwhile ends the run now; their keys wait.
     ed_.T().Input().FillInputQueue();
   }
@@ -59,7 +51,7 @@ class ShellScreen {
 
  private:
   Editor& ed_;
-  int column_ = 1, row_ = 1;
+  HeldScreens screens_;
   std::string notice_;
 };
 

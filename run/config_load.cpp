@@ -1,11 +1,13 @@
 #include "run/config_load.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
 #include "bbs/drop_file.h"
 #include "bbs/screen_header.h"
 #include "common/console.h"
+#include "common/fatal.h"
 #include "common/files.h"
 #include "common/text.h"
 #include "config/compile_all.h"
@@ -69,11 +71,7 @@ int LineWidthFrom(long parameter) {
 int ScreenRowsFrom(long parameter, int terminalRows, int prefRows) {
   if (prefRows > 0) return FitScreenRows(prefRows);
   int r = int(static_cast<unsigned long>(parameter) & 0xFF);
-  if (r == 0) r = terminalRows;
-  if (r >= 60) return 60;
-  if (r >= 50) return 50;
-  if (r >= 43) return 43;
-  return 25;
+  return RoundScreenRows(r == 0 ? terminalRows : r);
 }
 
 int MaxLinesFrom(long parameter) {
@@ -108,9 +106,15 @@ void LoadSettingsAndCaller(Editor& ed, const std::vector<std::string>& params) {
   drop.HomeDir = ed.HomeDir;
   drop.MessageFileName = ed.MessageFileName;
   drop.Args = ed.Args;
+  // The caller's line cannot be open yet; a caller on the standard streams
+  // who hangs up meanwhile ends the run as always.
+  drop.UserLock = {kUserLockWaitMs, [] {
+                     if (HungUp(0)) throw Fatal{"", 1};
+                   }};
   DropFileResult dropped = ReadDropFile(drop);
   ed.Door = std::move(dropped.Door);
   ed.Caller = std::move(dropped.Caller);
+  if (dropped.RecordBusy) ed.LocalNotice = kRecordBusyNotice;
   if (ed.Set.SETUP == 1 || ed.Set.SETUP == 3) HeaderFromScreenRows(ed.Set.BBS, ed.StartScreen, ed.Door);
   if (ed.Set.RESULT == 2) ed.Door.TitleChangeAllowed = true;
 }
@@ -146,6 +150,7 @@ bool ConfigLoad(Editor& ed) {
     ed.ExitCode = RunCompileAll(ed.ConfigDirectory, ed.Strings, ReadLocalKey, ed.BootConsole);
     return false;
   }
+  ed.Strings.RequireEveryString();
   std::srand(unsigned(std::time(nullptr)));
   if (const char* snapshot = std::getenv("DARIVIDI_SCREEN")) ed.StartScreen = ReadScreenRows(snapshot);
 
@@ -153,6 +158,10 @@ bool ConfigLoad(Editor& ed) {
   LoadSettingsAndCaller(ed, params);
   const UserRecord& pref = ed.Caller.Record;
   int escapeWait = pref.PrefEscapeWait > 0 ? pref.PrefEscapeWait * 100 : ed.Set.ESCTICKS;
+  if (escapeWait < 0 || escapeWait > kMaxEscapeWait) {
+    escapeWait = std::clamp(escapeWait, 0, kMaxEscapeWait);
+    ed.ConfigOut->Line("The escape wait is out of range; " + Decimal(escapeWait) + " ms is used.");
+  }
   if (!pref.PrefKeyFile.empty()) ed.BindingsName = pref.PrefKeyFile;
   LoadKeyBindings(ed.Config(), ed.BindingsName, ed.Keys);
 
@@ -167,6 +176,7 @@ bool ConfigLoad(Editor& ed) {
   int terminalRows = !io.callerLine && IsTerminal(1) ? WindowRows(1).value_or(25) : 25;
   int rows = ScreenRowsFrom(Positional(params, 2), terminalRows, pref.PrefRows);
   bool rowsAsked = (Positional(params, 2) & 0xFF) != 0 || pref.PrefRows > 0;
+  ed.RowsFromWindow = !rowsAsked;
   int maxLines = SettleMessageFile(ed, Positional(params, 3));
 
   // MONO 3 asks the video mode, and the video mode here is a colour one.

@@ -12,6 +12,8 @@ char EditLoop(Editor& ed) {
   MessageBuffer& b = ed.B();
   Terminal& t = ed.T();
   b.RecountLastLine();
+  // What the exit menu changed (a spell check) is one step of its own.
+  ed.History.Checkpoint(b);
   EditorCommand command;
   do {
     if (b.CurLine > b.LastLine && !b.Line(std::min(b.CurLine, b.MaxLines())).Empty()) b.LastLine = b.CurLine;
@@ -19,7 +21,9 @@ char EditLoop(Editor& ed) {
     if (b.LastLine + 1 == b.MaxLines()) ed.Status->ShowStatusKeepCursor("\x03" "6One Line Left!\x03" "0");
     if (b.LastLine == b.MaxLines()) ed.Status->ShowMessageKeepCursor("\x03" "6No More Lines Left.\a\x03" "0");
     ed.Status->AllowPosition(true);
+    ed.Follower->CommandWait(true);
     CommandKey key = t.ReadCommand();
+    ed.Follower->CommandWait(false);
     ed.Status->AllowPosition(false);
     command = EditorCommand(key.Command);
     ScreenPoint click;
@@ -28,9 +32,12 @@ char EditLoop(Editor& ed) {
       click = {t.MouseColumn(), t.MouseRow()};
       t.SetMouseClicked(false);
     }
+    ed.History.BeginCommand(b, command);
     DispatchCommand(*ed.Edit, command, char(key.LastByte), click);
+    // A slash command's effect is one step with the Enter that ran it.
     if (command == EditorCommand::Enter && b.CurLine > 1 && IsSlashLine(b.Line(b.CurLine - 1)))
       SlashCommand(ed, command);
+    ed.History.EndCommand(b, command);
     ed.Screen->FollowCursor(ed.Set.SCROLL);
     b.ClampCursor();
     // KeyAvailable moves what is waiting into the queue first.

@@ -50,7 +50,7 @@ void InsertMessageFile(Editor& ed, const std::string& name) {
 
 }  // namespace
 
-void SaveLinesAs(Editor& ed, int first, int last) {
+void SaveLinesAs(Editor& ed, int first, int last, const MessageTail* tail) {
   std::string name = ed.T().LastKeyByOperator() ? CurrentDirectory() : CallerDirectory(ed);
   for (;;) {
     LineRecord field = FieldOf(name);
@@ -63,13 +63,15 @@ void SaveLinesAs(Editor& ed, int first, int last) {
     FileNameRule rule = RuleFor(ed, answer.ByOperator);
     std::optional<std::string> target = TargetOf(rule, DosPath(name));
     if (!target) return RefuseFileName(ed, rule);
+    if (IsSpecialFile(*target)) return ShowFailure(ed, NotRegularFile("Not written:", VisibleName(*target)));
     Existing choice = Existing::Overwrite;
     if (PathExists(*target) && !IsDirectory(*target)) choice = AskAboutExisting(ed);
     if (choice == Existing::NewName) continue;
     ed.Status->ShowStatus("\x03" "0");
     if (choice == Existing::Quit) return;
     LinesFileMode mode = choice == Existing::Append ? LinesFileMode::Append : LinesFileMode::Create;
-    SaveStatus status = WriteLinesToFile(ed.B(), first, last, ed.Set.BBS, *target, mode);
+    std::string after = tail ? tail->Text + tail->AfterEnd : std::string();
+    SaveStatus status = WriteLinesToFile(ed.B(), first, last, ed.Set.BBS, *target, mode, after);
     if (!status.Ok()) ShowFailure(ed, FileFailure(status.error, "Not written:", VisibleName(*target)));
     return;
   }
@@ -93,6 +95,7 @@ void InsertFileDialogue(Editor& ed) {
   std::vector<std::string> names = rule.Offered(dir, all);
   if (names.empty()) {
     if (!all.empty()) return RefuseFileName(ed, rule);
+    if (IsSpecialFile(name)) return ShowFailure(ed, NotRegularFile("Not read:", VisibleName(name)));
     return ed.Status->ShowStatusUntilKey("\x03" "1File not found.");
   }
   std::string chosen = dir + names.front();

@@ -11,10 +11,10 @@
 namespace dv {
 
 // Asks for a name and writes lines first..last there (first > last: an
-// empty file). An existing file is overwritten, appended to or kept, as the
-// user answers. A write that fails says why on the status line; the message
-// is never touched.
-void SaveLinesAs(Editor& ed, int first, int last);
+// empty file), with the unseen tail after them when one is given. An
+// existing file is overwritten, appended to or kept, as the user answers. A
+// write that fails says why on the status line; the message is never touched.
+void SaveLinesAs(Editor& ed, int first, int last, const MessageTail* tail = nullptr);
 
 // Asks for a name or a pattern and inserts the file, or the one chosen from
 // those matching, before the cursor line.

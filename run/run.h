@@ -7,7 +7,7 @@
 namespace dv {
 
 // ZIRK_FP digits: 0-9, A-F, a-f; anything else ends the run ("Hex Error!",
-// exit code 0) before the configuration is read.
+// exit code 1) before the configuration is read.
 int HexToInt(std::string_view text);
 
 // False when the run ends at start-up (the compile-all run), with

@@ -92,8 +92,14 @@ void ReplaceLoop(Editor& ed, const LineRecord& replacement) {
     }
     b.CurCol = col;
     b.CurLine = line;
-    if (state != Answer::All) state = AskReplace(ed);
+    // Each confirmed replacement is one step for undo, and all those after A
+    // together are one; each starts with the cursor at its match.
+    if (state != Answer::All) {
+      state = AskReplace(ed);
+      ed.History.Checkpoint(b);
+    }
     if ((state == Answer::Yes || state == Answer::All) && !ReplaceHere(ed, replacement)) return;
+    if (state == Answer::Yes) ed.History.Checkpoint(b);
     if (state == Answer::Quit || state == Answer::Escape) {
       ed.Status->ShowStatus("");
       return;

@@ -35,6 +35,7 @@ void StartSession(Editor& ed) {
   MessageBuffer& b = *ed.Buf;
   ed.Status = std::make_unique<StatusLines>(t, b, ed.View);
   ed.Screen = std::make_unique<EditorScreen>(t, b, ed.View, *ed.Status);
+  ed.Follower = std::make_unique<WindowFollower>(ed, ed.RowsFromWindow);
   ed.Files = std::make_unique<ScreenFiles>(t, ed.WorkDir);
   ed.Host = std::make_unique<EditorSession>(ed);
   ed.TermConsole = std::make_unique<TerminalConsole>(t);
@@ -44,7 +45,7 @@ void StartSession(Editor& ed) {
   options.ColourChars = ed.Set.COLORS;
   options.MciChars = ed.Set.MCI;
   options.CursorShowsMode = ed.Set.CURSOR;
-  ed.Edit = std::make_unique<EditContext>(EditContext{b, *ed.Host, options});
+  ed.Edit = std::make_unique<EditContext>(EditContext{b, *ed.Host, options, &ed.History});
 
   ed.Screen->Header.Title = HostTextForScreen(ed.Door.MessageTitle);
   ed.Screen->Header.Destination = HostTextForScreen(ed.Door.MessageDestination);
@@ -93,7 +94,8 @@ void EditorSession::CopyBlock() { CopyBlockTo(ed_.B(), ed_.B().CurLine); }
 void EditorSession::SaveBlock() {
   if (BlockValid(ed_.B())) SaveLinesAs(ed_, ed_.B().BlockBegin, ed_.B().BlockEnd);
 }
-void EditorSession::SaveText() { SaveLinesAs(ed_, 1, ed_.B().LastLine); }
+// The whole text with what the editor keeps unseen after it.
+void EditorSession::SaveText() { SaveLinesAs(ed_, 1, ed_.B().LastLine, &ed_.Tail); }
 void EditorSession::InsertFile() { InsertFileDialogue(ed_); }
 
 }  // namespace dv

@@ -57,11 +57,13 @@ bool SaveOnTheWayOut(Editor& ed, char choice) {
 void Shutdown(Editor& ed, char choice) {
   OutputStream& out = ed.Out();
   if (choice == '1') out.ClearScreen();
-  RecordFileStatus record = WriteUserRecord(ed.HomeDir, ed.Caller);
+  RecordFileStatus record = WriteUserRecord(ed.HomeDir, ed.Caller, RecordLockWait(ed));
   out.NewLine();
   out.SetColour('0');
   out.ClearToEndOfLine();
-  if (!record.Ok()) {
+  if (record.Busy()) {
+    out.Write(std::string(kRecordBusyNotice) + "\r\n");
+  } else if (!record.Ok()) {
     out.Write("Could not write " + record.Path + "\r\n");
   }
   DeleteWordList(ed.WorkDir, kIgnoreListName);
@@ -79,7 +81,9 @@ int RunEditor(Editor& ed) {
   if (!ed.Tail.Empty())
     ed.Status->ShowStatus("\x03" "6" + Decimal(long(ed.Tail.Size())) + " " +
                           ed.GetString(kStringTailKept) + "\x03" "0");
+  if (!ed.LocalNotice.empty()) ed.Status->ShowLocalNotice(ed.LocalNotice);
   MessageBuffer& b = ed.B();
+  ed.History.Reset(b);  // undo goes back as far as the message as loaded
   do {
     ed.Out().SetColour(b.CurColour);
     ed.Out().MoveCursor(b.CurCol, ed.View.RowOf(b.CurLine));

@@ -7,6 +7,7 @@
 #include "run/config_load.h"
 #include "run/run.h"
 #include "run/session.h"
+#include "spell/ui/spell_failure.h"
 
 namespace dv {
 
@@ -17,7 +18,7 @@ int HexToInt(std::string_view text) {
     if (c >= '0' && c <= '9') digit = c - '0';
     else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
     else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else throw Fatal{"Hex Error!", 0};
+    else throw Fatal{"Hex Error!", 1};
     value = (value * 16 + digit) & 0xFFFF;
   }
   return value;
@@ -47,6 +48,7 @@ bool StartUp(Editor& ed) {
   ReadHostHook();
   if (!ConfigLoad(ed)) return false;
   RemoveLeftovers(ed);
+  CheckDictionaryAtStart(ed);
   ed.T().Input().FillInputQueue();
   ed.Out().ClearScreen();
   return true;

@@ -11,24 +11,38 @@ namespace {
 
 constexpr char kSoftEndKind2 = char(141);
 
-// The visible characters of one message line, each with its colour and its
-// offset in the file line; colour codes take no place.
+// The visible characters of one message line, each with its colour;
+// colour codes take no place.
 struct Decoded {
+  struct Run {
+    std::size_t first;  // index in text
+    std::size_t from;   // offset in the file line
+  };
   std::string text, colours;
-  std::vector<std::size_t> at;
+  std::vector<Run> runs;  // the runs of characters between colour codes, in order
+  std::size_t centring = 0;  // 3: text begins with the "/C:" made of a byte 2
   bool hardEnd = true;
+
+  // Where text character j stands in the file line.
+  std::size_t OffsetOf(std::size_t j) const {
+    if (j < centring) return runs.front().from;
+    auto run = std::upper_bound(runs.begin(), runs.end(), j,
+                                [](std::size_t v, const Run& r) { return v < r.first; });
+    --run;
+    return run->from + (j - run->first);
+  }
 };
 
 Decoded Decode(std::string_view line, std::size_t base, bool colourNumbers) {
   Decoded d;
-  d.text.reserve(line.size());
-  d.colours.reserve(line.size());
-  d.at.reserve(line.size());
+  d.text.reserve(line.size() + 2);
+  d.colours.reserve(line.size() + 2);
   std::size_t i = 0;
   if (!line.empty() && line.front() == '\x02') {
     d.text = "/C:";
     d.colours = "000";
-    d.at.assign(3, base);
+    d.runs.push_back({0, base});
+    d.centring = 3;
     i = 1;
   }
   std::size_t end = line.size();
@@ -47,10 +61,12 @@ Decoded Decode(std::string_view line, std::size_t base, bool colourNumbers) {
       i += 2;
       continue;
     }
-    d.text += line[i];
-    d.colours += colour;
-    d.at.push_back(base + i);
-    ++i;
+    // The run of characters up to the next colour code, in one go.
+    std::size_t run = std::min(line.find(kColourCode, i), end) - i;
+    d.runs.push_back({d.text.size(), base + i});
+    d.text.append(line.substr(i, run));
+    d.colours.append(run, colour);
+    i += run;
   }
   return d;
 }
@@ -71,6 +87,7 @@ void Split(std::string_view line, std::size_t base, bool colourNumbers, int line
            std::vector<LoadedLine>& out) {
   Decoded d = Decode(line, base, colourNumbers);
   const std::size_t width = std::size_t(lineWidth), n = d.text.size();
+  out.reserve(out.size() + n / width + 1);
   std::size_t pos = 0;
   while (n - pos > width) {
     std::size_t blank = pos + width;  // a blank right after a full piece still lets it fit
@@ -78,13 +95,13 @@ void Split(std::string_view line, std::size_t base, bool colourNumbers, int line
     bool inWord = blank == pos;
     std::size_t count = inWord ? width : blank - pos;
     std::size_t next = inWord ? pos + width : blank + 1;
-    Push(d, pos, count, pos == 0 ? base : d.at[pos], out);
+    Push(d, pos, count, pos == 0 ? base : d.OffsetOf(pos), out);
     pos = next;
     if (pos == n) break;  // the blank ended the line: this piece is the last
     out.back().record.HardEnd = false;
     out.back().record.EndsInWord = inWord;
   }
-  if (pos < n || pos == 0) Push(d, pos, n - pos, pos == 0 ? base : d.at[pos], out);
+  if (pos < n || pos == 0) Push(d, pos, n - pos, pos == 0 ? base : d.OffsetOf(pos), out);
   out.back().record.HardEnd = d.hardEnd;
 }
 

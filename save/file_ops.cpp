@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "common/file_faults.h"
 #include "common/files.h"
 
 namespace dv {
@@ -31,7 +32,8 @@ std::string Resolved(const std::string& name) { return FindExisting(name).value_
 OpenedFile OpenForReading(const std::string& name) {
   OpenedFile out;
   std::string path = Resolved(name);
-  out.fd.Reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+  // Non-blocking, so that a FIFO without a writer cannot hold the open.
+  out.fd.Reset(sys::Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (!out.fd.Valid()) {
     out.result = name.empty() ? 2 : ResultOf(path, errno);
     return out;
@@ -39,10 +41,10 @@ OpenedFile OpenForReading(const std::string& name) {
   struct stat st;
   if (::fstat(out.fd.Get(), &st) != 0) {
     out.result = DosErrorOf(errno);
-  } else if (S_ISDIR(st.st_mode)) {
-    out.result = 5;  // DOS refuses to open a directory as a file
+  } else if (!S_ISREG(st.st_mode)) {
+    out.result = 5;  // DOS refuses a directory; a FIFO, device or socket is no message either
   } else {
-    out.size = S_ISREG(st.st_mode) ? std::int64_t(st.st_size) : 0;
+    out.size = std::int64_t(st.st_size);
     return out;
   }
   out.fd.Reset();

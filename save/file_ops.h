@@ -25,7 +25,7 @@ struct OpenedFile {
   int result = 0;      // DOS result of the open
   std::int64_t size = 0;
 };
-// Opens an existing file for reading.
+// Opens an existing regular file for reading (anything else: result 5).
 OpenedFile OpenForReading(const std::string& name);
 
 }  // namespace dv

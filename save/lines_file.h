@@ -3,6 +3,7 @@
 // or the whole text), in the message file's form for the host kind and
 // without tag lines, so that reading the file back in gives the same lines.
 #include <string>
+#include <string_view>
 
 #include "buffer/message_buffer.h"
 #include "save/save_status.h"
@@ -19,8 +20,9 @@ enum class LinesFileMode {
 // it, so a failure leaves any old file as it was; a read-only file is not
 // replaced. Appending never follows a symbolic link in the last component.
 // The message in the buffer is never touched; a failure is returned with its
-// reason for the status line.
+// reason for the status line. `after` follows the lines as it stands (the
+// unseen rest of the message when the whole text is written).
 SaveStatus WriteLinesToFile(const MessageBuffer& buffer, int first, int last, int bbsKind,
-                            const std::string& path, LinesFileMode mode);
+                            const std::string& path, LinesFileMode mode, std::string_view after = {});
 
 }  // namespace dv

@@ -20,13 +20,29 @@ constexpr int kBarWidth = 20;
 // line goes on in the tail.
 constexpr std::size_t kMessageLineLimit = std::size_t(1) << 20;
 
-// The colour in force where a tail begins inside a line, in the host's form.
-std::string ColourPrefix(char colour, int bbsKind) {
-  if (colour == '0') return {};
-  if (bbsKind == 0 || bbsKind == 1 || bbsKind == 3) return {kColourCode, colour};
-  if (bbsKind == 2) return {kColourCode, char(colour - 48)};
-  return {};
-}
+// The loading bar: 20 light-shade cells drawn over with full blocks as the
+// bytes are read, for files of 20 bytes or more.
+class LoadingBar {
+ public:
+  LoadingBar(MessageFileUi& ui, std::int64_t fileSize) : ui_(ui), bytesPerBlock_(fileSize / kBarWidth) {
+    if (bytesPerBlock_ <= 0) return;
+    ui_.Write("\x03" "2Loading File \x03" "3: \x03" "0" + Copies(char(176), kBarWidth));
+    ui_.MoveCursorLeft(kBarWidth);
+  }
+  void Read(std::size_t lineBytes) {
+    bytesRead_ += std::int64_t(lineBytes) + 1;
+    if (bytesPerBlock_ <= 0) return;
+    std::string blocks;
+    for (; drawn_ < kBarWidth && drawn_ <= bytesRead_ / bytesPerBlock_; ++drawn_) blocks += char(219);
+    if (!blocks.empty()) ui_.Write(blocks);
+  }
+
+ private:
+  MessageFileUi& ui_;
+  std::int64_t bytesPerBlock_;
+  std::int64_t bytesRead_ = 0;
+  int drawn_ = 0;
+};
 
 }  // namespace
 
@@ -46,32 +62,22 @@ int ReadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string&
                     int firstLine, int bbsKind, MessageTail* tail) {
   OpenedFile file = OpenForReading(name);
   if (file.result != 0) return file.result;
-  const std::int64_t bytesPerBlock = file.size / kBarWidth;
-  if (bytesPerBlock > 0) {
-    ui.Write("\x03" "2Loading File \x03" "3: \x03" "0" + Copies(char(176), kBarWidth));
-    ui.MoveCursorLeft(kBarWidth);
-  }
+  LoadingBar bar(ui, file.size);
   ui.SetColour('1');
   TextLineReader reader(file.fd.Get(), kMessageLineLimit, TextLineReader::Overlong::KeepRest);
   std::string line, rest;  // rest: the file from where the buffer ran out
-  std::int64_t bytesRead = 0;
-  int blocksDrawn = 0;
   int next = std::max(firstLine, 1);
   auto room = [&] { return buffer.LastLine < buffer.MaxLines() - 2; };  // two lines stay free
   while (room() && reader.Next(line)) {
     ui.FillInputQueue();
-    bytesRead += std::int64_t(line.size()) + 1;
-    if (bytesPerBlock > 0) {
-      std::string blocks;
-      for (; blocksDrawn < kBarWidth && blocksDrawn <= bytesRead / bytesPerBlock; ++blocksDrawn)
-        blocks += char(219);
-      if (!blocks.empty()) ui.Write(blocks);
-    }
+    bar.Read(line.size());
     std::vector<LoadedLine> pieces = FileLineToRecords(line, buffer.LineWidth, bbsKind);
     std::size_t k = 0;
     for (; k < pieces.size() && room(); ++k) buffer.InsertLine(next++, pieces[k].record);
     if (k < pieces.size()) {
-      rest = ColourPrefix(pieces[k].colour, bbsKind) + line.substr(pieces[k].from);
+      // The colour in force there goes first ('0' is what every line starts in).
+      rest = pieces[k].colour == '0' ? std::string() : ColourCodeFor(pieces[k].colour, bbsKind);
+      rest += line.substr(pieces[k].from);
       rest += reader.LineEnd();
       break;
     }

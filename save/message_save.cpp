@@ -46,7 +46,8 @@ SaveStatus WriteMessage(const MessageSaveContext& ctx, const std::string& name, 
   }
   if (ctx.tail) bytes += ctx.tail->AfterEnd;
   int err = RefuseReadOnly(name);
-  if (err == 0) err = ReplaceFile(name, bytes, ctx.seam ? *ctx.seam : FileSeam::Real());
+  if (err == 0)
+    err = ReplaceFile(name, bytes, ctx.seam ? *ctx.seam : FileSeam::Real(), InPlace::Allowed);
   return err ? FileFailure(err, "Not saved: cannot write", name) : SaveStatus{};
 }
 

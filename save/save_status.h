@@ -15,5 +15,7 @@ struct SaveStatus {
 
 // "<what> <path> (<the system's reason>)" in the warning colour.
 SaveStatus FileFailure(int err, std::string_view what, const std::string& path);
+// "<what> <path> is not a regular file" (a FIFO, device or socket), error EINVAL.
+SaveStatus NotRegularFile(std::string_view what, const std::string& path);
 
 }  // namespace dv

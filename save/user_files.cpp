@@ -57,19 +57,25 @@ RecordFileStatus StoreImage(const std::string& home, const UserFileImage& f) {
   }
   return {};
 }
-}  // namespace
 
-RecordFileStatus FindUserRecord(const std::string& homeDir, std::string_view name,
-                                std::uint16_t number, CallerRecord& out) {
-  out = CallerRecord{};
-  FileLock lock(homeDir + kUserLockName);
-  if (!lock.Held()) return {lock.Error(), homeDir + kUserLockName};
+// Finds or makes the caller's record in the image; `store`: write what
+// changed. Without it a caller that needs a new record is left to a later
+// write, and so is one found only in the changed image.
+RecordFileStatus Locate(const std::string& homeDir, std::string_view name, std::uint16_t number,
+                        CallerRecord& out, bool store) {
   UserFileImage files;
   RecordFileStatus st = LoadImage(homeDir, files);
   if (!st.Ok()) return st;
   std::optional<std::uint16_t> number16 = LocateUserRecord(files, name, number);
-  st = StoreImage(homeDir, files);
-  if (!st.Ok()) return st;
+  const bool changed = files.UsersChanged || files.Index1Changed || files.Index2Changed;
+  if (store) {
+    st = StoreImage(homeDir, files);
+    if (!st.Ok()) return st;
+  } else if (changed) {
+    number16.reset();
+    out.LocateLater = true;
+    out.LocateNumber = number;
+  }
   if (!number16) {
     out.Record.RecordName = std::string(name.substr(0, kRecordNameCapacity));
     return {};
@@ -78,6 +84,18 @@ RecordFileStatus FindUserRecord(const std::string& homeDir, std::string_view nam
   out.Record = DecodeUserRecord(
       std::string_view(files.Users).substr(std::size_t(*number16) * kUserRecordSize, kUserRecordSize));
   return {};
+}
+}  // namespace
+
+RecordFileStatus FindUserRecord(const std::string& homeDir, std::string_view name,
+                                std::uint16_t number, CallerRecord& out, const LockWait& wait) {
+  out = CallerRecord{};
+  FileLock lock(homeDir + kUserLockName, wait);
+  if (lock.Held()) return Locate(homeDir, name, number, out, true);
+  if (lock.Error() != ETIMEDOUT) return {lock.Error(), homeDir + kUserLockName};
+  // Busy: the files are replaced whole, so reading them unlocked is safe.
+  RecordFileStatus st = Locate(homeDir, name, number, out, false);
+  return st.Ok() ? RecordFileStatus{ETIMEDOUT, homeDir + kUserLockName} : st;
 }
 
 CallerRecord ReadFirstUserRecord(const std::string& homeDir) {
@@ -89,10 +107,19 @@ CallerRecord ReadFirstUserRecord(const std::string& homeDir) {
   return caller;
 }
 
-RecordFileStatus WriteUserRecord(const std::string& homeDir, const CallerRecord& caller) {
-  if (!caller.UserRecordNumber) return {};
-  FileLock lock(homeDir + kUserLockName);
+RecordFileStatus WriteUserRecord(const std::string& homeDir, CallerRecord& caller,
+                                 const LockWait& wait) {
+  if (!caller.UserRecordNumber && !caller.LocateLater) return {};
+  FileLock lock(homeDir + kUserLockName, wait);
   if (!lock.Held()) return {lock.Error(), homeDir + kUserLockName};
+  if (caller.LocateLater) {
+    CallerRecord found;
+    RecordFileStatus st = Locate(homeDir, caller.Record.RecordName, caller.LocateNumber, found, true);
+    if (!st.Ok()) return st;
+    caller.LocateLater = false;
+    caller.UserRecordNumber = found.UserRecordNumber;
+    if (!caller.UserRecordNumber) return {};
+  }
   std::string path = homeDir + kUsersName;
   std::string users;
   bool missing;

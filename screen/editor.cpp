@@ -15,4 +15,8 @@ Editor::Editor(Arguments args, std::string homeDir)
       ConfigOut(&BootConsole),
       Strings(HomeDir, BootConsole) {}
 
+LockWait RecordLockWait(Editor& ed) {
+  return {kUserLockWaitMs, [&ed] { ed.T().Input().FillInputQueue(); }};
+}
+
 }  // namespace dv

@@ -10,6 +10,7 @@
 #include "bbs/door_info.h"
 #include "buffer/dispatcher.h"
 #include "buffer/find_text.h"
+#include "buffer/undo_history.h"
 #include "buffer/message_buffer.h"
 #include "common/switches.h"
 #include "config/config_console.h"
@@ -21,6 +22,7 @@
 #include "screen/editor_screen.h"
 #include "screen/screen_files.h"
 #include "screen/status_lines.h"
+#include "screen/window_follower.h"
 #include "screen/window_view.h"
 #include "terminal/key_table.h"
 #include "terminal/terminal.h"
@@ -62,7 +64,11 @@ struct Editor {
   DoorInfo Door;
   CallerRecord Caller;
   std::vector<std::string> StartScreen;  // the host's screen rows we were started over
+  std::string LocalNotice;               // for the operator, once the screen is up
+  std::string SpellUnavailable;          // why the spell checker cannot run; "" when it can
   SearchState Searches;                  // the last search and replacement texts
+  UndoHistory History;                   // every change since the message was loaded
+  bool RowsFromWindow = false;           // ROWS 0 or missing and no caller preference
   MessageTail Tail;                      // the message file's bytes the buffer does not hold
 
   // Made by the configuration start-up, in this order, once the screen rows
@@ -72,6 +78,7 @@ struct Editor {
   WindowView View;  // which lines the window shows; set by the start-up
   std::unique_ptr<StatusLines> Status;
   std::unique_ptr<EditorScreen> Screen;
+  std::unique_ptr<WindowFollower> Follower;  // the screen following its window's size
   std::unique_ptr<ScreenFiles> Files;
   std::unique_ptr<EditorHost> Host;  // the editing commands' way to the screen and dialogues
   std::unique_ptr<EditContext> Edit;
@@ -82,5 +89,9 @@ struct Editor {
   OutputStream& Out() { return Term->Output(); }
   MessageBuffer& B() { return *Buf; }
 };
+
+// The wait for the record files' lock once the run is on screen: the input
+// is still taken in meanwhile, so a caller who hangs up ends the run at once.
+LockWait RecordLockWait(Editor& ed);
 
 }  // namespace dv

@@ -29,6 +29,12 @@ void StatusLines::ShowStatus(std::string_view text) {
   if (VisibleLength(text) == 0) shownCol_ = -1;
   ShowOnRow(view_.WindowBottomRow + 1, text, false);
 }
+void StatusLines::ShowLocalNotice(std::string_view text) {
+  if (!t_.Options().LocalOnlyActive()) return ShowStatus(text);
+  t_.Output().Flush();
+  t_.Video().WriteLocalText(text, 1, view_.WindowBottomRow + 1, 0x0E);
+}
+
 void StatusLines::ShowMessage(std::string_view text) { ShowOnRow(view_.WindowBottomRow + 2, text, false); }
 void StatusLines::ShowStatusKeepCursor(std::string_view text) { ShowOnRow(view_.WindowBottomRow + 1, text, true); }
 void StatusLines::ShowMessageKeepCursor(std::string_view text) { ShowOnRow(view_.WindowBottomRow + 2, text, true); }

@@ -28,6 +28,10 @@ class StatusLines {
   StatusLines& operator=(const StatusLines&) = delete;
 
   void ShowStatus(std::string_view text);
+  // A notice for the operator (no colour codes): written on the local screen
+  // only, over the status row, when the caller has a screen of their own;
+  // else on the status line of the one screen.
+  void ShowLocalNotice(std::string_view text);
   void ShowMessage(std::string_view text);
   void ShowMessageKeepCursor(std::string_view text);
   // ShowStatus, then the cursor goes back where it stood (a warning shown

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <unordered_set>
-#include <utility>
 
 #include "spell/closeness.h"
 #include "spell/word_lookup.h"
@@ -12,106 +12,119 @@ namespace dv {
 
 namespace {
 
-constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
-constexpr std::string_view kVowels = "aeiouy";
+constexpr int kMostChanges = 2;
+constexpr int kOutside = kMostChanges + 1;  // any count past the limit
 
-// Sound-alike spellings tried for one another (as in Closeness).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kSoundAlike = {{
-    {"ph", "f"}, {"f", "ph"}, {"ck", "k"}, {"k", "ck"}, {"sc", "s"}, {"s", "sc"},
-    {"able", "ible"}, {"ible", "able"}, {"ance", "ence"}, {"ence", "ance"},
-    {"ant", "ent"}, {"ent", "ant"}, {"tion", "sion"}, {"sion", "tion"},
-}};
-
-bool IsSmall(char c) { return c >= 'a' && c <= 'z'; }
-
-// Added to the closeness of a word known only through an English ending: the
-// endings also accept many strings no writer means ("eatth", "iamber").
-constexpr int kOnlyByEnding = 40;
-
-// How a candidate is known. A candidate in small letters that is stored only
-// with a capital first letter (a name, a month) counts in that spelling, which
-// `candidate` then takes.
-KnownAs Known(WordFinder& dictionary, std::string& candidate) {
-  KnownAs known = HowKnown(dictionary, candidate);
-  if (known != KnownAs::Unknown || !IsSmall(candidate[0])) return known;
-  candidate[0] = char(candidate[0] - 'a' + 'A');
-  return dictionary.FindInDictionary(candidate) ? KnownAs::Stored : KnownAs::Unknown;
+// The groups of stored words to look through for a word beginning as
+// `lower` does: its first letter; its second (the first two swapped, or the
+// first one extra); and the first letters of the same sound.
+std::string FirstLetters(std::string_view lower) {
+  std::string firsts(1, lower[0]);
+  if (lower.size() > 1 && lower[1] != lower[0]) firsts += lower[1];
+  if (lower.starts_with("ph")) firsts += 'f';
+  switch (lower[0]) {
+    case 'c': firsts += "ks"; break;
+    case 'k': firsts += 'c'; break;
+    case 's': firsts += 'c'; break;
+    case 'f': firsts += 'p'; break;
+    default: break;
+  }
+  return firsts;
 }
 
-template <class Each>
-void SingleChanges(const std::string& w, Each&& each) {
-  std::string c;
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    if (!IsSmall(w[i])) continue;
-    for (char r : kLetters) {
-      if (r == w[i]) continue;
-      c = w;
-      c[i] = r;
-      each(c);
-    }
-  }
-  for (std::size_t i = 0; i < w.size(); ++i) each(c.assign(w).erase(i, 1));
-  for (std::size_t i = 0; i <= w.size(); ++i)
-    for (char g : kLetters) each(c.assign(w).insert(i, 1, g));
-  for (std::size_t i = 0; i + 1 < w.size(); ++i) {
-    c = w;
-    std::swap(c[i], c[i + 1]);
-    each(c);
-  }
-  for (const auto& [written, meant] : kSoundAlike)
-    for (auto at = w.find(written); at != std::string::npos; at = w.find(written, at + 1))
-      each(c.assign(w).replace(at, written.size(), meant));
-}
+constexpr int kGivenAnEnding = 60;  // added to the closeness of a word made so
 
+// Endings given back to a stored word found near the word without them.
+constexpr std::array<std::string_view, 12> kEndings = {
+    "s", "'s", "es", "ed", "ing", "ly", "er", "ers", "ings", "ness", "ion", "ions"};
+
+// The stored words near `lower` (small letters), each to `each`. Two changes
+// bring in or take out at most two letters, which the letter sets tell at
+// once for most words.
 template <class Each>
-void CommonSlips(const std::string& w, Each&& each) {
-  std::string c;
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    each(c.assign(w).erase(i, 1));
-    each(c.assign(w).insert(i, 1, w[i]));
-    if (kVowels.find(w[i]) != std::string_view::npos)
-      for (char v : kVowels)
-        if (v != w[i]) {
-          c = w;
-          c[i] = v;
-          each(c);
-        }
-    if (i + 1 < w.size()) {
-      c = w;
-      std::swap(c[i], c[i + 1]);
-      each(c);
-    }
-  }
-  for (std::size_t i = 0; i <= w.size(); ++i)
-    for (char v : kVowels) each(c.assign(w).insert(i, 1, v));
+void ForEachNear(const StoredWords& stored, const std::string& lower, Each&& each) {
+  const std::uint32_t letters = StoredWords::LetterSet(lower);
+  auto fewNew = [](std::uint32_t set) { return std::popcount(set) <= kMostChanges; };
+  for (char first : FirstLetters(lower))
+    for (std::size_t length = lower.size() > 2 ? lower.size() - 2 : 1; length <= lower.size() + 2; ++length)
+      for (const auto& w : stored.Group(first, length))
+        if (fewNew(w.letters & ~letters) && fewNew(letters & ~w.letters) && WithinTwoChanges(lower, w.lower))
+          each(w);
 }
 
 }  // namespace
 
-std::vector<std::string> CloseVariants(WordFinder& dictionary, std::string_view word,
-                                       std::size_t limit, const std::vector<std::string>& already) {
+bool WithinTwoChanges(std::string_view a, std::string_view b) {
+  const int n = int(a.size()), m = int(b.size());
+  if (std::abs(n - m) > kMostChanges || n > int(StoredWords::kMaxLength) + kMostChanges ||
+      m > int(StoredWords::kMaxLength) + kMostChanges)
+    return false;
+  // Only cells within kMostChanges of the diagonal can stay within the limit.
+  constexpr int kSize = int(StoredWords::kMaxLength) + kMostChanges + 1;
+  std::array<std::array<int, kSize>, kSize> d;
+  // Row i is set up just before it is filled: only the cells in the band.
+  auto startRow = [&](int i) {
+    for (int j = std::max(0, i - kMostChanges - 1); j <= std::min(m, i + kMostChanges + 1); ++j)
+      d[i][j] = i == 0 ? j : j == 0 ? i : kOutside;
+  };
+  startRow(0);
+  for (int i = 1; i <= n; ++i) {
+    startRow(i);
+    int best = kOutside;
+    for (int j = std::max(1, i - kMostChanges); j <= std::min(m, i + kMostChanges); ++j) {
+      int cost = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) cost = std::min(cost, d[i - 2][j - 2] + 1);
+      d[i][j] = std::min(cost, kOutside);
+      best = std::min(best, d[i][j]);
+    }
+    if (best > kMostChanges) return false;
+  }
+  return d[n][m] <= kMostChanges;
+}
+
+std::vector<std::string> CloseVariants(WordFinder& dictionary, const StoredWords& stored,
+                                       std::string_view word, std::size_t limit,
+                                       const std::vector<std::string>& already) {
   struct Found {
     int closeness;
     std::string word;
   };
   std::vector<Found> found;
-  const std::string typed(word);
+  const std::string lower = LowerAscii(word);
+  if (lower.empty()) return {};
   std::unordered_set<std::string> listed(already.begin(), already.end());
-  auto offer = [&](const std::string& candidate) {
-    if (candidate.size() <= 2 || candidate == typed) return;
-    std::string spelled = candidate;
-    KnownAs known = Known(dictionary, spelled);
-    if (known == KnownAs::Unknown || !listed.insert(spelled).second) return;
-    int closeness = Closeness(typed, spelled) + (known == KnownAs::ByEnding ? kOnlyByEnding : 0);
-    found.push_back({closeness, std::move(spelled)});
+  listed.insert(std::string(word));
+  auto add = [&](const std::string& candidate) {
+    if (candidate.size() > 2 && listed.insert(candidate).second)
+      found.push_back({Closeness(word, candidate), candidate});
   };
-  const bool twoChanges = typed.size() <= kMaxTwoChangeLength;
-  SingleChanges(typed, [&](const std::string& once) {
-    offer(once);
-    if (twoChanges) CommonSlips(once, offer);
+  // Known through a rule that also accepts many strings no writer means
+  // ("rumbaer"): ranked after a stored word as close.
+  auto addKnown = [&](const std::string& candidate, int penalty) {
+    if (candidate.size() <= 2 || listed.count(candidate) || !IsKnownWord(dictionary, candidate)) return;
+    listed.insert(candidate);
+    found.push_back({Closeness(word, candidate) + penalty, candidate});
+  };
+  ForEachNear(stored, lower, [&](const StoredWords::Word& w) { add(w.stored); });
+  for (std::string_view ending : kEndings) {
+    if (!lower.ends_with(ending) || lower.size() < ending.size() + 3) continue;
+    std::string stem = lower.substr(0, lower.size() - ending.size());
+    ForEachNear(stored, stem, [&](const StoredWords::Word& w) {
+      std::string base = w.stored;
+      addKnown(base + std::string(ending), kGivenAnEnding);
+      if (base.ends_with('e') || base.ends_with('y'))
+        addKnown(base.substr(0, base.size() - 1) + std::string(ending), kGivenAnEnding);
+    });
+  }
+  std::string c;
+  for (std::size_t i = 1; i < lower.size(); ++i) addKnown(c.assign(word).insert(i, 1, '\''), 0);
+  ForEachSoundAlike([&](std::string_view written, std::string_view meant) {
+    for (auto at = lower.find(written); at != std::string::npos; at = lower.find(written, at + 1))
+      addKnown(c.assign(word).replace(at, written.size(), meant), 0);
   });
-  std::stable_sort(found.begin(), found.end(),
-                   [](const Found& x, const Found& y) { return x.closeness < y.closeness; });
+  std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+    return x.closeness != y.closeness ? x.closeness < y.closeness : x.word < y.word;
+  });
   std::vector<std::string> ranked;
   for (auto& f : found) {
     if (ranked.size() >= limit) break;

@@ -1,31 +1,33 @@
 #pragma once
 // Candidates beyond the four single changes, for a word they found too few
 // suggestions for:
-//   - every single change with the whole alphabet: a small letter replaced,
-//     a character removed, a letter inserted anywhere (the ends included),
-//     two neighbours swapped, and one sound-alike spelling for another;
-//   - two changes: one of those followed by one of the commonest slips
-//     (a character removed, neighbours swapped, a letter doubled, a vowel
-//     replaced by another or inserted), for words of up to
-//     kMaxTwoChangeLength characters.
-// Only known words of more than two characters count (the lookup rules know
-// every shorter string); each is listed once and never when `already` holds
-// it. Ranked by Closeness, ties in the order of finding.
+//   - the stored words at most two changes away (a letter inserted, removed
+//     or replaced, or two neighbours swapped: the optimal string alignment
+//     distance), looked for among the words that begin with the word's first
+//     letter, with its second (the first two swapped), or with a letter of
+//     the same sound (c, k, s; f, p for ph), of a length within two of it;
+//   - the same for the word without an English ending it has ("definatly"
+//     without "ly"), each stored word found given the ending back, when the
+//     lookup rules know the result ("definitely");
+//   - an apostrophe put in ("thats", "that's"), and the sound-alike
+//     spellings of Closeness tried for one another ("thanx", "thanks").
+// Only known words of more than two characters count; each is listed once
+// and never when `already` holds it. Ranked by Closeness, ties in
+// alphabetical order.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "spell/word_finder.h"
+#include "spell/stored_words.h"
 
 namespace dv {
 
-// Longer words make too many two-change candidates to try while the caller
-// waits, and are seldom two changes away from a word they share no single
-// change with.
-inline constexpr std::size_t kMaxTwoChangeLength = 16;
+std::vector<std::string> CloseVariants(WordFinder& dictionary, const StoredWords& stored,
+                                       std::string_view word, std::size_t limit,
+                                       const std::vector<std::string>& already);
 
-std::vector<std::string> CloseVariants(WordFinder& dictionary, std::string_view word,
-                                       std::size_t limit, const std::vector<std::string>& already);
+// Whether b is at most two changes from a (both in small letters).
+bool WithinTwoChanges(std::string_view a, std::string_view b);
 
 }  // namespace dv

@@ -18,16 +18,17 @@ constexpr int kLikeSound = 60;  // a vowel for a vowel, c/s/k/z
 constexpr int kMoved = 90;      // one letter moved over two others: "yatch" for "yacht"
 constexpr int kFirstLetter = 50;  // added when the first letter changes: writers seldom miss it
 
-// Spellings that sound alike: one of a group written for another costs
-// kSpelling, in either direction ("" fills a short group).
-struct SoundGroup {
-  std::array<std::string_view, 3> spellings;
+// Spellings that sound alike: one written for the other costs kSpelling.
+struct SoundPair {
+  std::string_view written, meant;
 };
 constexpr int kSpelling = 50;
-constexpr std::array<SoundGroup, 9> kSoundGroups = {{
-    {{"ph", "f", ""}},     {{"ck", "k", "c"}},     {{"sc", "s", "c"}},
-    {{"able", "ible", ""}}, {{"ance", "ence", ""}}, {{"ant", "ent", ""}},
-    {{"tion", "sion", "cion"}}, {{"wh", "w", ""}},  {{"ght", "t", ""}},
+constexpr std::array<SoundPair, 28> kSoundPairs = {{
+    {"ph", "f"}, {"f", "ph"}, {"ck", "k"}, {"k", "ck"}, {"ck", "c"}, {"c", "ck"}, {"k", "c"}, {"c", "k"},
+    {"sc", "s"}, {"s", "sc"}, {"sc", "c"}, {"c", "sc"}, {"able", "ible"}, {"ible", "able"},
+    {"ance", "ence"}, {"ence", "ance"}, {"ant", "ent"}, {"ent", "ant"}, {"tion", "sion"}, {"sion", "tion"},
+    {"wh", "w"}, {"w", "wh"}, {"ght", "t"}, {"t", "ght"}, {"x", "ks"}, {"ks", "x"}, {"ite", "ight"},
+    {"ight", "ite"},
 }};
 
 bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; }
@@ -47,38 +48,43 @@ bool EndsWith(const std::string& s, std::size_t length, std::string_view piece) 
 
 }  // namespace
 
+void ForEachSoundAlike(const std::function<void(std::string_view, std::string_view)>& each) {
+  for (const auto& pair : kSoundPairs) each(pair.written, pair.meant);
+}
+
 int Closeness(std::string_view typedWord, std::string_view candidateWord) {
   const std::string a = LowerAscii(typedWord), b = LowerAscii(candidateWord);
   const std::size_t n = a.size(), m = b.size();
-  // d[i][j]: the cheapest way from a's first i characters to b's first j.
-  std::vector<std::vector<int>> d(n + 1, std::vector<int>(m + 1, 0));
-  for (std::size_t i = 0; i <= n; ++i) d[i][0] = int(i) * kPlain;
-  for (std::size_t j = 0; j <= m; ++j) d[0][j] = int(j) * kPlain;
+  // d(i, j): the cheapest way from a's first i characters to b's first j.
+  std::vector<int> cells((n + 1) * (m + 1), 0);
+  auto d = [&](std::size_t i, std::size_t j) -> int& { return cells[i * (m + 1) + j]; };
+  for (std::size_t i = 0; i <= n; ++i) d(i, 0) = int(i) * kPlain;
+  for (std::size_t j = 0; j <= m; ++j) d(0, j) = int(j) * kPlain;
   for (std::size_t i = 1; i <= n; ++i) {
     for (std::size_t j = 1; j <= m; ++j) {
       // A letter removed or added is cheap when it doubles its neighbour.
       int removal = i >= 2 && a[i - 1] == a[i - 2] ? kDoubling : kPlain;
       int addition = j >= 2 && b[j - 1] == b[j - 2] ? kDoubling : kPlain;
-      int best = std::min({d[i - 1][j] + removal, d[i][j - 1] + addition,
-                           d[i - 1][j - 1] + Replacement(a[i - 1], b[j - 1])});
+      int best = std::min({d(i - 1, j) + removal, d(i, j - 1) + addition,
+                           d(i - 1, j - 1) + Replacement(a[i - 1], b[j - 1])});
       if (i >= 2 && j >= 2 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1] && a[i - 1] != a[i - 2])
-        best = std::min(best, d[i - 2][j - 2] + kSwap);
+        best = std::min(best, d(i - 2, j - 2) + kSwap);
       if (i >= 3 && j >= 3) {
-        std::string_view x(a.data() + i - 3, 3), y(b.data() + j - 3, 3);
+        const char *x = a.data() + i - 3, *y = b.data() + j - 3;
+        bool same = x[0] == y[0] && x[1] == y[1] && x[2] == y[2];
         bool forward = x[0] == y[2] && x[1] == y[0] && x[2] == y[1];
         bool back = x[0] == y[1] && x[1] == y[2] && x[2] == y[0];
-        if (x != y && (forward || back)) best = std::min(best, d[i - 3][j - 3] + kMoved);
+        if (!same && (forward || back)) best = std::min(best, d(i - 3, j - 3) + kMoved);
       }
-      for (const auto& group : kSoundGroups)
-        for (auto written : group.spellings)
-          for (auto meant : group.spellings)
-            if (written != meant && EndsWith(a, i, written) && EndsWith(b, j, meant))
-              best = std::min(best, d[i - written.size()][j - meant.size()] + kSpelling);
-      d[i][j] = best;
+      for (const auto& [written, meant] : kSoundPairs)
+        if (a[i - 1] == written.back() && b[j - 1] == meant.back() && EndsWith(a, i, written) &&
+            EndsWith(b, j, meant))
+          best = std::min(best, d(i - written.size(), j - meant.size()) + kSpelling);
+      d(i, j) = best;
     }
   }
   bool sameStart = n > 0 && m > 0 && a[0] == b[0];
-  return d[n][m] + (sameStart ? 0 : kFirstLetter);
+  return d(n, m) + (sameStart ? 0 : kFirstLetter);
 }
 
 }  // namespace dv

@@ -7,11 +7,15 @@
 // one of c, s, k, z for another, and the English spellings that sound alike
 // (ph/f, ck/k, sc/s, able/ible and their like). Smaller is closer; 0 only for
 // words that differ in case alone.
+#include <functional>
 #include <string_view>
 
 namespace dv {
 
 // In hundredths of one plain change.
 int Closeness(std::string_view typed, std::string_view candidate);
+
+// Each pair of sound-alike spellings, as (written, meant), both ways round.
+void ForEachSoundAlike(const std::function<void(std::string_view, std::string_view)>& each);
 
 }  // namespace dv

@@ -107,8 +107,8 @@ bool Dictionary::LoadBucket(int bucket) {
   return true;
 }
 
-bool Dictionary::FindInDictionary(std::string_view word) {
-  if (!wordFile_.IsOpen() || !LoadBucket(BucketOf(word))) return false;
+template <class Each>
+bool Dictionary::ScanBucket(Each&& each) const {
   std::span<const std::uint8_t> bucket(bucketBuffer_.data(), bucketLength_);
   std::size_t pos = 0;
   while (pos + kEntryHeaderBytes <= bucket.size()) {
@@ -117,11 +117,27 @@ bool Dictionary::FindInDictionary(std::string_view word) {
     std::size_t next = pos + kEntryHeaderBytes + count;
     if (next > bucket.size()) break;
     // An entry of no tokens spells the empty word, which is never a match.
-    if (count > 0 && EntrySpells(bucket.subspan(pos + kEntryHeaderBytes, count), word)) return true;
+    if (count > 0 && each(bucket.subspan(pos + kEntryHeaderBytes, count))) return true;
     if (flags & kLastEntryBit) break;
     pos = next;
   }
   return false;
+}
+
+bool Dictionary::FindInDictionary(std::string_view word) {
+  if (!wordFile_.IsOpen() || !LoadBucket(BucketOf(word))) return false;
+  return ScanBucket([&](std::span<const std::uint8_t> tokens) { return EntrySpells(tokens, word); });
+}
+
+void Dictionary::ForEachStoredWord(const std::function<void(std::string_view)>& each) {
+  if (!wordFile_.IsOpen()) return;
+  for (int b = 0; b < kBucketCount; ++b) {
+    if (!LoadBucket(b)) continue;
+    ScanBucket([&](std::span<const std::uint8_t> tokens) {
+      each(DecodeEntry(tokens));
+      return false;
+    });
+  }
 }
 
 }  // namespace dv

@@ -20,13 +20,14 @@ std::string SpellChecker::ListPath(std::string_view listName) const {
 }
 
 std::optional<DictionaryError> SpellChecker::OpenDictionary(ReadSeam& seam) {
+  storedWords_.reset();
   return dictionary_.OpenDictionary(dictDir_, seam);
 }
 
 bool SpellChecker::IsKnownWord(std::string_view word) { return dv::IsKnownWord(dictionary_, word); }
 
 std::vector<std::string> SpellChecker::SuggestReplacements(std::string_view word) {
-  return dv::SuggestReplacements(dictionary_, word);
+  return dv::SuggestReplacements(dictionary_, word, storedWords_);
 }
 
 bool SpellChecker::NeedsAttention(std::string_view word) {

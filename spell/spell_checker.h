@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "spell/dictionary.h"
+#include "spell/stored_words.h"
 #include "spell/word_lists.h"
 
 namespace dv {
@@ -20,9 +21,8 @@ class SpellChecker {
   // is removed on every way out); personalList is a list name (PersonalListName).
   SpellChecker(std::string dictDir, std::string personalList, std::string ignoreDir);
 
-  // Reads the index and opens the word file. A CannotOpen error is shown with
-  // DictionaryNotice and ends the program with exit code 1; the others end it
-  // with the platform's read error.
+  // Reads the index and opens the word file. The editor shows an error on the
+  // status line and leaves the spell checker; the run goes on.
   std::optional<DictionaryError> OpenDictionary(ReadSeam& seam = ReadSeam::Real());
 
   bool IsKnownWord(std::string_view word);
@@ -58,6 +58,7 @@ class SpellChecker {
   std::string ignoreDir_;
   std::string personalList_;
   Dictionary dictionary_;
+  std::optional<StoredWords> storedWords_;  // made when a suggestion first needs them
   std::optional<WordList> personalWords_;
   std::optional<WordList> ignoredWords_;
 };
@@ -69,6 +70,5 @@ std::vector<std::string> DictionaryNotice(const DictionaryError& error, const st
                                           std::string_view string109, std::string_view string110,
                                           std::string_view string111);
 
-inline constexpr int kMissingDictionaryExitCode = 1;
 
 }  // namespace dv

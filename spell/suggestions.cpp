@@ -77,7 +77,8 @@ std::string_view LetterAlternatives(char letter) {
   return kAlternatives[letter - 'a'];
 }
 
-std::vector<std::string> SuggestReplacements(WordFinder& dictionary, std::string_view word) {
+std::vector<std::string> SuggestReplacements(WordFinder& dictionary, std::string_view word,
+                                             std::optional<StoredWords>& stored) {
   SuggestionList list(dictionary);
   WrongLetter(word, list);
   ExtraCharacter(word, list);
@@ -85,10 +86,16 @@ std::vector<std::string> SuggestReplacements(WordFinder& dictionary, std::string
   SwappedNeighbours(word, list);
   std::vector<std::string> entries = list.Take();
   if (entries.size() < kFewSuggestions) {
-    for (auto& w : CloseVariants(dictionary, word, kShownSuggestions - entries.size(), entries))
+    if (!stored) stored.emplace(dictionary);
+    for (auto& w : CloseVariants(dictionary, *stored, word, kShownSuggestions - entries.size(), entries))
       entries.push_back(std::move(w));
   }
   return entries;
+}
+
+std::vector<std::string> SuggestReplacements(WordFinder& dictionary, std::string_view word) {
+  std::optional<StoredWords> stored;
+  return SuggestReplacements(dictionary, word, stored);
 }
 
 }  // namespace dv

@@ -9,13 +9,15 @@
 // These come first, in order of generation, each word once (the first
 // finding keeps its place), at most kMaxSuggestions entries. Variants of two
 // characters or fewer are always "known", as the lookup rules say.
-// When they make fewer than kFewSuggestions words, the closer variants of
-// CloseVariants (two changes, doubled letters, sound-alike spellings) follow,
-// closest first, up to kShownSuggestions entries in all.
+// When they make fewer than kFewSuggestions words, the stored words up to two
+// changes away follow (CloseVariants), closest first, up to kShownSuggestions
+// entries in all.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "spell/stored_words.h"
 #include "spell/word_finder.h"
 
 namespace dv {
@@ -33,6 +35,10 @@ inline constexpr std::string_view InsertLetters = "wertyuioplkhgfdsacbnm";
 
 // Entries are whole words; a screen that gives each one a fixed width cuts
 // only what it shows.
+// `stored` is made from the dictionary the first time a word needs it, and
+// kept by the caller for the words after it.
+std::vector<std::string> SuggestReplacements(WordFinder& dictionary, std::string_view word,
+                                             std::optional<StoredWords>& stored);
 std::vector<std::string> SuggestReplacements(WordFinder& dictionary, std::string_view word);
 
 }  // namespace dv

@@ -3,6 +3,7 @@
 // counts) is stored. The dictionary on disk answers it, and so does the
 // dictionary builder's store of the words it has placed so far, which is how
 // the builder knows which words the editor will accept without storing them.
+#include <functional>
 #include <string_view>
 
 namespace dv {
@@ -11,6 +12,10 @@ class WordFinder {
  public:
   virtual ~WordFinder() = default;
   virtual bool FindInDictionary(std::string_view word) = 0;
+  // Every stored word once, in no particular order (for suggestions that
+  // look through the whole dictionary); a finder that cannot list its words
+  // lists none.
+  virtual void ForEachStoredWord(const std::function<void(std::string_view)>& each) { (void)each; }
 };
 
 }  // namespace dv

@@ -54,17 +54,14 @@ std::string LowerAscii(std::string_view word) {
   return lower;
 }
 
-KnownAs HowKnown(WordFinder& dictionary, std::string_view word) {
-  if (word.size() <= 2 || dictionary.FindInDictionary(word)) return KnownAs::Stored;
-  std::string lower = LowerAscii(word);
-  if (lower != word && dictionary.FindInDictionary(lower)) return KnownAs::Stored;
-  for (const auto& base : MakeStemCandidates(lower))
-    if (dictionary.FindInDictionary(base)) return KnownAs::ByEnding;
-  return KnownAs::Unknown;
-}
-
 bool IsKnownWord(WordFinder& dictionary, std::string_view word) {
-  return HowKnown(dictionary, word) != KnownAs::Unknown;
+  if (word.size() <= 2) return true;
+  if (dictionary.FindInDictionary(word)) return true;
+  std::string lower = LowerAscii(word);
+  if (lower != word && dictionary.FindInDictionary(lower)) return true;
+  for (const auto& base : MakeStemCandidates(lower))
+    if (dictionary.FindInDictionary(base)) return true;
+  return false;
 }
 
 std::string SplitWords(std::string_view lineText) {

@@ -22,11 +22,6 @@ std::vector<std::string> MakeStemCandidates(std::string_view word);
 
 bool IsKnownWord(WordFinder& dictionary, std::string_view word);
 
-// How IsKnownWord knows a word: stored (as written or in small letters; the
-// short words count as stored) or only through a base form of its ending.
-enum class KnownAs { Unknown, Stored, ByEnding };
-KnownAs HowKnown(WordFinder& dictionary, std::string_view word);
-
 // A-Z to a-z; nothing else changes.
 std::string LowerAscii(std::string_view word);
 

@@ -28,6 +28,7 @@ void CallerLine::SetStallLimit(int stallMs, std::function<void()> onStall) {
 
 void CallerLine::Write(std::string_view bytes) {
   if (local_) local_->Write(bytes);
+  if (sent_) sent_->Feed(bytes);
   if (dead_) return;
   pending_ += codec_.Encode(bytes);
   if (pending_.size() > kMostHeld) Flush();

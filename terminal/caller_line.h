@@ -14,6 +14,7 @@
 #include "common/unique_fd.h"
 #include "terminal/byte_source.h"
 #include "terminal/line_codec.h"
+#include "terminal/local_screen.h"
 #include "terminal/output_device.h"
 
 namespace dv {
@@ -30,6 +31,9 @@ class CallerLine final : public OutputDevice, public ByteSource {
 
   // Where every byte sent is copied; null: nowhere.
   void SetLocalCopy(OutputDevice* local) { local_ = local; }
+  // The screen every byte sent is also fed to: the caller's screen as the
+  // caller's terminal shows it (the local one may hold local-only text).
+  void SetSentScreen(LocalScreen* sent) { sent_ = sent; }
   // `stallMs` < 0: wait for a slow caller as long as it takes.
   void SetStallLimit(int stallMs, std::function<void()> onStall);
   void SetHangUpHandler(std::function<void()> onHangUp) { onHangUp_ = std::move(onHangUp); }
@@ -54,6 +58,7 @@ class CallerLine final : public OutputDevice, public ByteSource {
   LineCodec codec_;
   bool modemLines_;
   OutputDevice* local_ = nullptr;
+  LocalScreen* sent_ = nullptr;
   std::string pending_;
   int stallMs_ = -1;
   std::function<void()> onStall_, onHangUp_;

@@ -54,14 +54,12 @@ ByteSource::Status ConsoleInput::ReadReady(std::string& out) {
 // key. A key whose Alt is only an ESC in front of it stands for Alt alone.
 void ConsoleInput::Deliver(const DecodedKey& key, std::string& out) {
   if (local_ && key.Modifiers) {
-    auto carries = [&](int mask) {
-      if (!mask || (key.Modifiers & mask) != mask) return false;
-      return !key.AltPrefix || mask == kAltOnly;
-    };
-    bool chat = carries(chatMask_), shell = carries(shellMask_);
-    if (chat) hotKeys_ |= chatMask_;
-    if (shell) hotKeys_ |= shellMask_;
-    if (chat || shell) return;
+    auto carries = [&](int mask) { return MeetsMask(key.Modifiers, mask) && (!key.AltPrefix || mask == kAltOnly); };
+    HotKey hot = ChooseHotKey(carries(chatMask_), chatMask_, carries(shellMask_), shellMask_);
+    if (hot != HotKey::None) {
+      if (hotKey_ == HotKey::None) hotKey_ = hot;
+      return;
+    }
   }
   out += key.Bytes;
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "terminal/byte_source.h"
+#include "terminal/hot_keys.h"
 #include "terminal/key_decoder.h"
 #include "terminal/pointer.h"
 
@@ -29,8 +30,8 @@ class ConsoleInput final : public ByteSource, public PointerSource {
   // bytes read (telnet, Enter folded), and where its protocol answers go.
   void SetCallerLine(LineCodec* codec, std::function<void(std::string_view)> reply);
 
-  // The hot keys pressed since the last call, as their masks ORed together.
-  int TakeHotKeys() { return std::exchange(hotKeys_, 0); }
+  // The hot key pressed since the last call (the first, when several were).
+  HotKey TakeHotKey() { return std::exchange(hotKey_, HotKey::None); }
 
   int Descriptor() const override { return fd_; }
   bool IsLocal() const override { return local_; }
@@ -49,7 +50,8 @@ class ConsoleInput final : public ByteSource, public PointerSource {
   KeyDecoder decoder_;
   LineCodec* codec_ = nullptr;
   std::function<void(std::string_view)> reply_;
-  int chatMask_ = 0, shellMask_ = 0, hotKeys_ = 0;
+  int chatMask_ = 0, shellMask_ = 0;
+  HotKey hotKey_ = HotKey::None;
   std::array<ButtonReport, 3> presses_{}, releases_{};
   ButtonReport status_{};
 };

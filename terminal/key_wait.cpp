@@ -4,6 +4,7 @@
 // sequence) waits EscapeWait + 1 passes of at most 1 ms each.
 #include <algorithm>
 
+#include "common/console.h"
 #include "terminal/terminal.h"
 
 namespace dv {
@@ -26,9 +27,12 @@ std::uint8_t Terminal::ReadKeyByte(Wait wait) {
   bool warned = false;
   ButtonReport press{};
   bool ready = input_.KeyAvailable();
+  if (NoticeWindowChange()) ready = input_.KeyAvailable();
   while (!ready) {
     ++passes;
     ready = input_.KeyAvailable();
+    // (after the look at the input, which takes in a caller's new window size)
+    if (NoticeWindowChange()) ready = input_.KeyAvailable();
     if (RunHotKeys(warned)) ready = input_.KeyAvailable();
     int now = SecondsSinceMidnight();
     if (now < lastKeyTime_) lastKeyTime_ = 0;  // past midnight
@@ -68,32 +72,56 @@ std::uint8_t Terminal::ReadKeyByte(Wait wait) {
   return result;
 }
 
-// Runs chat or the shell when their combination is held. Chat restarts the
-// idle measure; time spent in the shell counts as idle. True when one ran.
-// Inside one of them the hot keys do nothing, and those pressed meanwhile
-// are dropped, so that leaving a chat does not open it again.
+bool Terminal::TakeWindowChange() {
+  bool changed = dv::TakeWindowChange();
+  if (std::optional<int> caller = CallerWindowRows(); caller != callerRowsSeen_) {
+    callerRowsSeen_ = caller;
+    changed = true;
+  }
+  return changed;
+}
+
+bool Terminal::NoticeWindowChange() {
+  if (!TakeWindowChange() || !hooks_.WindowChanged) return false;
+  hooks_.WindowChanged();
+  return true;
+}
+
+void Terminal::WaitForWindowChange() {
+  for (;;) {
+    input_.FillInputQueue();  // a caller's new window size comes in with the input
+    if (TakeWindowChange()) return;
+    clock_.WaitReadable(input_.Descriptors(), -1);  // SIGWINCH wakes it too
+  }
+}
+
+std::optional<int> Terminal::WindowRowsNow() const {
+  if (std::optional<int> caller = CallerWindowRows(); callerLine_ || caller) return caller;
+  return IsTerminal(1) ? WindowRows(1) : std::nullopt;
+}
+
+// Runs chat or the shell when their combination is held: one of them per
+// press, the one its keys call for. Chat restarts the idle measure; time
+// spent in the shell counts as idle. True when one ran. Inside one of them
+// the hot keys do nothing, and those pressed meanwhile are dropped, so that
+// leaving a chat does not open it again.
 bool Terminal::RunHotKeys(bool& warned) {
   if (!options_.LocalOnlyActive() || (!options_.ChatKey && !options_.DosKey)) return false;
-  int held = console_ ? console_->TakeHotKeys() : 0;
+  HotKey pressed = console_ ? console_->TakeHotKey() : HotKey::None;
   if (hotKeyRunning_) return false;
-  if (hooks_.ShiftState)
-    if (std::optional<int> state = hooks_.ShiftState()) held |= *state;
-  auto run = [&](int mask, const std::function<void()>& hook) {
-    if (!mask || (held & mask) != mask || !hook) return false;
-    hotKeyRunning_ = true;  // a failure inside ends the run, so no guard is needed
-    hook();
-    hotKeyRunning_ = false;
-    if (console_) console_->TakeHotKeys();
-    return true;
-  };
-  bool ran = false;
-  if (run(options_.ChatKey, hooks_.RunChat)) {
+  if (pressed == HotKey::None && hooks_.ShiftState)
+    if (std::optional<int> state = hooks_.ShiftState()) pressed = ChooseHotKey(*state, options_.ChatKey, options_.DosKey);
+  const std::function<void()>& hook = pressed == HotKey::Chat ? hooks_.RunChat : hooks_.RunShell;
+  if (pressed == HotKey::None || !hook) return false;
+  hotKeyRunning_ = true;  // a failure inside ends the run, so no guard is needed
+  hook();
+  hotKeyRunning_ = false;
+  if (console_) console_->TakeHotKey();
+  if (pressed == HotKey::Chat) {
     lastKeyTime_ = SecondsSinceMidnight();
     warned = false;
-    ran = true;
   }
-  if (run(options_.DosKey, hooks_.RunShell)) ran = true;
-  return ran;
+  return true;
 }
 
 // Until the next whole second at which an idle limit could be passed, or the

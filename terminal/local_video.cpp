@@ -44,9 +44,7 @@ void LocalVideo::Emit(std::string_view bytes) {
   writer_.Write(bytes);
 }
 
-// Sends every cell of the rectangle as `from` holds it, colours included.
-std::string LocalVideo::CellsSequence(const LocalScreen& from, int left, int top, int right,
-                                      int bottom) const {
+std::string CellsSequence(const LocalScreen& from, int left, int top, int right, int bottom) {
   std::string s;
   int attr = -1;
   for (int row = top; row <= bottom; ++row) {

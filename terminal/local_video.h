@@ -19,6 +19,10 @@ namespace dv {
 
 enum class CursorStyle { Default, Block, Underline };
 
+// What paints every cell of the rectangle (inclusive, from 1) as `from` holds
+// it, colours included, on a terminal that interprets ECMA-48.
+std::string CellsSequence(const LocalScreen& from, int left, int top, int right, int bottom);
+
 class LocalVideo final : public OutputDevice, public DirectScreen {
  public:
   LocalVideo(LocalScreen& screen, ConsoleWriter& writer, bool direct);
@@ -48,7 +52,6 @@ class LocalVideo final : public OutputDevice, public DirectScreen {
   void Present();
   // Terminal mode: a sequence for the local terminal that the grid follows too.
   void Emit(std::string_view bytes);
-  std::string CellsSequence(const LocalScreen& from, int left, int top, int right, int bottom) const;
 
   LocalScreen& screen_;
   ConsoleWriter& writer_;

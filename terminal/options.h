@@ -10,6 +10,10 @@
 
 namespace dv {
 
+// The longest escape wait, in passes of about 1 ms: beyond it a lone Esc (and
+// every key after it) would seem dead to the caller.
+inline constexpr int kMaxEscapeWait = 2000;
+
 struct TerminalOptions {
   int ScreenRows = 25;
   bool DirectVideo = false;      // DIRECTVIDEO: local video device, nothing to a caller
@@ -51,6 +55,9 @@ struct TerminalHooks {
   // BIOS shift-state bits when the console can report held keys (a Linux
   // virtual console); empty or nullopt elsewhere.
   std::function<std::optional<int>()> ShiftState;
+  // Inside a key wait: the window may have changed size (the local terminal's
+  // SIGWINCH, or a new telnet window size from the caller).
+  std::function<void()> WindowChanged;
 };
 
 }  // namespace dv

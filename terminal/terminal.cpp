@@ -34,6 +34,7 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
         if (!options_.CallerDeviceActive()) Exit(1);  // the caller on our streams hung up
       }),
       screen_(options_.ScreenRows, options_.Colours),
+      callerScreen_(options_.ScreenRows, options_.Colours),
       video_(screen_, writer_, options_.DirectVideo),
       stdoutDevice_(screen_, writer_),
       callerLine_(std::move(io.callerLine)),
@@ -46,6 +47,7 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
   if (callerLine_) {
     options_.CallerLineActive = true;
     callerLine_->SetLocalCopy(&stdoutDevice_);
+    callerLine_->SetSentScreen(&callerScreen_);
     callerLine_->SetStallLimit(stallMs, [this] { EndIdle(); });
     callerLine_->SetHangUpHandler([this] { Exit(1); });
     input_.AddSource(*callerLine_);
@@ -78,7 +80,23 @@ void Terminal::SetScreenRows(int rows) {
   options_.ScreenRows = rows;
   output_.Flush();
   screen_.Resize(rows);
+  callerScreen_.Resize(rows);
   video_.Repaint();
+}
+
+std::string Terminal::CallerScreen() const { return callerLine_ ? callerScreen_.Bytes() : std::string(); }
+
+// Painted on the caller's line alone: the local screen has cells of its own.
+bool Terminal::ShowCallerScreen(std::string_view cells) {
+  if (!callerLine_ || options_.PassColourCodes || cells.empty()) return false;
+  output_.Flush();
+  callerScreen_.LoadBytes(cells);
+  std::string paint = CellsSequence(callerScreen_, 1, 1, LocalScreen::kColumns, callerScreen_.Rows());
+  callerLine_->SetLocalCopy(nullptr);
+  callerLine_->Write(paint);
+  callerLine_->SetLocalCopy(&stdoutDevice_);
+  callerLine_->Flush();
+  return true;
 }
 
 void Terminal::EnterRawMode() { dv::EnterRawMode(inFd_); }
@@ -116,7 +134,8 @@ std::optional<int> Terminal::StartCallerLine(int waitRowsMs) {
     if (codec->WindowRows() || left <= 0 || left > waitRowsMs) break;  // (or midnight passed)
     clock_.WaitReadable(input_.Descriptors(), int(left));
   }
-  return codec->WindowRows();
+  callerRowsSeen_ = codec->WindowRows();  // the start-up's own height: no change to act on
+  return callerRowsSeen_;
 }
 
 std::optional<int> Terminal::CallerWindowRows() const {

@@ -2,6 +2,7 @@
 // The whole terminal layer of one run: the output stream over its device, the
 // local screen, the input queues over their sources, and the key reader with
 // its idle watch. The editor context owns one and passes it by reference.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -70,12 +71,26 @@ class Terminal {
   void LendConsole();
   void TakeBackConsole();
 
+  // The screen of a caller on a line of their own, as cells (empty without
+  // such a line), and those cells drawn on their line alone (the cursor and
+  // colour are left to the output stream): a chat or a shell gives back the
+  // screen it found, with a dialogue that was on it. False when there is no
+  // such line or it gets colour codes, which cells cannot be drawn in.
+  std::string CallerScreen() const;
+  bool ShowCallerScreen(std::string_view cells);
+
   // Opens the conversation on the caller's line (the telnet option requests)
   // and, when `waitRowsMs` > 0 and the line can report it, waits that long
   // for the caller's window height. Keys typed meanwhile stay queued.
   std::optional<int> StartCallerLine(int waitRowsMs);
   // The caller's window height as last reported on the line.
   std::optional<int> CallerWindowRows() const;
+  // The height of the window the editor is drawn for: the caller's on a
+  // caller line, else the local terminal's; nullopt when neither tells.
+  std::optional<int> WindowRowsNow() const;
+  // Sleeps until the window changes size, keeping the input flowing into its
+  // queue meanwhile (a caller who hangs up still ends the run).
+  void WaitForWindowChange();
   OutputDevice& StdoutDevice() { return stdoutDevice_; }
 
   OutputStream& Output() { return output_; }
@@ -87,7 +102,7 @@ class Terminal {
   const StringSource& Strings() const { return strings_; }
 
   void SetKeyTable(const KeyBindingTable* table) { table_ = table; }
-  void SetEscapeWait(int passes) { options_.EscapeWait = passes; }
+  void SetEscapeWait(int passes) { options_.EscapeWait = std::clamp(passes, 0, kMaxEscapeWait); }
   // A new screen height for the rest of the run: the options and the local
   // screen grid follow it, and the local terminal is shown the grid again.
   void SetScreenRows(int rows);
@@ -131,6 +146,10 @@ class Terminal {
   enum class Wait { Timed, Untimed, UntimedQuiet };
   std::uint8_t ReadKeyByte(Wait wait);
   bool RunHotKeys(bool& warned);
+  // Runs the WindowChanged hook when the size changed since last asked; true
+  // when it ran (keys may have come in meanwhile).
+  bool NoticeWindowChange();
+  bool TakeWindowChange();
   int SleepLimitMs(bool warned) const;
   // Clears the screen, shows string 132 and ends the run unsaved.
   void EndIdle();
@@ -152,11 +171,13 @@ class Terminal {
   Clock& clock_;
   ConsoleWriter writer_;
   LocalScreen screen_;
+  LocalScreen callerScreen_;  // what the caller line was sent
   LocalVideo video_;
   class StdoutDevice stdoutDevice_;
   std::unique_ptr<CallerLine> callerLine_;
   // When the standard streams are the caller's line: Enter folded, telnet when asked.
   std::unique_ptr<LineCodec> stdioCodec_;
+  std::optional<int> callerRowsSeen_;  // the caller's window height last acted on
   OutputStream output_;
   InputQueues input_;
   std::unique_ptr<ConsoleInput> console_;

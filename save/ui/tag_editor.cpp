@@ -177,9 +177,10 @@ void TagPage::Leave() {
     if (AskYesNo(ed_.T())) {
       // A record that cannot be written now stays in memory: the way out
       // tries again, and the caller's message is not put at risk for it.
-      RecordFileStatus st = WriteUserRecord(ed_.HomeDir, ed_.Caller);
-      ed_.Status->ShowStatus(st.Ok() ? std::string("\x03" "5Saved.")
-                                     : "\x03" "2Could not write " + st.Path + "\x03" "0");
+      RecordFileStatus st = WriteUserRecord(ed_.HomeDir, ed_.Caller, RecordLockWait(ed_));
+      ed_.Status->ShowStatus(st.Ok()     ? std::string("\x03" "5Saved.")
+                             : st.Busy() ? "\x03" "2" + std::string(kRecordBusyNotice) + "\x03" "0"
+                                         : "\x03" "2Could not write " + st.Path + "\x03" "0");
     } else {
       ed_.Status->ShowStatus("\x03" "2Not Saved.");
       rec_ = saved_;

@@ -1,36 +1,24 @@
 #include "spell/ui/spell_failure.h"
 
-#include "common/files.h"
+#include "save/save_status.h"
 #include "spell/spell_checker.h"
+#include "spell/word_lists.h"
 
 namespace dv {
 
-namespace {
-[[noreturn]] void EndWithLines(Editor& ed, const std::vector<std::string>& lines, int code) {
-  OutputStream& out = ed.Out();
-  out.SetColour('0');
-  out.NewLine();
-  for (const std::string& line : lines) {
-    out.Write(line);
-    out.NewLine();
-  }
-  out.Flush();
-  ed.ExitCode = code;
-  ed.T().Exit(code);
-}
-}  // namespace
-
-void EndForDictionary(Editor& ed, const DictionaryError& error) {
+std::string DictionaryProblem(Editor& ed, const DictionaryError& error) {
   if (error.kind != DictionaryError::Kind::CannotOpen)
-    EndForFileError(ed, "Could not read", ed.DictDir + error.fileName, error.err);
-  EndWithLines(ed,
-               DictionaryNotice(error, ed.DictDir, ed.GetString(109), ed.GetString(110),
-                                ed.GetString(111)),
-               kMissingDictionaryExitCode);
+    return FileFailure(error.err, "Could not read", ed.DictDir + error.fileName).message;
+  return "\x03" "6" + ed.GetString(109) + " " + ed.DictDir + error.fileName + ".\x03" "0";
 }
 
-void EndForFileError(Editor& ed, std::string_view what, const std::string& path, int err) {
-  EndWithLines(ed, {std::string(what) + " " + path}, DosErrorOf(err));
+void CheckDictionaryAtStart(Editor& ed) {
+  SpellChecker checker(ed.DictDir, PersonalListName(ed.Set.PERSONALDICT, ed.Door.UserNumber), ed.WorkDir);
+  if (auto error = checker.OpenDictionary()) ed.SpellUnavailable = DictionaryProblem(ed, *error);
+}
+
+void FailSpellPass(std::string_view what, const std::string& path, int err) {
+  throw SpellPassFailure{FileFailure(err, what, path).message};
 }
 
 }  // namespace dv

@@ -1,7 +1,8 @@
 #pragma once
-// The ways a spell-check pass ends the program: a dictionary file that cannot
-// be opened (the operator's notice, exit code 1) and a file that cannot be
-// read or written (the platform's error as the exit code).
+// What stops a spell-check pass without ending the run: a dictionary that
+// cannot be opened (found at start-up, or gone since), a word file that fails
+// to read, a word list that cannot be written. The pass ends, the caller is
+// told on the status line and is back at the exit menu with the text intact.
 #include <string>
 #include <string_view>
 
@@ -10,10 +11,19 @@
 
 namespace dv {
 
-[[noreturn]] void EndForDictionary(Editor& ed, const DictionaryError& error);
+// Thrown inside a pass, caught where the pass began.
+struct SpellPassFailure {
+  std::string Message;  // for the status line, colour codes included
+};
 
-// Writes "<what> <path>" on a line of its own and ends with the DOS result of
-// errno `err`.
-[[noreturn]] void EndForFileError(Editor& ed, std::string_view what, const std::string& path, int err);
+// The line that says why the dictionary cannot be used.
+std::string DictionaryProblem(Editor& ed, const DictionaryError& error);
+
+// Opens the dictionary once at start-up; when it fails the spell checker is
+// marked unavailable (ed.SpellUnavailable) and choosing it says why.
+void CheckDictionaryAtStart(Editor& ed);
+
+// "<what> <path> (<reason>)": ends the pass.
+[[noreturn]] void FailSpellPass(std::string_view what, const std::string& path, int err);
 
 }  // namespace dv

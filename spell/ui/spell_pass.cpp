@@ -90,13 +90,16 @@ PassEnd CheckMessage(Editor& ed, SpellChecker& checker, int& questionedWords) {
 }  // namespace
 
 void SpellCheckMessage(Editor& ed) {
+  if (!ed.SpellUnavailable.empty()) return ed.Status->ShowStatusUntilKey(ed.SpellUnavailable);
   SpellChecker checker(ed.DictDir, PersonalListName(ed.Set.PERSONALDICT, ed.Door.UserNumber), ed.WorkDir);
-  if (auto error = checker.OpenDictionary()) EndForDictionary(ed, *error);
+  if (auto error = checker.OpenDictionary())
+    return ed.Status->ShowStatusUntilKey(DictionaryProblem(ed, *error));
   MessageBuffer& b = ed.B();
   const int startLine = b.CurLine, startCol = b.CurCol;
   int questionedWords = 0;
   PassEnd end;
-  {
+  std::string failure;
+  try {
     QuietKeyHooks quiet(ed.T().Hooks());
     DrawSpellPage(ed);
     end = CheckMessage(ed, checker, questionedWords);
@@ -108,8 +111,13 @@ void SpellCheckMessage(Editor& ed) {
       // the end of that line's text.
       b.CurCol = std::clamp(b.CurCol, 1, b.LineLength(b.CurLine) + 1);
     }
+  } catch (const SpellPassFailure& f) {
+    end = PassEnd::Quit;
+    failure = f.Message;
+    b.CurCol = std::clamp(b.CurCol, 1, b.LineLength(b.CurLine) + 1);
   }
   ed.Screen->FullRedraw();
+  if (!failure.empty()) return ed.Status->ShowStatusUntilKey(failure);
   // A pass that put no word to the caller would otherwise look as if it had
   // not run at all.
   if (end == PassEnd::Finished && questionedWords == 0)

@@ -90,7 +90,7 @@ void WordDialogue::ShowWord() {
 }
 
 void WordDialogue::AddTo(std::string_view listName, int err) {
-  if (err) EndForFileError(ed_, "Could not write to", checker_.ListPath(listName), err);
+  if (err) FailSpellPass("Could not write to", checker_.ListPath(listName), err);
 }
 
 void WordDialogue::Ignore() {
@@ -219,7 +219,7 @@ WordOutcome AskAboutWord(Editor& ed, SpellChecker& checker, int lineNumber, cons
 
 void CheckDictionaryRead(Editor& ed, const SpellChecker& checker) {
   if (int err = checker.ReadFailure())
-    EndForFileError(ed, "Could not read", checker.DictDir() + std::string(kWordFileName), err);
+    FailSpellPass("Could not read", checker.DictDir() + std::string(kWordFileName), err);
 }
 
 }  // namespace dv

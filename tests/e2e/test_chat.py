@@ -92,6 +92,24 @@ class SplitChat(unittest.TestCase):
                 run.wait_for("Max lines", local=True)
 
 
+    def test_a_chat_opened_at_the_exit_menu_gives_both_screens_the_menu_back(self):
+        with CallerRun("serial", files={"MSG.TXT": b"Dear sysop,\r\n"}) as run:
+            run.send("\x1a")  # Ctrl-Z: the exit menu, waiting for its key
+            run.wait_for("[ASRDCT]")
+            run.wait_for("[ASRDCT]", local=True)
+            run.settle(0.2)
+            before = screens(run) + (run.local.cursor(), run.caller.screen.cursor.x)
+            open_chat(run)
+            run.local.send("\x1b")
+            run.wait_for("[ASRDCT]", local=True)
+            run.wait_for("[ASRDCT]")
+            run.settle(0.3)
+            self.assertEqual(screens(run) + (run.local.cursor(), run.caller.screen.cursor.x), before)
+            run.send("S")  # the menu still takes its key: save
+            self.assertEqual(run.wait_exit(), 0)
+            self.assertEqual(run.read("MSG.TXT"), b"Dear sysop,\r\n")
+
+
 class LineChat(unittest.TestCase):
     def test_every_key_echoed_and_a_lone_escape_from_either_side_ends_it(self):
         for ender in ("caller", "operator"):

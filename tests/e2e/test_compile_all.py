@@ -68,7 +68,7 @@ class CompileAllTest(unittest.TestCase):
         with Session(args=["-F"], setup=lambda s: os.remove(s.path("DARIVIDI.STR", "home"))) as s:
             code = s.wait_exit()
             out = self.lines_of(s)
-            self.assertEqual(code, 0)
+            self.assertEqual(code, 1)
             self.assertIn(b"Could not find " + s.path("DARIVIDI.STR", "home").encode() +
                           b"\nProgram aborted.\n", out)
 

@@ -79,7 +79,7 @@ class CommandLineSwitches(unittest.TestCase):
 
 
 class MissingDropFile(unittest.TestCase):
-    def test_two_lines_and_exit_code_zero(self):
+    def test_two_lines_and_exit_code_one(self):
         cases = [
             (1, ["Could not find CHAIN.TXT",
                  "Edit DEFAULT.DEF to make DARIVidi look for something else."]),
@@ -93,7 +93,7 @@ class MissingDropFile(unittest.TestCase):
                     s.configure(settings(SETUP=setup))
                     code, out = run_plain(STANDARD_ARGS, cwd=s.work, home=s.home)
                     lines = out.decode("latin-1").replace("\r\n", "\n").strip("\n").split("\n")
-                    self.assertEqual(code, 0, out)
+                    self.assertEqual(code, 1, out)  # nothing edited: the host takes nothing
                     self.assertEqual(lines, [w.format(home=s.home) for w in want])
                     self.assertFalse(s.exists("MSG.TXT"))
                 finally:

@@ -31,6 +31,8 @@ class LocalLogon(unittest.TestCase):
                     s.write("MSG.TXT", SAMPLE)
                 with ScriptSession("host-local.sh", ["MSG.TXT"], setup=setup) as s:
                     s.wait_for("Max lines: 4000")
+                    # The operator's text follows the line in a write of its own.
+                    s.wait_for("Settings: LOCAL")
                     self.assertIn("Settings: LOCAL", s.row(25))
                     s.settle(0.15)
                     s.send("\x11CTyped locally.\r")

@@ -4,7 +4,7 @@ Ctrl-Z. A save changes nothing the writer did not change.
 """
 import unittest
 
-from host_kit import open_editor, save_at_once, settings
+from host_kit import leave_unsaved, open_editor, save_at_once, settings
 
 NOTICE = "bytes at the end are not shown here"
 STEMS = ["copyright", "modifications", "a", "of", "permission", "notice", "is",
@@ -50,6 +50,17 @@ class BeyondTheBuffer(unittest.TestCase):
                     s.send(typed)
                     self.assertEqual(save_at_once(s), 0)
                     self.assertEqual(s.read("MSG.TXT"), saved)
+
+    def test_the_text_saved_under_another_name_has_the_unseen_part_too(self):
+        data = b"one\r\ntwo\r\n\x1aafter the end\r\n"
+        with open_editor(files={"MSG.TXT": data}) as s:
+            s.wait_for(NOTICE)
+            s.send("\x0bT")  # save the text as
+            s.wait_for("Save as:")
+            s.send("OTHER.TXT\r")
+            s.settle(0.2)
+            self.assertEqual(s.read("OTHER.TXT"), data)
+            self.assertEqual(leave_unsaved(s), 1)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@ save commands on the last line and what they tell the host, an empty message,
 a save that cannot be written, and the names that stop the run.
 """
 import os
+import pwd
 import resource
 import signal
 import struct
@@ -185,6 +186,74 @@ class FailedSave(unittest.TestCase):
                 s.wait_for(k)
             else:
                 s.send(k)
+
+class UnprivilegedSession(Session):
+    """A run as an ordinary user, so that permissions bind: as root the editor
+    runs as "nobody", with the scratch tree opened to it."""
+
+    def start(self):
+        def drop():
+            if os.geteuid() == 0:
+                nobody = pwd.getpwnam("nobody")
+                os.setgroups([])
+                os.setgid(nobody.pw_gid)
+                os.setuid(nobody.pw_uid)
+        if os.geteuid() == 0:
+            os.chmod(self.tmp, 0o755)
+            for top, dirs, files in os.walk(self.home):
+                for d in dirs:
+                    os.chmod(os.path.join(top, d), 0o777)
+                for f in files:
+                    path = os.path.join(top, f)
+                    if not os.path.islink(path):
+                        os.chmod(path, os.stat(path).st_mode | 0o666)
+            os.chmod(self.home, 0o777)
+        self.child = pexpect.spawn(
+            os.path.join(self.home, "darividi"), self.args, cwd=self.work, env=self.env,
+            dimensions=(self.rows, self.cols), timeout=10, preexec_fn=drop)
+        return self
+
+
+class SaveTargets(unittest.TestCase):
+    OLD = b"the message as the host left it\r\n"
+    NEW = b"new " + OLD
+
+    def test_a_linked_message_is_saved_to_the_file_the_link_names(self):
+        s = Session(args=STANDARD_ARGS, start=False)
+        try:
+            store = os.path.join(s.tmp, "store")
+            os.mkdir(store)
+            with open(os.path.join(store, "REAL.TXT"), "wb") as f:
+                f.write(self.OLD)
+            os.symlink("../store/REAL.TXT", s.path("MSG.TXT"))
+            s.start()
+            s.wait_for("Max lines:")
+            s.send("new ")
+            self.assertEqual(save_at_once(s), 0)
+            self.assertTrue(os.path.islink(s.path("MSG.TXT")))
+            with open(os.path.join(store, "REAL.TXT"), "rb") as f:
+                self.assertEqual(f.read(), self.NEW)
+        finally:
+            s.close()
+
+    def test_a_directory_without_room_for_a_temporary_file(self):
+        # The directory takes no new file but the message file is writable:
+        # the file is rewritten where it is.
+        s = UnprivilegedSession(args=STANDARD_ARGS, start=False)
+        try:
+            s.write("MSG.TXT", self.OLD)
+            os.chmod(s.path("MSG.TXT"), 0o666)
+            os.chmod(s.work, 0o555)
+            s.start()
+            s.wait_for("Max lines:")
+            s.send("new ")
+            self.assertEqual(save_at_once(s), 0)
+            self.assertEqual(s.read("MSG.TXT"), self.NEW)
+            self.assertEqual(os.listdir(s.work), ["MSG.TXT"])
+        finally:
+            os.chmod(s.work, 0o755)
+            s.close()
+
 
 class BadNames(unittest.TestCase):
     def test_names_that_cannot_be_read_end_the_run(self):

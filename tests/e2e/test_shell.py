@@ -12,6 +12,8 @@ import termios
 import time
 import unittest
 
+import pexpect
+
 from caller_line import CallerRun
 from harness import Session
 
@@ -21,12 +23,29 @@ OPERATOR = settings(LOCAL="Y")
 SHELL_KEY = "\x1b[1;7A"
 
 
-def shell_session(script, **kw):
-    """A run whose shell is `script` (sh text; $W is the work directory)."""
+class HostedSession(Session):
+    """A Session whose program runs inside the sh script `host` as "$@"."""
+
+    def __init__(self, host, **kw):
+        self.host = host
+        super().__init__(**kw)
+
+    def start(self):
+        self.child = pexpect.spawn("/bin/sh", ["-c", self.host, "sh", os.path.join(self.home, "darividi")] + self.args,
+                                   cwd=self.work, env=self.env, dimensions=(self.rows, self.cols), timeout=10)
+        return self
+
+
+def shell_session(script, config=OPERATOR, host=None, **kw):
+    """A run whose shell is `script` (sh text; $W is the work directory);
+    with `host`, the editor runs inside that sh script as "$@"."""
     def setup(s):
-        s.configure(OPERATOR)
+        s.configure(config)
         use_shell_script(s, script)
-    s = Session(args=STANDARD_ARGS, setup=setup, **kw)
+    if host:
+        s = HostedSession(host, args=STANDARD_ARGS, setup=setup, **kw)
+    else:
+        s = Session(args=STANDARD_ARGS, setup=setup, **kw)
     s.wait_for("Max lines")
     s.settle(0.15)
     return s
@@ -73,6 +92,23 @@ class Shell(unittest.TestCase):
             self.assertEqual(s.wait_exit(), 0)
             self.assertEqual(s.read("MSG.TXT").split(b"\r\n")[:2], [b"first line", b"secoXnd"])
 
+    def test_a_key_meeting_both_masks_opens_only_the_more_specific_tool(self):
+        # Ctrl+Alt+Up carries the Alt of an Alt-only chat key too: the shell
+        # alone opens, and no chat follows it.
+        config = settings(LOCAL="Y", CHATKEY="A", DOSKEY="CA")
+        with shell_session('echo ran >> "$W/runs"', config=config) as s:
+            s.send(SHELL_KEY)
+            wait_until(lambda: s.exists("runs"))
+            s.settle(0.5)
+            self.assertNotIn("Chat mode:", s.text())
+            s.send("\x1b[1;3Ax")  # Alt+Up still opens the chat, and only it
+            s.wait_for("Chat mode:")
+            s.send("\x1b")
+            s.wait_for("Max lines")
+            s.send("\x0bX")
+            self.assertEqual(s.wait_exit(), 1)  # nothing was typed: no message
+            self.assertEqual(s.read("runs"), b"ran\n")
+
     def test_a_directory_that_cannot_be_entered_again_is_left_and_said(self):
         with shell_session('mv "$W" "$W.moved"') as s:
             s.send("kept")
@@ -106,6 +142,20 @@ class Shell(unittest.TestCase):
                 self.assertFalse(s.exists("SCREEN.001"))
                 wait_until(lambda: not alive(child))
 
+    def test_sigterm_during_the_shell_ends_the_command_it_runs_too(self):
+        # A host's script runs the editor (so the editor does not lead the
+        # terminal's session, whose end would hang up everything on it), and
+        # the shell waits for a command of its own, as a batch macro's long
+        # job: the host's signal to the editor ends the shell and that command.
+        script = ('echo $PPID > "$W/editor"; echo $$ > "$W/shell"; '
+                  'sh -c \'echo $$ > "$1"; exec sleep 30\' sh "$W/pid"')
+        with shell_session(script, host='"$@"; echo host goes on; sleep 30') as s:
+            s.send(SHELL_KEY)
+            wait_until(lambda: s.exists("pid") and s.read("pid").strip())
+            pids = [int(s.read(name)) for name in ("editor", "shell", "pid")]
+            os.kill(pids[0], signal.SIGTERM)
+            s.wait_for("host goes on")
+            wait_until(lambda: not any(alive(pid) for pid in pids))
 
 def alive(pid):
     try:
@@ -158,6 +208,24 @@ class ShellWithCaller(unittest.TestCase):
             run.send("\x0bX")
             self.assertEqual(run.wait_exit(), 0)
             self.assertEqual(run.read("MSG.TXT"), b"typed meanwhiletext\r\n")
+
+    def test_a_shell_opened_at_the_exit_menu_gives_both_screens_the_menu_back(self):
+        with self.run_with_held_shell() as run:
+            run.send("\x1a")
+            run.wait_for("[ASRDCT]", local=True)
+            run.settle(0.2)
+            before = [(s.text(), s.screen.cursor.x, s.screen.cursor.y) for s in (run.local, run.caller)]
+            run.local.send(SHELL_KEY)
+            wait_until(lambda: run.exists("in-shell"))
+            with open(run.path("go"), "w"):
+                pass
+            wait_until(lambda: not run.exists("in-shell"))
+            run.settle(0.3)
+            after = [(s.text(), s.screen.cursor.x, s.screen.cursor.y) for s in (run.local, run.caller)]
+            self.assertEqual(after, before)
+            run.send("S")
+            self.assertEqual(run.wait_exit(), 0)
+            self.assertEqual(run.read("MSG.TXT"), b"text\r\n")
 
     def test_a_caller_who_hangs_up_during_the_shell_ends_the_run_after_it(self):
         with self.run_with_held_shell() as run:

@@ -203,20 +203,34 @@ class SpellPass(unittest.TestCase):
             self.assertEqual(s.row(3).rstrip(), "Line #1")
             self.assertEqual(s.row(7).rstrip(), "Choice [S]>")
 
-    def test_missing_dictionary_ends_with_the_notice(self):
+    def test_broken_or_missing_dictionary_is_reported_and_the_session_goes_on(self):
+        # Found at start-up (the checker is then unavailable) or gone since:
+        # either way the status line says so and the caller is back at the
+        # menu with the text, which can still be saved.
+        def short_index(s):
+            with open(os.path.join(s.home, "DICT", "HASH"), "r+b") as f:
+                f.truncate(100)
+
         def no_dictionary(s):
             os.remove(os.path.join(s.home, "DICT", "HASH"))
             os.remove(os.path.join(s.home, "DICT", "DARIVIDI.DIC"))
-        with session("Hello wrld\r\n", configure=no_dictionary) as s:
-            exit_menu(s)
-            s.send("C")
-            self.assertEqual(s.wait_exit(), 1)
-            text = s.text()
-            where = os.path.join(s.home, "DICT", "HASH")
-            self.assertIn("Cannot open the dictionary file " + where + ".", text)
-            self.assertIn("The spelling checker cannot run without it.", text)
-            self.assertIn("Please tell the system operator.", text)
-
+        cases = [
+            (short_index, None, "Could not read " + "{home}/DICT/HASH (Input/output error)"),
+            (no_dictionary, None, "Cannot open the dictionary file {home}/DICT/HASH."),
+            (None, "remove", "Cannot open the dictionary file {home}/DICT/HASH."),
+        ]
+        for configure, later, notice in cases:
+            with self.subTest(notice=notice, later=later):
+                with session("Hello wrld\r\n", configure=configure) as s:
+                    if later:
+                        os.remove(os.path.join(s.home, "DICT", "HASH"))
+                    exit_menu(s)
+                    s.send("C")
+                    s.wait_for(notice.format(home=s.home))
+                    s.settle(0.1)
+                    self.assertTrue(s.child.isalive())
+                    self.assertEqual(save(s), 0)
+                    self.assertEqual(s.read("MSG.TXT"), b"Hello wrld\r\n")
 
 if __name__ == "__main__":
     unittest.main()

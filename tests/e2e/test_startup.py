@@ -144,7 +144,7 @@ class HostHook(unittest.TestCase):
                     os.remove(s.path("CONFIG/DEFAULT.SET", where="home"))
                     code, out = run_plain(STANDARD_ARGS, cwd=s.work, home=s.home,
                                           env={"ZIRK_FP": value})
-                    self.assertEqual((code, out), (0, b"Hex Error!\r\n"))
+                    self.assertEqual((code, out), (1, b"Hex Error!\r\n"))
                     # Nothing was read or made: the settings were never compiled.
                     self.assertFalse(s.exists("CONFIG/DEFAULT.SET", where="home"))
                 finally:

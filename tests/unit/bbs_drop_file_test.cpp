@@ -109,7 +109,7 @@ TEST_F(DropFileTest, EachSourceFillsDoorInfo) {
   }
 }
 
-TEST_F(DropFileTest, MissingDropFileEndsWithTwoLinesAndCodeZero) {
+TEST_F(DropFileTest, MissingDropFileEndsUnsavedWithTwoLines) {
   struct Missing { int setup; std::string output; } cases[] = {
       {1, "Could not find CHAIN.TXT\r\nEdit DEFAULT.DEF to make DARIVidi look for something else.\r\n"},
       {2, "Could not find EDITOR.INF.\r\nEdit " + home.Path() +
@@ -117,7 +117,7 @@ TEST_F(DropFileTest, MissingDropFileEndsWithTwoLinesAndCodeZero) {
   };
   for (const auto& c : cases) {
     Fatal end = test::FatalOf([&] { ReadDropFile(Options(c.setup, false)); });
-    EXPECT_EQ(end.Code, 0) << c.setup;
+    EXPECT_EQ(end.Code, 1) << c.setup;
     EXPECT_EQ(end.Message + "\r\n", c.output);
     EXPECT_EQ(end.Where, Fatal::Show::AfterRestoring);
   }

@@ -30,7 +30,7 @@ class ConfigShippedData : public ::testing::Test {
 TEST_F(ConfigShippedData, StringFileHasEveryNumberAndCommandNames) {
   std::string text = Data("DARIVIDI.STR");
   auto lines = SplitTextLines(text);
-  ASSERT_EQ(lines.size(), 151u);
+  ASSERT_EQ(lines.size(), kStringCount);
   EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);  // DOS line ends
   std::set<std::string> names;
   for (int n = 0; n <= 62; ++n) {

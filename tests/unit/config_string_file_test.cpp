@@ -91,19 +91,32 @@ TEST_F(ConfigStringFiles, BuildsTheIndexOnceAndReusesIt) {
   EXPECT_EQ(console.out, kNotice + Wipe());
 }
 
-TEST_F(ConfigStringFiles, MissingTextEndsWithCodeZero) {
+TEST_F(ConfigStringFiles, MissingTextEndsUnsaved) {
   StringFile strings(home.Home(), console);
-  EXPECT_EQ(console.EndCodeOf([&] { strings.GetString(0); }), 0);
+  EXPECT_EQ(console.EndCodeOf([&] { strings.GetString(0); }), 1);
   EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Could not find " + home.Home() + "DARIVIDI.STR",
                                                        "Program aborted."}));
 }
 
-TEST_F(ConfigStringFiles, UnwritableIndexEndsWithCodeZero) {
+TEST_F(ConfigStringFiles, ShortTextEndsTheStartNamingTheFirstMissingString) {
+  std::string text;
+  for (int n = 0; n < kStringCount - 40; ++n) text += "s" + std::to_string(n) + "\r\n";
+  home.Write("DARIVIDI.STR", text);
+  StringFile strings(home.Home(), console);
+  EXPECT_EQ(console.EndCodeOf([&] { strings.RequireEveryString(); }), 1);
+  EXPECT_EQ(console.Lines().back(), "Program aborted.");
+  EXPECT_NE(console.out.find("String " + std::to_string(kStringCount - 40) + " is missing from " +
+                             home.Home() + "DARIVIDI.STR"),
+            std::string::npos);
+  StringFile::InMemory(text + std::string(40, '\n'), console).RequireEveryString();  // empty ones count
+}
+
+TEST_F(ConfigStringFiles, UnwritableIndexEndsUnsaved) {
   home.Write("DARIVIDI.STR", "A\r\n");
   std::filesystem::create_directory(home.Home() + "DARIVIDI.IDX");
   home.SetTime("DARIVIDI.IDX", 10);
   StringFile strings(home.Home(), console);
-  EXPECT_EQ(console.EndCodeOf([&] { strings.GetString(0); }), 0);
+  EXPECT_EQ(console.EndCodeOf([&] { strings.GetString(0); }), 1);
   EXPECT_EQ(console.Lines(), (std::vector<std::string>{kNotice + std::string("Could not write to ") +
                                                            home.Home() + "DARIVIDI.IDX",
                                                        "Program aborted."}));

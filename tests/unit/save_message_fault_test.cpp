@@ -85,11 +85,15 @@ TEST_F(SaveFaultTest, ReadOnlyDirectoryOrFile) {
     EXPECT_EQ(status.error, EACCES);
     EXPECT_EQ(ReadBytes(path), kOld);
 
-    ::chmod(path.c_str(), 0644);
+    // A directory that takes no temporary file: the writable file is
+    // rewritten where it is, keeping its mode.
+    ::chmod(path.c_str(), 0604);
     ::chmod(dir.Path().c_str(), 0555);
     status = Save(nullptr, flag);
-    EXPECT_EQ(status.error, EACCES);
-    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_TRUE(status.Ok()) << status.message;
+    std::string saved = ReadBytes(path);
+    EXPECT_EQ(saved.substr(0, 27), "line 1 of the new message\r\n");
+    EXPECT_EQ(Mode(), 0604u);
     EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"MSG.TXT"});
 
     // An emptied message whose file cannot be deleted is not "File erased".
@@ -99,7 +103,7 @@ TEST_F(SaveFaultTest, ReadOnlyDirectoryOrFile) {
     EXPECT_EQ(status.error, EACCES);
     EXPECT_EQ(ui.Terminal(), "\n" + status.message + "\n");
     EXPECT_EQ(status.message.substr(0, 27), "\x03" "6Not erased: cannot delete");
-    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(ReadBytes(path), saved);
   });
 }
 

@@ -158,6 +158,7 @@ TEST(SaveLoad, InsertsAtLineAndKeepsTwoLinesFree) {
 TEST(SaveLoad, OpenResults) {
   TempDir dir;
   ::mkdir((dir / "SUB").c_str(), 0755);
+  ::mkfifo((dir / "PIPE").c_str(), 0644);
   WriteBytes(dir / "message.txt", "found\r\n");
   struct Case {
     std::string name;
@@ -168,6 +169,8 @@ TEST(SaveLoad, OpenResults) {
       {dir / "NODIR/MSG.TXT", 3},      // its directory does not exist
       {dir / "message.txt/X", 3},      // a file used as a directory
       {dir / "SUB", 5},                // a directory is not a message file
+      {dir / "PIPE", 5},               // nor a FIFO: refused at once, no wait for a writer
+      {"/dev/zero", 5},                // nor a device
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

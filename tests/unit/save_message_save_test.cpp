@@ -216,10 +216,17 @@ TEST_F(SaveFileTest, UnseenTailIsSavedBackUnchanged) {
 // A paragraph longer than the whole buffer: the unseen part starts inside the
 // line, in the colour in force there, and no word is changed.
 TEST_F(SaveFileTest, UnseenPartOfALongLineKeepsItsWordsAndColour) {
-  std::string words;
-  for (int i = 0; i < 200; ++i) words += "w" + std::to_string(i) + " ";
+  // Colour 4 from the start (given again at word 20, so the text shown is two
+  // runs), colour 5 from word 150 on (inside the unseen part).
+  std::string file = "\x03" "4", words;
+  for (int i = 0; i < 200; ++i) {
+    std::string word = "w" + std::to_string(i) + " ";
+    file += (i == 20 ? "\x03" "4" : i == 150 ? "\x03" "5" : "") + word;
+    words += word;
+  }
+  file += "end";
   words += "end";
-  WriteBytes(path, "\x03" "4" + words + "\r\n");
+  WriteBytes(path, file + "\r\n");
   MessageBuffer small(6);
   MessageTail tail;
   ASSERT_EQ(ReadMessageFile(small, ui, path, 1, 1, &tail), 0);
@@ -230,13 +237,17 @@ TEST_F(SaveFileTest, UnseenPartOfALongLineKeepsItsWordsAndColour) {
   ASSERT_TRUE(SaveMessageFile(ctx, path, flag).Ok());
   MessageBuffer big(400);
   ASSERT_EQ(ReadMessageFile(big, ui, path, 1, 1), 0);
-  std::string joined;
+  std::string joined, colours;
   for (int i = 1; i <= big.LastLine; ++i) {
     const LineRecord& r = big.Line(i);
-    EXPECT_EQ(r.Colours(), std::string(std::size_t(r.Length()), '4')) << i;
     joined += std::string(r.Text()) + (r.HardEnd ? "" : " ");
+    colours += std::string(r.Colours()) + (r.HardEnd ? "" : "-");
   }
   EXPECT_EQ(joined, words);
+  std::size_t second = words.find("w150");
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    if (colours[i] != '-') EXPECT_EQ(colours[i], i < second ? '4' : '5') << i;
+  }
 }
 
 TEST(SaveStart, MessageFileExisted) {

@@ -219,7 +219,8 @@ TEST_F(UserFilesTest, FailuresAreReportedWithTheFile) {
   c.UserRecordNumber = 0;
   EXPECT_FALSE(WriteUserRecord(home / "missing/", c).Ok());
   // Without a number there is nothing to write back, and that is no failure.
-  EXPECT_TRUE(WriteUserRecord(home / "missing/", CallerRecord{}).Ok());
+  CallerRecord unnumbered;
+  EXPECT_TRUE(WriteUserRecord(home / "missing/", unnumbered).Ok());
   // A record file that is there but cannot be read is never taken as empty
   // and replaced (a directory cannot be read, even by root).
   ASSERT_EQ(::mkdir((home / "user.tag").c_str(), 0755), 0);

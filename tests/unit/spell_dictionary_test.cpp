@@ -7,6 +7,7 @@
 #include "spell/dictionary.h"
 #include "spell/dictionary_builder.h"
 #include "spell/spell_checker.h"
+#include "spell/stored_words.h"
 #include "spell/token_table.h"
 #include "spell_test_support.h"
 
@@ -60,6 +61,25 @@ TEST(SpellDictionary, FindsBuiltWordsCaseSensitively) {
   EXPECT_FALSE(dict.FindInDictionary("Hello"));
   EXPECT_FALSE(dict.FindInDictionary("hell"));
   EXPECT_FALSE(dict.FindInDictionary(""));  // the empty entry never matches
+}
+
+TEST(SpellDictionary, StoredWordsAreListedOnceEach) {
+  TempDir dir;
+  ASSERT_EQ(WriteDictionary(dir.Path(), BuildDictionary({"hello", "Paris", "abc", "aba"})), 0);
+  Dictionary dict;
+  ASSERT_FALSE(dict.OpenDictionary(dir.Path()));
+  StoredWords stored(dict);
+  std::vector<std::string> listed;
+  for (char first : std::string("hpa"))
+    for (std::size_t length = 3; length <= 5; ++length)
+      for (const auto& w : stored.Group(first, length)) listed.push_back(w.stored);
+  EXPECT_EQ(listed, (std::vector<std::string>{"hello", "Paris", "aba", "abc"}));
+  EXPECT_EQ(stored.Group('p', 5).front().lower, "paris");
+  // Every slot of this index points at the one bucket: still listed once.
+  WriteBytes(dir.Path() + "HASH", Offsets(0));
+  WriteBytes(dir.Path() + "DARIVIDI.DIC", Entry("abc", false) + Entry("aba", true));
+  ASSERT_FALSE(dict.OpenDictionary(dir.Path()));
+  EXPECT_EQ(StoredWords(dict).Group('a', 3).size(), 2u);
 }
 
 TEST(SpellDictionary, OneBucketCache) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "spell/close_variants.h"
 #include "spell/closeness.h"
 #include "spell/suggestions.h"
 #include "spell_test_support.h"
@@ -39,35 +40,46 @@ TEST(SpellSuggestions, OrderOfTheFourKinds) {
 }
 
 TEST(SpellSuggestions, FewSingleChangesAreFollowedByTheClosestFurtherWords) {
-  SetFinder dict({"yacht", "batch", "February", "occasionally"});
+  SetFinder dict({"yacht", "yachts", "February", "occasionally", "definite", "that", "thank", "Zeta"});
   struct Case { const char* word; Words list; } cases[] = {
-      // A letter moved two places beats a changed first letter.
-      {"yatch", {"yacht", "batch"}},
+      // A letter moved two places: two changes; "yachts" is three away.
+      {"yatch", {"yacht"}},
       // A word stored only with a capital is offered so.
       {"febuary", {"February"}},
       // Two doubled letters missing.
       {"ocasionaly", {"occasionally"}},
+      // Two changes before an ending: the stored word given the ending back.
+      {"definatly", {"definitely"}},
+      // After the design's two ("thates" through the ending "es"): an
+      // apostrophe put in, known through the ending "'s", before words two
+      // changes away; a sound-alike spelling first.
+      {"thats", {"that", "thates", "that's", "thank", "thanks"}},
+      {"thanx", {"thanks", "thank", "that"}},
+      // Stored words of another first letter are not looked through.
+      {"xeta", {}},
   };
   for (auto& c : cases) EXPECT_EQ(SuggestReplacements(dict, c.word), c.list) << c.word;
 }
 
-// Knows only the words of one length: here none of the single changes of a
-// four-letter word, but very many two-change words.
-class WordsOfLength : public WordFinder {
- public:
-  explicit WordsOfLength(std::size_t length) : length_(length) {}
-  bool FindInDictionary(std::string_view w) override { return w.size() == length_; }
-
- private:
-  std::size_t length_;
-};
-
 TEST(SpellSuggestions, FurtherWordsStopAtTheShownThirty) {
-  WordsOfLength sixes(6);
-  auto list = SuggestReplacements(sixes, "abcd");
+  // 256 words two changes from "abcd" (its second and fourth letters
+  // replaced), none of them one change away.
+  std::set<std::string, std::less<>> words;
+  for (char p = 'k'; p <= 'z'; ++p)
+    for (char q = 'k'; q <= 'z'; ++q) words.insert(std::string{'a', p, 'c', q});
+  SetFinder dict(words);
+  auto list = SuggestReplacements(dict, "abcd");
   EXPECT_EQ(list.size(), kShownSuggestions);
-  // Two doubled letters are the cheapest: "aaabcd" and the like.
-  EXPECT_EQ(list.front(), "aaabcd");
+  EXPECT_EQ(list.front(), "akck");  // closest (all are), then alphabetical
+}
+
+TEST(SpellSuggestions, WithinTwoChanges) {
+  struct Case { const char* a; const char* b; bool near; } cases[] = {
+      {"yatch", "yacht", true},     {"recieve", "receive", true},  {"abc", "abc", true},
+      {"rember", "remember", true}, {"abcd", "badc", true},         {"abcd", "dcba", false},
+      {"cat", "catalog", false},    {"publically", "publicly", true}, {"xyz", "abc", false},
+  };
+  for (auto& c : cases) EXPECT_EQ(WithinTwoChanges(c.a, c.b), c.near) << c.a << " " << c.b;
 }
 
 TEST(SpellSuggestions, ClosenessPrefersTheCommonSlips) {

@@ -29,6 +29,9 @@ class SetFinder : public WordFinder {
     ++lookups;
     return words_.count(word) > 0;
   }
+  void ForEachStoredWord(const std::function<void(std::string_view)>& each) override {
+    for (const auto& w : words_) each(w);
+  }
   int lookups = 0;
 
  private:

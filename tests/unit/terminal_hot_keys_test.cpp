@@ -10,24 +10,24 @@ using namespace std::string_literals;
 
 constexpr int kLeftShiftAlt = 10, kCtrlAlt = 12, kAlt = 8, kShiftCtrl = 6;
 
-// What the local keyboard's bytes become with one hot-key mask set: whether
-// the hot key was met, and the bytes that still reach the key reader.
+// What the local keyboard's bytes become with the chat and shell masks set:
+// the hot key met, and the bytes that still reach the key reader.
 struct Seen {
-  bool hot;
+  HotKey hot;
   std::string bytes;
 };
 
-Seen Feed(int mask, std::string_view sent, bool local = true) {
+Seen Feed(int chatMask, int shellMask, std::string_view sent, bool local = true) {
   int fds[2];
   EXPECT_EQ(::pipe(fds), 0);
   ConsoleInput in(fds[0], local, false);
-  in.SetHotKeys(mask, 0);
+  in.SetHotKeys(chatMask, shellMask);
   EXPECT_EQ(::write(fds[1], sent.data(), sent.size()), ssize_t(sent.size()));
   std::string out;
   in.ReadReady(out);
   ::close(fds[0]);
   ::close(fds[1]);
-  return {in.TakeHotKeys() == mask, out};
+  return {in.TakeHotKey(), out};
 }
 
 TEST(HotKeys, ModifiedKeysCarryingEveryNamedModifier) {
@@ -50,22 +50,46 @@ TEST(HotKeys, ModifiedKeysCarryingEveryNamedModifier) {
       {kShiftCtrl, "\x1b[1;2C"s, false, "\0\x4d"s},
   };
   for (const Case& c : cases) {
-    Seen seen = Feed(c.mask, c.sent);
-    EXPECT_EQ(seen.hot, c.hot) << testing::PrintToString(c.sent);
+    Seen seen = Feed(c.mask, 0, c.sent);
+    EXPECT_EQ(seen.hot == HotKey::Chat, c.hot) << testing::PrintToString(c.sent);
     EXPECT_EQ(seen.bytes, c.passed) << testing::PrintToString(c.sent);
   }
 }
 
 TEST(HotKeys, KeysAroundTheHotKeyStillArrive) {
-  Seen seen = Feed(kCtrlAlt, "a\x1b[1;7Ab");
-  EXPECT_TRUE(seen.hot);
+  Seen seen = Feed(kCtrlAlt, 0, "a\x1b[1;7Ab");
+  EXPECT_EQ(seen.hot, HotKey::Chat);
   EXPECT_EQ(seen.bytes, "ab");
 }
 
 TEST(HotKeys, NoneWhereTheKeyboardIsNotTheOperators) {
-  Seen seen = Feed(kCtrlAlt, "\x1b[1;7A", false);
-  EXPECT_FALSE(seen.hot);
+  Seen seen = Feed(kCtrlAlt, 0, "\x1b[1;7A", false);
+  EXPECT_EQ(seen.hot, HotKey::None);
   EXPECT_EQ(seen.bytes, "\x1b[1;7A");
+}
+
+// Overlapping masks: a press that meets both opens one tool, the one whose
+// mask names more keys (chat on a tie), from the terminal's modified keys
+// and from a virtual console's held keys alike.
+TEST(HotKeys, ShiftCtrlAltMeetingBothMasksOpensOnlyTheMostSpecific) {
+  struct Case {
+    int chat, shell;
+    std::string sent;
+    int held;  // the same keys as a virtual console reports them
+    HotKey want;
+  } cases[] = {
+      {kAlt, kCtrlAlt, "\x1b[1;7A"s, kCtrlAlt, HotKey::Shell},       // Ctrl+Alt+Up: not chat as well
+      {kAlt, kCtrlAlt, "\x1b[1;3A"s, kAlt, HotKey::Chat},            // Alt+Up
+      {kLeftShiftAlt, kCtrlAlt, "\x1b[1;8A"s, 2 | 4 | 8, HotKey::Chat},  // both name two keys
+      {kCtrlAlt, kAlt, "\x1b[1;7A"s, kCtrlAlt, HotKey::Chat},
+      {kCtrlAlt, kCtrlAlt | 2, "\x1b[1;8A"s, 2 | 4 | 8, HotKey::Shell},
+  };
+  for (const Case& c : cases) {
+    Seen seen = Feed(c.chat, c.shell, c.sent);
+    EXPECT_EQ(seen.hot, c.want) << testing::PrintToString(c.sent);
+    EXPECT_EQ(seen.bytes, "");
+    EXPECT_EQ(ChooseHotKey(c.held, c.chat, c.shell), c.want) << c.held;
+  }
 }
 
 }  // namespace
