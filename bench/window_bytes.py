@@ -63,7 +63,7 @@ def paging(bench, editor, env):
             if s.screen.cells() == before:
                 break
             if not got:
-                study = redraw_study.shifted(s.program.out[:start], before, s.screen.screen)
+                study = redraw_study.shifted(s.program.out[:start], before, s.screen.screen, answer)
             got.append(len(answer))
         shown = [r.rstrip() for r in s.screen.cells()]
         problem = None if lines[-1].rstrip() in shown else \
@@ -87,7 +87,7 @@ def delete_line(bench, editor, env, down):
         problem = None
         if after[row].rstrip() != lines[down + 1].rstrip():
             problem = "%s shows %r where line %d should move up" % (editor.name, after[row][:20], down + 2)
-        study = redraw_study.shifted(s.program.out[:start], before, s.screen.screen)
+        study = redraw_study.shifted(s.program.out[:start], before, s.screen.screen, answer)
         return len(answer), problem, study
     finally:
         s.close()
@@ -172,4 +172,4 @@ def rows(bench, table):
         "(-b --fill=79) would have left it."
         % (len(message_lines(bench.full)), x["page"], a["page"], x["word"], a["word"], a["nano word"],
            x["nano word"], x["lines a page"], x["nano lines a page"], PARAGRAPH_CHARS)))
-    redraw_study.rows(table, study)
+    redraw_study.rows(bench, table, study)
