@@ -1,6 +1,6 @@
 # make run   - build, lay out the home in build/home and open the editor on a sample message
 # make test  - build with sanitizers and run every test (units and whole-program tests)
-# make bench - benchmarks (not part of make test)
+# make bench - benchmarks, written to bench/RESULTS.md (not part of make test)
 # make fuzz  - fuzz the file readers and the key decoder with libFuzzer (FUZZ_SECONDS per target)
 # make package - the Debian package, from the release build, in build/release/package/
 

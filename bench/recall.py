@@ -78,7 +78,8 @@ def rows(bench, table):
     def pct(x):
         return "%.1f %% (%d)" % (100 * x / n, x)
     table.section("Suggestions for %d common misspellings (bench/misspellings.txt)" % n)
-    for key, label in (("among", "The word meant is among the suggestions"), ("first", "The word meant is listed first")):
+    for key, label in (("among", "The word meant is among the suggestions"),
+                       ("first", "The word meant is listed first")):
         table.add(label, "hunspell -a", pct(ours[key]), pct(theirs[key]), ratio(ours[key], theirs[key]), "—",
                   "≥ 0.9 × hunspell", ours[key] >= 0.9 * theirs[key])
     table.add("Misspellings taken as correct words", "hunspell -l", ours["accepted"], theirs["accepted"], "", "—",

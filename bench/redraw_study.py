@@ -19,8 +19,13 @@ everything the editor wrote before the key, and counts only when every cell
 (character and colours) and the cursor come out exactly as the editor's own
 update left them.
 """
+import os
+import subprocess
+import sys
+
 import pyte
 
+import fixture
 import pty_run
 from table import ratio
 
@@ -73,12 +78,13 @@ def proposal(prefix, want, first, n, kind):
             text = after[r].rstrip()
             moves += (cup(r, 0) + text + ("\x1b[K" if moved[r].rstrip() else "")).encode("latin-1")
     moves += cup(want.cursor.y, want.cursor.x).encode()
-    return len(moves), painted(replay(prefix, moves)) == painted(want)
+    return {"moves": moves, "pyte": painted(replay(prefix, moves)) == painted(want)}
 
 
-def shifted(prefix, before, want):
-    """{kind: (bytes, verified)} for an update from the rows `before` to the screen
-    `want` (pyte), or None when no window row only moved."""
+def shifted(prefix, before, want, today):
+    """For the editor's update `today` from the rows `before` to the screen `want`
+    (pyte): {"prefix", "today", kind: {"moves": bytes, "pyte": same screen}}, or None
+    when no window row only moved."""
     after = want.display
     changed = [r for r in range(WINDOW_TOP, WINDOW_BOTTOM + 1) if after[r] != before[r]]
     if not changed:
@@ -86,7 +92,31 @@ def shifted(prefix, before, want):
     n = best_shift(before, after, changed[0])
     if not n:
         return None
-    return {kind: proposal(prefix, want, changed[0], n, kind) for kind, _ in KINDS}
+    got = {kind: proposal(prefix, want, changed[0], n, kind) for kind, _ in KINDS}
+    return dict(got, prefix=prefix, today=today)
+
+
+def local_model(tmp):
+    """A function (prefix, today, [proposals]) -> [same on the editor's local screen
+    model], or None when the replay program cannot be built."""
+    program = os.path.join(tmp, "local_screen_replay")
+    source = os.path.join(fixture.ROOT, "bench", "local_screen_replay.cpp")
+    library = os.path.join(fixture.ROOT, "build", "release", "libdarividi_core.a")
+    built = subprocess.run(["g++", "-std=c++20", "-O1", "-I", fixture.ROOT, source, library, "-o", program],
+                           capture_output=True, text=True)
+    if built.returncode != 0:
+        print("local_screen_replay: %s" % built.stderr[-2000:], file=sys.stderr)
+        return None
+
+    def check(prefix, today, proposals):
+        paths = []
+        for i, data in enumerate([prefix, today] + proposals):
+            paths.append(os.path.join(tmp, "replay.%d" % i))
+            with open(paths[-1], "wb") as f:
+                f.write(data)
+        out = subprocess.run([program] + paths, capture_output=True, text=True, check=True).stdout.split()
+        return [word == "same" for word in out]
+    return check
 
 
 KINDS = (("feeds", "scroll region + line feeds (VT100 class)"),
@@ -94,26 +124,37 @@ KINDS = (("feeds", "scroll region + line feeds (VT100 class)"),
          ("lines", "delete line + insert line (also TERM=ansi)"))
 
 
-def rows(table, study):
+def rows(bench, table, study):
     """study: {case: (our bytes, nano's bytes with TERM=xterm, shifted(...))}."""
-    table.section("Redraw study: our update today against the same update with the shifted rows moved "
-                  "by the terminal (bytes; proposals replayed on a terminal model)")
-    figures = []
+    table.section("Redraw study: our update today against the same update with the shifted rows moved by the "
+                  "terminal (bytes; each proposal replayed on pyte and on the editor's local screen model)")
+    check = local_model(bench.tmp)
+    figures, local = [], {}
     for case, (ours, nano, got) in study.items():
         if not got:
             table.add("%s: no row only moved" % case, "—", ours, "—", "", "—", "a row that moved", False)
             continue
-        for kind, label in KINDS:
-            size, same = got[kind]
-            table.add("%s (nano with TERM=xterm sends %d)" % (case, nano), label, ours, size,
-                      ratio(ours, size), "—", "same screen", same)
+        kinds = [k for k, _ in KINDS]
+        same_locally = check(got["prefix"], got["today"], [got[k]["moves"] for k in kinds]) if check else \
+            [None] * len(kinds)
+        for (kind, label), here in zip(KINDS, same_locally):
+            size, on_pyte = len(got[kind]["moves"]), got[kind]["pyte"]
+            local.setdefault(kind, []).append(here)
+            table.add("%s (nano with TERM=xterm sends %d); same screen on pyte: %s, on the local screen model: %s"
+                      % (case, nano, yes(on_pyte), yes(here)), label, ours, size, ratio(ours, size), "—",
+                      "same screen on both", bool(on_pyte and here))
         figures.append("%s: %d bytes today, %s; nano %d (%.1f s, %.1f s and %.1f s at 2400 bit/s)"
-                       % (case.lower(), ours, ", ".join("%d with %s" % (got[k][0], k) for k, _ in KINDS), nano,
-                          ours / 240, got["feeds"][0] / 240, nano / 240))
+                       % (case.lower(), ours, ", ".join("%d with %s" % (len(got[k]["moves"]), k) for k in kinds),
+                          nano, ours / 240, len(got["feeds"]["moves"]) / 240, nano / 240))
     table.note("Redraw study", (
         "Rows that only moved could be moved by the terminal: %s. Each proposal is replayed after everything "
-        "the editor wrote before the key into a fresh terminal model (pyte), which must show the same screen "
-        "and cursor, cell by cell with the colours, as the editor's own update. The proposal is "
-        "not built: ANSI terminals without a scroll region (TERM=ansi) need the delete-and-insert-line form, "
-        "and the local screen model follows the scroll region and line feeds but has no delete line or "
-        "insert line." % "; ".join(figures)))
+        "the editor wrote before the key into a fresh pyte screen and into the editor's own local screen "
+        "model (bench/local_screen_replay.cpp); both must show the same cells, colours included, and cursor "
+        "as after the editor's own update. Same on the local screen model: %s. The proposal is not built: "
+        "ANSI terminals without a scroll region (TERM=ansi) can take only the delete-and-insert-line form, "
+        "which the local screen model does not follow."
+        % ("; ".join(figures), ", ".join("%s %s" % (k, "/".join(yes(v) for v in vals)) for k, vals in local.items()))))
+
+
+def yes(value):
+    return "not checked" if value is None else ("yes" if value else "no")

@@ -17,10 +17,12 @@ import argparse
 import datetime
 import os
 import platform
+import signal
 import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -36,6 +38,8 @@ import spell_pass  # noqa: E402
 import undo_cost  # noqa: E402
 import window_bytes  # noqa: E402
 from table import Table  # noqa: E402
+
+SECTION_LIMIT = 300  # seconds
 
 # Every section: a name for --only and a function rows(bench, table) that
 # measures and adds its rows (and notes) to the table. A new section is one
@@ -67,6 +71,31 @@ def machine():
             % (os.cpu_count(), cpu, platform.release(), nano.strip(), hs.split("(but really ")[-1].rstrip(")")))
 
 
+class SectionTimeout(Exception):
+    pass
+
+
+def run_section(name, rows, bench, table):
+    """Runs one section; one that fails or takes longer than SECTION_LIMIT s leaves a
+    failed row instead of ending the run, so that RESULTS.md is always written."""
+    def alarm(signum, frame):
+        raise SectionTimeout("took longer than %d s" % SECTION_LIMIT)
+    started = time.time()
+    previous = signal.signal(signal.SIGALRM, alarm)
+    signal.alarm(SECTION_LIMIT)
+    try:
+        rows(bench, table)
+    except Exception as e:  # noqa: BLE001 - any fault of a section is reported in its row
+        traceback.print_exc()
+        table.section("Section %s" % name)
+        table.add("The section did not finish: %s: %s" % (type(e).__name__, e), "—", "—", "—", "", "—",
+                  "finishes", False)
+    finally:
+        signal.alarm(0)
+        signal.signal(signal.SIGALRM, previous)
+    print("%s: %.0f s" % (name, time.time() - started), file=sys.stderr)
+
+
 def measure(only):
     table = Table()
     with tempfile.TemporaryDirectory(prefix="dv-bench-") as tmp:
@@ -75,9 +104,7 @@ def measure(only):
         try:
             for name, rows in SECTIONS:
                 if not only or name in only:
-                    started = time.time()
-                    rows(bench, table)
-                    print("%s: %.0f s" % (name, time.time() - started), file=sys.stderr)
+                    run_section(name, rows, bench, table)
         finally:
             os.chdir(fixture.ROOT)
     return table

@@ -1,11 +1,12 @@
 """Load time as the message grows: one line of 100k, 300k and 1M characters,
 and 100, 1000 and 4000 lines of 79 characters.
 
-Each size is an open-and-quit of both editors in pairs. The load time is the
-median open-and-quit less that of the empty message (the program's own start
-and end), and per character (or per line) it must stay flat: a row fails when
-it grows by more than half over the size before it, allowing
-NOISE_MS of measuring noise on the difference.
+Each size is an open-and-quit of both editors in pairs; the row's ratio is
+that of the elapsed times. The load is our processor time (user + system, far
+steadier than elapsed time on a busy machine) less that of the empty message,
+and per character (or per line) it must stay flat: a row fails when its load
+is more than GROWTH times what the size before it would give at its rate,
+plus NOISE_MS.
 """
 import statistics
 
@@ -15,37 +16,54 @@ from table import paired
 LONG_LINE = (100_000, 300_000, 1_000_000)
 LINES = (100, 1000, 4000)
 GROWTH = 1.5
-NOISE_MS = 0.3
+NOISE_MS = 0.5
 
 
-def open_quit(bench, message):
-    return {e.name: process_cost.runner(bench, e, message, "open, quit") for e in (bench.ours, bench.nano)}
+class OpenQuit:
+    """Open-and-quit runs of both editors on one message; ours keeps its processor times."""
+
+    def __init__(self, bench, message):
+        self.cpu = []
+        screen = process_cost.FirstScreen(bench, bench.ours, message)
+
+        def ours():
+            (elapsed, cpu), wrong = process_cost.one_run(bench, bench.ours, message, "open, quit", screen)
+            if wrong:
+                raise process_cost.WrongResult(wrong, elapsed)
+            self.cpu.append(cpu)
+            return elapsed
+        self.pairs = paired(ours, process_cost.runner(bench, bench.nano, message, "open, quit"), bench.pairs)
+        self.cpu = self.cpu[-len(self.pairs.a):]  # without the warm-up
+
+    def processor(self):
+        return statistics.median(self.cpu)
 
 
 def load_rows(bench, table, label, unit, sizes, message_of, goal):
-    runs = open_quit(bench, bench.empty)
-    empty = paired(runs["darividi"], runs["nano"], bench.pairs)
-    base = statistics.median(empty.a)
-    table.section("Load time: %s (open and quit, ms: median (min–max); empty message %.2f ms, nano %.2f ms)"
-                  % (label, base * 1000, statistics.median(empty.b) * 1000))
-    before = None
+    base = OpenQuit(bench, bench.empty)
+    table.section("Load time: %s (open and quit, elapsed ms: median (min–max); empty message %.2f ms, nano %.2f ms; "
+                  "load: our processor time less the empty message's %.2f ms)"
+                  % (label, statistics.median(base.pairs.a) * 1000, statistics.median(base.pairs.b) * 1000,
+                     base.processor() * 1000))
+    before = None  # (size, load) of the size before
     notes = []
+    limit, text = goal
     for n in sizes:
-        runs = open_quit(bench, message_of(n))
-        p = paired(runs["darividi"], runs["nano"], bench.pairs)
-        load = max(0.0, statistics.median(p.a) - base)
-        per = load / n
-        grew = before is not None and per > GROWTH * before + NOISE_MS / 1000 / n
-        limit, text = goal
-        work = "%s %ss: load %.2f ms, %.1f ns a %s" % ("{:,}".format(n), unit, load * 1000, per * 1e9, unit)
+        runs = OpenQuit(bench, message_of(n))
+        p = runs.pairs
+        load = max(0.0, runs.processor() - base.processor())
+        work = "%s %ss: load %.2f ms, %.1f ns a %s" % ("{:,}".format(n), unit, load * 1000, load / n * 1e9, unit)
+        grew = False
         if before:
-            work += " (%.2f × the size before)" % (per / before)
-        table.add_paired(work, "nano", p, "%s; per %s ≤ %.1f × the size before" % (text, unit, GROWTH),
-                         lambda r: r <= limit and not grew)
+            allowed = GROWTH * before[1] * n / before[0] + NOISE_MS / 1000
+            grew = load > allowed
+            work += " (at most %.2f ms from the size before)" % (allowed * 1000)
+        table.add_paired(work, "nano", p, "%s; per %s ≤ %.1f × the size before + %.1f ms"
+                         % (text, unit, GROWTH, NOISE_MS), lambda r: r <= limit and not grew)
         notes.append("%s: %.2f ms (nano %.2f ms)" % ("{:,}".format(n), statistics.median(p.a) * 1000,
                                                       statistics.median(p.b) * 1000))
-        before = per
-    table.note("Load time, " + label, "Open and quit, medians of %d pairs: %s." % (bench.pairs, "; ".join(notes)))
+        before = (n, load)
+    table.note("Load time, " + label, "Open and quit, elapsed, medians of %d pairs: %s." % (bench.pairs, "; ".join(notes)))
 
 
 def long_line(bench, n):

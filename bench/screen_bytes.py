@@ -116,11 +116,12 @@ def rows(bench, table):
     ours, nano = pasted["darividi"], pasted["nano"]
     limit = ours["cells"] + ROW_ALLOWANCE * ours["rows"]
     table.add("Paste of %d characters in one write (cells / rows changed: ours %d / %d, nano %d / %d)"
-              % (ours["sent"], ours["cells"], ours["rows"], nano["cells"], nano["rows"]), "nano -b --fill=79", ours["bytes"],
-              nano["bytes"], ratio(ours["bytes"], nano["bytes"]), "—",
+              % (ours["sent"], ours["cells"], ours["rows"], nano["cells"], nano["rows"]), "nano -b --fill=79",
+              ours["bytes"], nano["bytes"], ratio(ours["bytes"], nano["bytes"]), "—",
               "≤ %d (cells + %d per row)" % (limit, ROW_ALLOWANCE), ours["bytes"] <= limit)
-    table.add("Paste: characters in the saved message", "nano -b --fill=79", "%d of %d" % (ours["kept"], ours["sent"]),
-              "%d of %d" % (nano["kept"], nano["sent"]), "", "—", "all", ours["kept"] == ours["sent"])
+    table.add("Paste: characters in the saved message", "nano -b --fill=79",
+              "%d of %d" % (ours["kept"], ours["sent"]), "%d of %d" % (nano["kept"], nano["sent"]), "", "—",
+              "all", ours["kept"] == ours["sent"])
     table.note("Typing and paste", (
         "Prose is typed one character at a time into an empty message, each character once the answer "
         "to the one before has settled; a character's class comes from where the cursor went. nano "

@@ -139,8 +139,10 @@ def rows(bench, table):
     p = paired(*(runner(*cmds[("start", t)]) for t in ("darividi", "hunspell")), pairs)
     table.add_paired("Start-up with no words (darividi-dict --suggest)", "hunspell -a", p, "< 0.1", lambda r: r < 0.1)
     table.note("Dictionary alone", (
-        "The text is the distinct licence texts of %s repeated to %d words, with a typing slip (two letters swapped, one dropped or doubled) in about 3 %% of the words longer than 4 letters, 12 words a line. Words only "
-        "our dictionary tool flags (first 20 of %d): %s. Words only hunspell flags (first 20 of %d): %s."
+        "The text is the distinct licence texts of %s repeated to %d words, with a typing slip (two "
+        "letters swapped, one dropped or doubled) in about 3 %% of the words longer than 4 letters, 12 "
+        "words a line. Words only our dictionary tool flags (first 20 of %d): %s. Words only hunspell "
+        "flags (first 20 of %d): %s."
         % (LICENSES, TEXT_WORDS, len(ours), ", ".join(ours[:20]) or "none", len(theirs),
            ", ".join(theirs[:20]) or "none")))
 

@@ -68,6 +68,10 @@ def ms(values):
     return "%.2f (%.2f–%.2f)" % (statistics.median(v), min(v), max(v))
 
 
+def plural(n, noun):
+    return "%d %s%s" % (n, noun, "" if n == 1 else "s")
+
+
 def ratio(ours, theirs):
     return "%.2f" % (ours / theirs) if theirs else "—"
 
@@ -87,7 +91,7 @@ class Table:
         """One row; `met` None means the row has no goal. `problems` are wrong results
         seen in its runs: the verdict is then "wrong result" whatever the figures."""
         if problems:
-            verdict = "**wrong result**: %s (%d run%s)" % (problems[0], len(problems), "" if len(problems) == 1 else "s")
+            verdict = "**wrong result**: %s (%s)" % (problems[0], plural(len(problems), "run"))
         elif met is None:
             verdict = ""
         else:
@@ -97,7 +101,7 @@ class Table:
     def add_paired(self, work, peer, p, goal, met):
         """A timed row from `paired`; `met` is a function of the median paired ratio."""
         self.add(work, peer, ms(p.a), ms(p.b), p.ratio_text() if p.ratios else "—",
-                 "%d pair%s" % (p.warmups, "" if p.warmups == 1 else "s"), goal, met(p.ratio) if p.ratios else False, p.problems)
+                 plural(p.warmups, "pair"), goal, met(p.ratio) if p.ratios else False, p.problems)
 
     def note(self, title, text):
         """A paragraph for the notes under the table, written from this run's figures."""

@@ -63,7 +63,7 @@ def paging(bench, editor, env):
             if s.screen.cells() == before:
                 break
             if not got:
-                study = redraw_study.shifted(s.program.out[:start], before, s.screen.screen)
+                study = redraw_study.shifted(s.program.out[:start], before, s.screen.screen, answer)
             got.append(len(answer))
         shown = [r.rstrip() for r in s.screen.cells()]
         problem = None if lines[-1].rstrip() in shown else \
@@ -87,7 +87,7 @@ def delete_line(bench, editor, env, down):
         problem = None
         if after[row].rstrip() != lines[down + 1].rstrip():
             problem = "%s shows %r where line %d should move up" % (editor.name, after[row][:20], down + 2)
-        study = redraw_study.shifted(s.program.out[:start], before, s.screen.screen)
+        study = redraw_study.shifted(s.program.out[:start], before, s.screen.screen, answer)
         return len(answer), problem, study
     finally:
         s.close()
@@ -117,51 +117,59 @@ def paragraph_word(bench, editor, env):
         s.close()
 
 
+def line_time(ours, theirs):
+    """What the bytes take a caller at 2400 bit/s (240 bytes a second)."""
+    return "; at 2400 bit/s %.1f s against %.1f s" % (ours / 240, theirs / 240)
+
+
+def term_rows(bench, table, term, study):
+    """The rows of one TERM; the figures the notes quote."""
+    env = bench.term(term)
+    count = len(message_lines(bench.full))
+    table.section("Window updates, bytes (80x25, TERM=%s)" % term)
+    pages = {e.name: paging(bench, e, env) for e in (bench.ours, bench.nano)}
+    (ours, wrong, shift), (theirs, _, _) = pages["darividi"], pages["nano"]
+    if term == "xterm":  # our bytes do not depend on TERM: the rows show it
+        study["First PageDown"] = (ours[0], theirs[0], shift)
+    page, nano_page = median(ours), median(theirs)
+    table.add("PageDown from line 1 to the end of a %d-line message: bytes per press (median; presses: ours %d, "
+              "nano %d%s)" % (count, len(ours), len(theirs), line_time(page, nano_page)), "nano",
+              "%g" % page, "%g" % nano_page, ratio(page, nano_page), "—", "≤ nano", page <= nano_page)
+    per_line = {k: sum(v[0]) / count for k, v in pages.items()}
+    table.add("The same, bytes per message line paged through", "nano", "%.0f" % per_line["darividi"],
+              "%.0f" % per_line["nano"], ratio(per_line["darividi"], per_line["nano"]), "—", "≤ nano",
+              per_line["darividi"] <= per_line["nano"], [wrong] if wrong else ())
+    for label, down in (("top", 0), ("middle", 10)):
+        got = {e.name: delete_line(bench, e, env, down) for e in (bench.ours, bench.nano)}
+        (n, wrong, shift), (nano_n, nano_wrong, _) = got["darividi"], got["nano"]
+        table.add("Delete the line at the %s of a full window (^Y / nano ^K%s)" % (label, line_time(n, nano_n)),
+                  "nano", n, nano_n, ratio(n, nano_n), "—", "≤ nano", n <= nano_n,
+                  [w for w in (wrong, nano_wrong) if w])
+        if term == "xterm":
+            study["Delete the line at the %s" % label] = (n, nano_n, shift)
+    typed = {e.name: paragraph_word(bench, e, env) for e in (bench.ours, bench.nano)}
+    (n, wrong), (nano_n, nano_wrong) = typed["darividi"], typed["nano"]
+    table.add("Word \"%s\" typed at the start of a %d-character paragraph (sum of %d keys%s)"
+              % (WORD.strip(), PARAGRAPH_CHARS, len(WORD), line_time(n, nano_n)), "nano -b --fill=79", n, nano_n,
+              ratio(n, nano_n), "—", "≤ 2 × nano", n <= 2 * nano_n, [w for w in (wrong, nano_wrong) if w])
+    return {"page": page, "word": n, "nano word": nano_n,
+            "lines a page": count / max(1, len(ours)), "nano lines a page": count / max(1, len(theirs))}
+
+
 def rows(bench, table):
-    study, figures = {}, {}
-    for term in ("xterm", "ansi"):
-        env = bench.term(term)
-        table.section("Window updates, bytes (80x25, TERM=%s)" % term)
-        pages = {e.name: paging(bench, e, env) for e in (bench.ours, bench.nano)}
-        (ours, wrong, shift), (theirs, _, _) = pages["darividi"], pages["nano"]
-        if term == "xterm":  # our bytes do not depend on TERM: the rows above show it
-            study["First PageDown"] = (ours[0], theirs[0], shift)
-        per_line = {k: sum(v[0]) / len(message_lines(bench.full)) for k, v in pages.items()}
-        table.add("PageDown from line 1 to the end of a %d-line message: bytes per press (median; "
-                  "presses: ours %d, nano %d)" % (len(message_lines(bench.full)), len(ours), len(theirs)), "nano",
-                  "%g" % median(ours), "%g" % median(theirs), ratio(median(ours), median(theirs)), "—",
-                  "≤ nano", median(ours) <= median(theirs))
-        table.add("The same, bytes per message line paged through", "nano", "%.0f" % per_line["darividi"],
-                  "%.0f" % per_line["nano"], ratio(per_line["darividi"], per_line["nano"]), "—", "≤ nano",
-                  per_line["darividi"] <= per_line["nano"], [wrong] if wrong else ())
-        for label, down in (("top", 0), ("middle", 10)):
-            got = {e.name: delete_line(bench, e, env, down) for e in (bench.ours, bench.nano)}
-            n, wrong, shift = got["darividi"]
-            table.add("Delete the line at the %s of a full window (^Y / nano ^K)" % label, "nano", n,
-                      got["nano"][0], ratio(n, got["nano"][0]), "—", "≤ nano", n <= got["nano"][0],
-                      [w for w in (wrong, got["nano"][1]) if w])
-            if term == "xterm":
-                study["Delete the line at the %s" % label] = (n, got["nano"][0], shift)
-        typed = {e.name: paragraph_word(bench, e, env) for e in (bench.ours, bench.nano)}
-        n, wrong = typed["darividi"]
-        count = len(message_lines(bench.full))
-        figures[term] = {"page": median(ours), "word": typed["darividi"][0], "nano word": typed["nano"][0],
-                         "lines a page": count / max(1, len(ours)), "nano lines a page": count / max(1, len(theirs))}
-        table.add("Word \"%s\" typed at the start of a %d-character paragraph (sum of %d keys)"
-                  % (WORD.strip(), PARAGRAPH_CHARS, len(WORD)), "nano -b --fill=79", n, typed["nano"][0],
-                  ratio(n, typed["nano"][0]), "—", "≤ 2 × nano", n <= 2 * typed["nano"][0],
-                  [w for w in (wrong, typed["nano"][1]) if w])
+    study = {}
+    figures = {term: term_rows(bench, table, term, study) for term in ("xterm", "ansi")}
+    x, a = figures["xterm"], figures["ansi"]
     table.note("Window updates", (
         "Each key is sent alone once the answer to the one before has settled; the screens before and "
         "after (pyte) check the work. The message has %d lines, the most our editor holds whole with 4000 "
-        "lines asked for (two always stay free). Our editor writes the same bytes whatever TERM says (PageDown %d and "
-        "%d, the word %d and %d with xterm and ansi); nano follows terminfo: with TERM=ansi, which has no "
-        "scroll region, it redraws where it scrolled with xterm (the word: %d bytes against %d). A "
-        "PageDown moves ours about %.1f lines, nano about %.1f, hence the row of bytes per line paged. "
-        "The paragraph: ours gets it as a paste of %d characters, which it wraps into a paragraph; nano "
-        "the same prose already wrapped at 79 in the file, as nano's hard wrap (-b --fill=79) would "
-        "have left it."
-        % (len(message_lines(bench.full)), figures["xterm"]["page"], figures["ansi"]["page"], figures["xterm"]["word"], figures["ansi"]["word"],
-           figures["ansi"]["nano word"], figures["xterm"]["nano word"], figures["xterm"]["lines a page"],
-           figures["xterm"]["nano lines a page"], PARAGRAPH_CHARS)))
-    redraw_study.rows(table, study)
+        "lines asked for (two always stay free). Our editor writes the same bytes whatever TERM says "
+        "(PageDown %d and %d, the word %d and %d with xterm and ansi); nano follows terminfo: with "
+        "TERM=ansi, which has no scroll region, it redraws where it scrolled with xterm (the word: %d "
+        "bytes against %d). A PageDown moves ours about %.1f lines, nano about %.1f, hence the row of "
+        "bytes per line paged. The paragraph: ours gets it as a paste of %d characters, which it wraps "
+        "into a paragraph; nano the same prose already wrapped at 79 in the file, as nano's hard wrap "
+        "(-b --fill=79) would have left it."
+        % (len(message_lines(bench.full)), x["page"], a["page"], x["word"], a["word"], a["nano word"],
+           x["nano word"], x["lines a page"], x["nano lines a page"], PARAGRAPH_CHARS)))
+    redraw_study.rows(bench, table, study)

@@ -6,20 +6,17 @@
 namespace dv {
 
 void LineRecord::Clear() {
-  revision_.Next();
   length_ = 0;
   EndHard();
 }
 
 void LineRecord::Assign(std::string_view text, std::string_view colours) {
-  revision_.Next();
   length_ = 0;
   Append(text, colours);
 }
 
 void LineRecord::SetChar(int col, char ch, char colour) {
   if (col < 1 || col > length_) return;
-  revision_.Next();
   text_[col - 1] = ch;
   colours_[col - 1] = colour;
 }
@@ -33,7 +30,6 @@ void LineRecord::Insert(int col, std::string_view text, std::string_view colours
   int room = kCapacity - (col - 1);
   int n = std::min<int>(int(text.size()), room);
   if (n <= 0) return;
-  revision_.Next();
   int keep = std::min(length_ - (col - 1), kCapacity - (col - 1) - n);  // tail that still fits
   std::copy_backward(text_.begin() + col - 1, text_.begin() + col - 1 + keep,
                      text_.begin() + col - 1 + n + keep);
@@ -49,16 +45,13 @@ void LineRecord::Insert(int col, std::string_view text, std::string_view colours
 void LineRecord::Erase(int col, int count) {
   if (col < 1 || col > length_ || count <= 0) return;
   count = std::min(count, length_ - col + 1);
-  revision_.Next();
   std::copy(text_.begin() + col - 1 + count, text_.begin() + length_, text_.begin() + col - 1);
   std::copy(colours_.begin() + col - 1 + count, colours_.begin() + length_, colours_.begin() + col - 1);
   length_ = std::uint8_t(length_ - count);
 }
 
 void LineRecord::Truncate(int n) {
-  if (n < 0 || n >= length_) return;
-  revision_.Next();
-  length_ = std::uint8_t(n);
+  if (n >= 0 && n < length_) length_ = std::uint8_t(n);
 }
 
 Piece MakePiece(char ch, char colour) { return Piece{std::string(1, ch), std::string(1, colour)}; }

@@ -4,10 +4,6 @@
 //
 // Invariant: Text and Colours always have the same length, at most kCapacity.
 // The record has fixed storage, so copying or changing a line never allocates.
-// Its revision changes whenever its text or colours may have changed (every
-// changing call, and assignment), so a record with the same address and
-// revision as before still holds the same characters: the undo history's way
-// of seeing which lines a command left alone without comparing them.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,28 +11,9 @@
 
 namespace dv {
 
-// Counts the changes of the record it belongs to. A copy starts at its
-// source's count; assigning to a record changes it, so the count goes on.
-class RevisionCount {
- public:
-  RevisionCount() = default;
-  RevisionCount(const RevisionCount&) = default;
-  RevisionCount& operator=(const RevisionCount&) {
-    ++n_;
-    return *this;
-  }
-  void Next() { ++n_; }
-  std::uint32_t Value() const { return n_; }
-
- private:
-  std::uint32_t n_ = 0;
-};
-
 class LineRecord {
  public:
   static constexpr int kCapacity = 81;
-
-  std::uint32_t Revision() const { return revision_.Value(); }
 
   std::string_view Text() const { return {text_.data(), length_}; }
   std::string_view Colours() const { return {colours_.data(), length_}; }
@@ -88,7 +65,6 @@ class LineRecord {
   std::array<char, kCapacity> text_{};
   std::array<char, kCapacity> colours_{};
   std::uint8_t length_ = 0;
-  RevisionCount revision_;
 };
 
 // A Text/Colours pair to insert into a line.

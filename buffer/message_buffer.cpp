@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <numeric>
+#include <utility>
 
 #include "common/text.h"
 
@@ -12,13 +13,26 @@ namespace dv {
 MessageText::MessageText(int maxLines)
     : maxLines_(std::clamp(maxLines, 1, kMaxLinesLimit)),
       records_(std::size_t(maxLines_) + 1),
-      lines_(std::size_t(maxLines_) + 1) {
+      lines_(std::size_t(maxLines_) + 1),
+      touched_(std::size_t(maxLines_) + 1, std::uint8_t(1)),
+      touchedList_(std::size_t(maxLines_) + 1) {
   std::iota(lines_.begin(), lines_.end(), std::uint16_t(0));
+  std::iota(touchedList_.begin(), touchedList_.end(), std::uint16_t(0));  // all new
 }
 
 LineRecord& MessageText::Line(int n) {
   assert(n >= 0 && n <= maxLines_);
-  return records_[lines_[std::size_t(std::clamp(n, 0, maxLines_))]];
+  std::uint16_t record = lines_[std::size_t(std::clamp(n, 0, maxLines_))];
+  if (!touched_[record]) {
+    touched_[record] = 1;
+    touchedList_.push_back(record);  // within the capacity reserved: each record at most once
+  }
+  return records_[record];
+}
+
+void MessageText::ForgetChanges() const {
+  for (std::uint16_t record : touchedList_) touched_[record] = 0;
+  touchedList_.clear();
 }
 
 const LineRecord& MessageText::Line(int n) const {
@@ -71,7 +85,7 @@ void MessageText::ClearAll() {
 
 void MessageText::RecountLastLine() {
   LastLine = maxLines_;
-  while (LastLine > 0 && Line(LastLine).Empty()) --LastLine;
+  while (LastLine > 0 && std::as_const(*this).Line(LastLine).Empty()) --LastLine;
 }
 
 bool MessageBuffer::InsertLine(int a, const LineRecord& r) {

@@ -46,6 +46,17 @@ class MessageText {
 
   int LastLine = 0;
 
+  // For the undo history: which record holds line n (0..MaxLines), and
+  // whether a record may have changed since ForgetChanges (it was reached
+  // through the changing Line). A line whose record is the same and has not
+  // been reached so holds what it held: no need to compare it.
+  std::uint16_t RecordOf(int n) const { return lines_[std::size_t(n)]; }
+  const LineRecord& Record(std::uint16_t record) const { return records_[record]; }
+  bool MayHaveChanged(std::uint16_t record) const { return touched_[record] != 0; }
+  // Those records, each once.
+  const std::vector<std::uint16_t>& RecordsThatMayHaveChanged() const { return touchedList_; }
+  void ForgetChanges() const;
+
  protected:
   // The empty record after LastLine moves to place a; a..LastLine shift down.
   void OpenLineAt(int a);
@@ -56,6 +67,8 @@ class MessageText {
   int maxLines_;
   std::vector<LineRecord> records_;
   std::vector<std::uint16_t> lines_;  // line number -> index into records_
+  mutable std::vector<std::uint8_t> touched_;        // per record: reached through the changing Line
+  mutable std::vector<std::uint16_t> touchedList_;   // those records (room for all made at the start)
 };
 
 // The cursor and the block marks, lines and columns from 1 (a mark of 0 is unset).

@@ -56,27 +56,23 @@ bool UndoHistory::TypedInRun(EditorCommand command) {
   }
 }
 
-UndoHistory::ShadowLine UndoHistory::Copy(const LineRecord& r) {
-  return {std::make_unique<LineRecord>(r), &r, r.Revision()};
+bool UndoHistory::Same(const MessageBuffer& b, int o, int n) const {
+  const LineRecord &was = copies_[shadowLines_[std::size_t(o - 1)]], &is = b.Line(n);
+  return was.HardEnd == is.HardEnd && was.EndsInWord == is.EndsInWord && was.SameContent(is);
 }
 
-bool UndoHistory::Unchanged(const ShadowLine& s, const LineRecord& r) {
-  // The way a line ends is held in public fields that count no revision.
-  if (s.line->HardEnd != r.HardEnd || s.line->EndsInWord != r.EndsInWord) return false;
-  return (s.record == &r && s.revision == r.Revision()) || s.line->SameContent(r);
-}
-
-void UndoHistory::Reshadow(const MessageBuffer& b, int first, std::size_t count, std::size_t newCount) {
-  auto at = shadow_.begin() + (first - 1);
-  at = shadow_.erase(at, at + std::ptrdiff_t(count));
-  std::vector<ShadowLine> fresh;
-  for (std::size_t i = 0; i < newCount; ++i) fresh.push_back(Copy(b.Line(first + int(i))));
-  shadow_.insert(at, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+void UndoHistory::Sync(const MessageBuffer& b) {
+  for (std::uint16_t record : b.RecordsThatMayHaveChanged()) copies_[record] = b.Record(record);
+  shadowLines_.resize(std::size_t(Extent(b)));
+  for (std::size_t i = 0; i < shadowLines_.size(); ++i) shadowLines_[i] = b.RecordOf(int(i) + 1);
+  b.ForgetChanges();
 }
 
 void UndoHistory::Reset(const MessageBuffer& b) {
-  shadow_.clear();
-  Reshadow(b, 1, 0, std::size_t(Extent(b)));
+  copies_.assign(std::size_t(b.MaxLines()) + 1, LineRecord());
+  for (int n = 0; n <= b.MaxLines(); ++n) copies_[b.RecordOf(n)] = b.Line(n);
+  b.ForgetChanges();
+  Sync(b);
   undo_.clear();
   redo_.clear();
   linesKept_ = 0;
@@ -104,29 +100,28 @@ void UndoHistory::Checkpoint(const MessageBuffer& b) {
 
 void UndoHistory::Record(const MessageBuffer& b) {
   runOpen_ = false;
-  const int oldEnd = int(shadow_.size()), newEnd = Extent(b);
+  const int oldEnd = int(shadowLines_.size()), newEnd = Extent(b);
+  // The common case first, without a call: the same record, not reached since.
+  const std::uint16_t* was = shadowLines_.data();
+  auto same = [&](int o, int n) {
+    std::uint16_t record = was[o - 1];
+    return (record == b.RecordOf(n) && !b.MayHaveChanged(record)) || Same(b, o, n);
+  };
   int first = 1;
-  while (first <= oldEnd && first <= newEnd && Unchanged(shadow_[std::size_t(first - 1)], b.Line(first)))
-    ++first;
-  if (first > oldEnd && first > newEnd) return;  // nothing changed
-  int same = 0;  // equal lines at the end of both
-  while (oldEnd - same >= first && newEnd - same >= first &&
-         Unchanged(shadow_[std::size_t(oldEnd - same - 1)], b.Line(newEnd - same)))
-    ++same;
+  while (first <= oldEnd && first <= newEnd && same(first, first)) ++first;
+  if (first > oldEnd && first > newEnd) {  // nothing changed
+    Sync(b);
+    return;
+  }
+  int tail = 0;  // equal lines at the end of both
+  while (oldEnd - tail >= first && newEnd - tail >= first && same(oldEnd - tail, newEnd - tail)) ++tail;
   Step step;
   step.First = first;
-  for (int n = first; n <= oldEnd - same; ++n) step.Before.push_back(*shadow_[std::size_t(n - 1)].line);
-  for (int n = first; n <= newEnd - same; ++n) step.After.push_back(b.Line(n));
+  for (int o = first; o <= oldEnd - tail; ++o) step.Before.push_back(copies_[shadowLines_[std::size_t(o - 1)]]);
+  for (int n = first; n <= newEnd - tail; ++n) step.After.push_back(b.Line(n));
   step.CursorBefore = before_;
   step.CursorAfter = PositionOf(b);
-  Reshadow(b, first, step.Before.size(), step.After.size());
-  // The unchanged lines below may stand in other records now (a line was
-  // inserted or removed above them): they are known by those records.
-  for (int n = newEnd - same + 1; n <= newEnd; ++n) {
-    ShadowLine& line = shadow_[std::size_t(n - 1)];
-    line.record = &b.Line(n);
-    line.revision = b.Line(n).Revision();
-  }
+  Sync(b);
   for (auto& s : redo_) linesKept_ -= s.Before.size() + s.After.size();
   redo_.clear();
   Push(std::move(step));
@@ -143,18 +138,14 @@ void UndoHistory::Push(Step step) {
 
 void UndoHistory::Apply(MessageBuffer& b, int first, const std::vector<LineRecord>& from,
                         const std::vector<LineRecord>& to) {
-  const int oldEnd = int(shadow_.size());
-  const int newEnd = oldEnd - int(from.size()) + int(to.size());
-  // The tail below the change moves as a whole: taken from the shadow, which
-  // holds it, after the new lines are in.
+  const int oldEnd = int(shadowLines_.size());
+  // The tail below the change moves as a whole, after the new lines.
   std::vector<LineRecord> tail;
-  for (int n = first + int(from.size()); n <= oldEnd; ++n) tail.push_back(*shadow_[std::size_t(n - 1)].line);
+  for (int n = first + int(from.size()); n <= oldEnd; ++n) tail.push_back(std::as_const(b).Line(n));
   int n = first;
   for (const auto& r : to) b.Line(n++) = r;
   for (const auto& r : tail) b.Line(n++) = r;
   for (; n <= oldEnd; ++n) b.Line(n).Clear();
-  shadow_.resize(std::size_t(first - 1));
-  Reshadow(b, first, 0, std::size_t(newEnd - first + 1));
 }
 
 bool UndoHistory::Undo(MessageBuffer& b) { return Replay(b, true); }
@@ -173,6 +164,7 @@ bool UndoHistory::Replay(MessageBuffer& b, bool backward) {
     Apply(b, step.First, step.Before, step.After);
   before_ = backward ? step.CursorBefore : step.CursorAfter;
   PutPosition(b, before_);
+  Sync(b);
   to.push_back(std::move(step));
   return true;
 }

@@ -12,19 +12,19 @@
 // A run of typed characters is compared once, when another command ends it.
 //
 // Invariant: between commands the shadow equals the text; an undo or redo
-// changes both alike. Each shadow line also remembers which buffer record
-// held it and that record's revision: a line whose record and revision are
-// unchanged needs no comparing, so finding the change costs a few nanoseconds
-// a line however long the message.
+// changes both alike. The shadow is kept as the buffer keeps its text: which
+// record holds each line, and a copy of each record. A line whose record is
+// the same and was not reached for a change since (MessageText::
+// MayHaveChanged) needs no comparing, so finding what a command changed costs
+// a nanosecond or two a line however long the message.
 //
 // Budget: the steps together keep at most kUndoLineBudget line copies (about
 // 10 MiB); the oldest steps go first, the newest is always kept. That holds
-// over 1000 steps of 30 lines each, or eight changes of every line of a
+// over 1000 steps that each change up to 30 lines, or eight changes of every line of a
 // 4000-line message.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <vector>
 
 #include "buffer/editor_command.h"
@@ -86,17 +86,15 @@ class UndoHistory {
   void Apply(MessageBuffer& b, int first, const std::vector<LineRecord>& from,
              const std::vector<LineRecord>& to);
 
-  struct ShadowLine {
-    std::unique_ptr<LineRecord> line;  // the text (kept apart: inserting a shadow line moves little)
-    const LineRecord* record = nullptr;  // the buffer's record that held it
-    std::uint32_t revision = 0;          // that record's revision then
-  };
-  static ShadowLine Copy(const LineRecord& r);
-  static bool Unchanged(const ShadowLine& s, const LineRecord& r);
-  // Shadow lines first..first+count-1 replaced by copies of b's lines first..
-  void Reshadow(const MessageBuffer& b, int first, std::size_t count, std::size_t newCount);
+  // Whether old line `o` (of the shadow) and new line n of b hold the same,
+  // by comparing them.
+  bool Same(const MessageBuffer& b, int o, int n) const;
+  // The shadow made equal to b again: the copies of the records that may
+  // have changed, and which record holds each line.
+  void Sync(const MessageBuffer& b);
 
-  std::vector<ShadowLine> shadow_;  // lines 1.. as of the last step
+  std::vector<std::uint16_t> shadowLines_;  // lines 1.. as of the last step: their records
+  std::vector<LineRecord> copies_;          // each record as of the last step
   std::deque<Step> undo_;
   std::deque<Step> redo_;
   std::size_t linesKept_ = 0;

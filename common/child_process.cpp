@@ -71,7 +71,7 @@ class KeySignalsIgnored {
 [[noreturn]] void ExecChild(const std::vector<std::string>& args, bool foreground) {
   ::setpgid(0, 0);
   if (foreground) GiveTerminalTo(::getpid());
-  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE}) ::signal(sig, SIG_DFL);
+  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) ::signal(sig, SIG_DFL);
   ::close_range(3, ~0U, 0);
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

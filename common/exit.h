@@ -54,8 +54,8 @@ class ExitSignalsHeld {
 // and SIGQUIT likewise; any other then ends the process as it would have
 // without us (killed by that signal). SIGPIPE and SIGXFSZ are ignored, so that
 // a write to a dead line or beyond the file size limit fails and is reported
-// instead of killing us. (A program started from here inherits the two
-// ignored ones: reset them in the child before exec.)
+// instead of killing us. (A program started from here would inherit the two
+// ignored ones: common/child_process.cpp resets them before exec.)
 void InstallExitSignals();
 
 }  // namespace dv

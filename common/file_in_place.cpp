@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "common/file_faults.h"
+
 namespace dv {
 
 namespace {
@@ -35,8 +37,8 @@ int RewriteInPlace(const std::string& target, std::string_view data, FileSeam& s
   // Read access too where there is any: the C library reserves room on a file
   // system without its own way by reading each block before it writes it.
   constexpr int kFlags = O_CLOEXEC | O_NOCTTY;  // and no truncation yet
-  int fd = ::open(target.c_str(), O_RDWR | kFlags);
-  if (fd < 0 && errno == EACCES) fd = ::open(target.c_str(), O_WRONLY | kFlags);
+  int fd = sys::Open(target.c_str(), O_RDWR | kFlags);
+  if (fd < 0 && errno == EACCES) fd = sys::Open(target.c_str(), O_WRONLY | kFlags);
   if (fd < 0) return errno;
   auto fail = [fd](int err) {
     ::close(fd);
@@ -49,7 +51,7 @@ int RewriteInPlace(const std::string& target, std::string_view data, FileSeam& s
   if (int err = WriteAll(seam, fd, data)) return fail(err);
   if (::ftruncate(fd, off_t(data.size())) != 0) return fail(errno);
   if (seam.Fsync(fd) != 0) return fail(errno);
-  return ::close(fd) == 0 ? 0 : errno;
+  return sys::Close(fd) == 0 ? 0 : errno;
 }
 
 }  // namespace dv

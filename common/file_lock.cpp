@@ -13,21 +13,10 @@ namespace dv {
 namespace {
 constexpr int kRetryMs = 50;
 
-// 0 when granted, else the errno; EAGAIN or EACCES: someone else holds it.
-int TryLock(int fd, int cmd) {
-  struct flock fl {};
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;  // l_start 0, l_len 0: the whole file, however long
-  int rc;
-  do rc = ::fcntl(fd, cmd, &fl);
-  while (rc < 0 && errno == EINTR);
-  return rc == 0 ? 0 : errno;
-}
-
 int WaitForLock(int fd, const LockWait& wait) {
-  if (wait.TimeoutMs < 0 && !wait.Watch) return TryLock(fd, F_SETLKW);
+  if (wait.TimeoutMs < 0 && !wait.Watch) return LockWholeFile(fd, true);
   for (int waited = 0;; waited += kRetryMs) {
-    int err = TryLock(fd, F_SETLK);
+    int err = LockWholeFile(fd, false);
     if (err != EAGAIN && err != EACCES) return err;
     if (wait.TimeoutMs >= 0 && waited >= wait.TimeoutMs) return ETIMEDOUT;
     if (wait.Watch) wait.Watch();
@@ -35,6 +24,16 @@ int WaitForLock(int fd, const LockWait& wait) {
   }
 }
 }  // namespace
+
+int LockWholeFile(int fd, bool wait) {
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;  // l_start 0, l_len 0: the whole file, however long
+  int rc;
+  do rc = ::fcntl(fd, wait ? F_SETLKW : F_SETLK, &fl);
+  while (rc < 0 && errno == EINTR);
+  return rc == 0 ? 0 : errno;
+}
 
 FileLock::FileLock(const std::string& path, const LockWait& wait) {
   UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));

@@ -23,6 +23,11 @@ struct LockWait {
   std::function<void()> Watch;
 };
 
+// An fcntl write lock on the whole of the open file `fd`, waiting for it or
+// not (F_SETLKW, F_SETLK). 0, or the errno: EAGAIN or EACCES when another
+// process holds it.
+int LockWholeFile(int fd, bool wait);
+
 class FileLock {
  public:
   // Creates the lock file when missing and waits until the lock is granted,

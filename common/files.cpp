@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "common/file_in_place.h"
+#include "common/file_faults.h"
 #include "common/temp_files.h"
 #include "common/text.h"
 
@@ -71,12 +72,12 @@ std::optional<std::string> FindExisting(const std::string& path) {
 std::optional<std::string> ReadFileBytes(const std::string& path) {
   auto real = FindExisting(path);
   if (!real) return std::nullopt;
-  int fd = ::open(real->c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = sys::Open(real->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   std::string out;
   char buf[65536];
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    ssize_t n = sys::Read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
@@ -119,9 +120,9 @@ std::string JoinDosLines(const std::vector<std::string>& lines) {
   return out;
 }
 
-long FileSeam::Write(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
-int FileSeam::Fsync(int fd) { return ::fdatasync(fd); }  // the data and the size; times need not wait
-int FileSeam::Rename(const char* from, const char* to) { return ::rename(from, to); }
+long FileSeam::Write(int fd, const char* data, std::size_t size) { return sys::Write(fd, data, size); }
+int FileSeam::Fsync(int fd) { return sys::Fsync(fd); }
+int FileSeam::Rename(const char* from, const char* to) { return sys::Rename(from, to); }
 FileSeam& FileSeam::Real() {
   static FileSeam real;
   return real;

@@ -11,6 +11,9 @@
 #include <cstring>
 #include <utility>
 
+#include "common/file_faults.h"
+#include "common/file_lock.h"
+
 namespace dv {
 
 namespace {
@@ -33,16 +36,6 @@ class SignalsHeld {
   sigset_t old_;
 };
 
-bool LockWhole(int fd, int cmd) {
-  struct flock fl {};
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;
-  int rc;
-  do rc = ::fcntl(fd, cmd, &fl);
-  while (rc < 0 && errno == EINTR);
-  return rc == 0;
-}
-
 bool OurPattern(const char* name) {
   return std::strncmp(name, kTempPrefix, sizeof kTempPrefix - 1) == 0 &&
          std::strlen(name) == sizeof kTempPrefix - 1 + 6;
@@ -58,7 +51,7 @@ TempFile::TempFile(const std::string& dir) {
     }
     {
       SignalsHeld held;
-      int fd = ::mkstemp(tmpl.data());
+      int fd = sys::MakeTemp(tmpl.data());
       if (fd < 0) {
         error_ = errno;
         return;
@@ -78,7 +71,7 @@ TempFile::TempFile(const std::string& dir) {
     // lock was on it and removed it: then make another. (Where the file
     // system has no locks the file is written unlocked, and no sweep can
     // lock it either.)
-    LockWhole(fd_, F_SETLKW);
+    LockWholeFile(fd_, true);
     struct stat st;
     if (::fstat(fd_, &st) != 0 || st.st_nlink > 0) return;
     ::close(std::exchange(fd_, -1));
@@ -95,7 +88,7 @@ TempFile::~TempFile() {
 
 int TempFile::Close() {
   int fd = std::exchange(fd_, -1);
-  return fd >= 0 && ::close(fd) != 0 ? errno : 0;
+  return fd >= 0 && sys::Close(fd) != 0 ? errno : 0;
 }
 
 void TempFile::Keep() {
@@ -126,7 +119,7 @@ int RemoveStaleTempFiles(const std::string& dir) {
     if (fd < 0) continue;
     struct stat st, now;
     // Held by a running writer, or not the file the name now names: leave it.
-    if (LockWhole(fd, F_SETLK) && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+    if (LockWholeFile(fd, false) == 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
         ::lstat(path.c_str(), &now) == 0 && now.st_ino == st.st_ino && now.st_dev == st.st_dev &&
         ::unlink(path.c_str()) == 0)
       ++removed;

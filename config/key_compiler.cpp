@@ -140,7 +140,8 @@ void CompileKeyBindings(const ConfigContext& ctx, std::string_view name) {
   if (ctx.VerboseTrace) ctx.Console.Line("Saving bindings...");
   std::string image = EncodeKeyFile(table);
   std::string target = CompiledPathFor(source, ".KBD");
-  if (int err = ReplaceFile(target, image)) ConfigFatal("Could not write to " + target, DosErrorOf(err));
+  // Exit code 1 like every configuration failure (the README's list of codes).
+  if (ReplaceFile(target, image) != 0) ConfigFatal("Could not write to " + target, 1);
   if (ctx.VerboseTrace) {
     ctx.Console.Line("  Total Bindings: " + std::to_string(table.Entries.size()));
     ctx.Console.Line("  Size: " + std::to_string(image.size() - kKeyFilePrefixSize));

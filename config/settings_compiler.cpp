@@ -146,8 +146,8 @@ void CompileSettings(const ConfigContext& ctx, std::string_view name) {
   DefinitionFile file(*bytes);
   Settings s = CompileSettingsText(file, {ctx.Console, ctx.VerboseTrace});
   std::string target = CompiledPathFor(source, ".SET");
-  if (int err = ReplaceFile(target, EncodeSettings(s)))
-    ConfigFatal("Could not write to " + target, DosErrorOf(err));
+  // Exit code 1 like every configuration failure (the README's list of codes).
+  if (ReplaceFile(target, EncodeSettings(s)) != 0) ConfigFatal("Could not write to " + target, 1);
 }
 
 Settings LoadSettings(const ConfigContext& ctx, std::string_view name) {

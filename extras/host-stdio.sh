@@ -3,20 +3,16 @@
 # usual way a BBS runs an external editor (the caller's pseudo-terminal, from
 # the telnet server or the host, is the editor's standard streams).
 #
-#   host-stdio.sh NODEDIR MSGFILE [MAXLINES]
+#   host-stdio.sh MESSAGE-FILE [WIDTH [ROWS [MAX-LINES]]]
 #
-# Settings: COMPORT: [0] and LOCAL: [N], as the shipped DEFAULT.DEF has them:
-# the person at the standard streams is then the caller, without the
-# operator's local features. The height is the terminal's own (ROWS 0).
+# Run it in the node's work directory, where the drop file is. Settings:
+# COMPORT: [0] and LOCAL: [N], as the shipped DEFAULT.DEF has them: the person
+# at the standard streams is then the caller, without the operator's local
+# features. ROWS 0 (the default) is the terminal's own height.
 # Exit code: the editor's, 0 saved and 1 not saved (aborted, hung up).
 #
-# Environment: DARIVIDI (the program, default /usr/bin/darividi) and SETTINGS
-# (the settings file's name in CONFIG/, default DEFAULT).
+# Environment: DARIVIDI (the program, default darividi on the PATH) and
+# SETTINGS (the settings file's name in CONFIG/, default DEFAULT).
 set -u
-DARIVIDI=${DARIVIDI:-/usr/bin/darividi}
-if [ $# -lt 2 ]; then
-  echo "usage: $0 NODEDIR MSGFILE [MAXLINES]" >&2
-  exit 2
-fi
-cd "$1" || exit 1
-exec "$DARIVIDI" "$2" 79 0 "${3:-400}" "/SET:${SETTINGS:-DEFAULT}"
+[ $# -ge 1 ] || { echo "usage: $0 MESSAGE-FILE [WIDTH [ROWS [MAX-LINES]]]" >&2; exit 2; }
+exec "${DARIVIDI:-darividi}" "$1" "${2:-79}" "${3:-0}" "${4:-200}" "-SET:${SETTINGS:-DEFAULT}"

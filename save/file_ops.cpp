@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "common/file_faults.h"
 #include "common/files.h"
 
 namespace dv {
@@ -32,7 +33,7 @@ OpenedFile OpenForReading(const std::string& name) {
   OpenedFile out;
   std::string path = Resolved(name);
   // Non-blocking, so that a FIFO without a writer cannot hold the open.
-  out.fd.Reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  out.fd.Reset(sys::Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (!out.fd.Valid()) {
     out.result = name.empty() ? 2 : ResultOf(path, errno);
     return out;

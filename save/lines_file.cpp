@@ -1,40 +1,35 @@
 #include "save/lines_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "common/files.h"
-#include "common/unique_fd.h"
 #include "save/message_save.h"
 
 namespace dv {
 
 namespace {
 
-int AppendBytes(const std::string& path, const std::string& bytes) {
-  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
-  if (!fd.Valid()) return errno;
-  struct stat st;
-  if (::fstat(fd.Get(), &st) != 0) return errno;
-  if (!S_ISREG(st.st_mode)) return EINVAL;  // made a FIFO since it was looked at
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd.Get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return n < 0 ? errno : ENOSPC;
-    done += std::size_t(n);
-  }
-  return 0;
-}
-
 // Renaming over a read-only file would replace what the file's owner meant
 // to keep; refuse as writing into it would.
 int ReplaceBytes(const std::string& path, const std::string& bytes) {
   if (PathExists(path) && ::access(path.c_str(), W_OK) != 0) return errno;
   return ReplaceFile(path, bytes);
+}
+
+// The file is replaced whole, its old bytes and the new ones, so that a
+// failure half-way leaves it as it was. A link is not followed.
+int AppendBytes(const std::string& path, const std::string& bytes) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return errno;
+  if (S_ISLNK(st.st_mode)) return ELOOP;
+  if (!S_ISREG(st.st_mode)) return EINVAL;  // made a FIFO since it was looked at
+  errno = 0;
+  std::optional<std::string> old = ReadFileBytes(path);
+  if (!old) return errno ? errno : EIO;
+  return ReplaceBytes(path, *old + bytes);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/file_faults.h"
+
 namespace dv {
 
 bool TextLineReader::Fill() {
   while (!ended_ && pos_ == len_) {
-    ssize_t n = ::read(fd_, buf_.data(), buf_.size());
+    ssize_t n = sys::Read(fd_, buf_.data(), buf_.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n < 0) error_ = errno;

@@ -7,10 +7,12 @@
 
 #include "common/files.h"
 
+#include "common/file_faults.h"
+
 namespace dv {
 
 long ReadSeam::ReadAt(int fd, void* buffer, std::size_t size, std::int64_t offset) {
-  return ::pread(fd, buffer, size, off_t(offset));
+  return sys::ReadAt(fd, buffer, size, off_t(offset));
 }
 
 ReadSeam& ReadSeam::Real() {
@@ -23,7 +25,7 @@ int ReadOnlyFile::Open(const std::string& path, ReadSeam& seam) {
   seam_ = &seam;
   auto real = FindExisting(path);
   if (!real) return ENOENT;
-  fd_.Reset(::open(real->c_str(), O_RDONLY | O_CLOEXEC));
+  fd_.Reset(sys::Open(real->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   return fd_.Valid() ? 0 : errno;
 }
 

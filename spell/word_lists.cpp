@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "common/file_faults.h"
 #include "common/files.h"
 #include "common/text.h"
 
@@ -41,7 +42,7 @@ namespace {
 
 int WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
+    ssize_t n = sys::Write(fd, data.data(), data.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return n < 0 ? errno : EIO;
     data.remove_prefix(std::size_t(n));
@@ -52,17 +53,20 @@ int WriteAll(int fd, std::string_view data) {
 // What must precede an appended line so that it reads as a line of its own:
 // a list written by hand may lack its last line end, and a DOS one may end in
 // Ctrl-Z, after which readers see nothing (so the Ctrl-Z is cut off).
-int PrepareForAppend(int fd, std::string& prefix) {
+// `size` is the length before the Ctrl-Zs, `cut` how many there were.
+int PrepareForAppend(int fd, std::string& prefix, off_t& size, int& cut) {
   struct stat st;
   if (::fstat(fd, &st) != 0) return errno;
-  off_t size = st.st_size;
+  size = st.st_size;
   char last = '\n';
   while (size > 0) {
-    if (::pread(fd, &last, 1, size - 1) != 1) return errno ? errno : EIO;
+    if (sys::ReadAt(fd, &last, 1, size - 1) != 1) return errno ? errno : EIO;
     if (last != '\x1a') break;
-    if (::ftruncate(fd, --size) != 0) return errno;
+    --size;
+    ++cut;
     last = '\n';
   }
+  if (cut > 0 && ::ftruncate(fd, size) != 0) return errno;
   if (last != '\n') prefix = "\r\n";
   return 0;
 }
@@ -72,13 +76,17 @@ int PrepareForAppend(int fd, std::string& prefix) {
 int AddToWordList(const std::string& dictDir, std::string_view listName, std::string_view word) {
   std::string path = WordListPath(dictDir, listName);
   path = FindExisting(path).value_or(path);
-  int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  int fd = sys::Open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
   std::string line;
-  int err = PrepareForAppend(fd, line);
+  off_t size = 0;
+  int cut = 0;
+  int err = PrepareForAppend(fd, line, size, cut);
   line += std::string(word) + "\r\n";
   if (err == 0) err = WriteAll(fd, line);
-  if (::close(fd) != 0 && err == 0) err = errno;
+  // A failed append leaves the list as it was, Ctrl-Zs and all.
+  if (err != 0 && ::ftruncate(fd, size) == 0) WriteAll(fd, std::string(std::size_t(cut), '\x1a'));
+  if (sys::Close(fd) != 0 && err == 0) err = errno;
   return err;
 }
 

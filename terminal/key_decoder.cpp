@@ -11,6 +11,7 @@ namespace {
 
 constexpr char kEsc = 27;
 constexpr int kShift = 3, kCtrl = 4, kAlt = 8;
+constexpr std::uint8_t kAltBackspaceScan = 14;
 
 // A key and its scan codes plain, with Shift, with Ctrl and with Alt (0: the
 // PC has no code for it and the plain code is used).
@@ -113,11 +114,18 @@ std::size_t KeyDecoder::DecodeEscape(std::string_view s, std::vector<DecodedKey>
     return 1;
   }
   unsigned char next = s[1];
-  if (next == 'O') {  // SS3: F1-F4 and application cursor keys
+  if (next == 'O') {  // SS3: F1-F4 and application cursor keys; rxvt's Ctrl+arrows in small letters
     if (s.size() < 3) return 0;
-    if (const PcKey* k = Find(std::begin(kLetterKeys), std::end(kLetterKeys), s.substr(2, 1)))
-      keys.push_back(Extended(*k, 0));
+    char letter = s[2];
+    int bits = letter >= 'a' && letter <= 'd' ? kCtrl : 0;
+    if (bits) letter = char(letter - 'a' + 'A');
+    if (const PcKey* k = Find(std::begin(kLetterKeys), std::end(kLetterKeys), std::string(1, letter)))
+      keys.push_back(Extended(*k, bits));
     return 3;
+  }
+  if (next == 127 || next == '\b') {  // Alt+Backspace: the PC gives it a scan code of its own
+    keys.push_back({std::string{'\0', char(kAltBackspaceScan)}, kAlt, true});
+    return 2;
   }
   if (next != '[') {  // Alt+key
     DecodedKey key{std::string(1, char(next)), next < 32 ? kAlt | kCtrl : kAlt, true};
@@ -150,7 +158,8 @@ std::size_t KeyDecoder::DecodeEscape(std::string_view s, std::vector<DecodedKey>
   std::vector<int> n = Numbers(body);
   int bits = n.size() >= 2 ? ModifierBits(n[1]) : 0;
   const PcKey* k = nullptr;
-  if (final == '~')
+  if (final == '^') bits |= kCtrl;  // rxvt writes Ctrl+key as ESC [ n ^
+  if (final == '~' || final == '^')
     k = Find(std::begin(kTildeKeys), std::end(kTildeKeys), std::to_string(n[0]));
   else
     k = Find(std::begin(kLetterKeys), std::end(kLetterKeys), std::string(1, final));

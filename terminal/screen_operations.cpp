@@ -49,8 +49,10 @@ void OutputStream::ClearToEndOfLine() {
     Send(kEsc + "[K");
 }
 
+// By no columns nothing is sent: a terminal takes CUB 0 as CUB 1.
 void OutputStream::MoveCursorLeft(int n) {
   RunFilter();
+  if (n <= 0) return;
   trackedColumn_ = trackedColumn_ > n ? trackedColumn_ - n : 1;
   if (mode_ == OutputMode::LocalDirect)
     direct_->MoveCursor(trackedColumn_, trackedRow_);

@@ -2,6 +2,10 @@
 caller types, the text wraps, the caller saves, and the message file holds
 exactly what was typed."""
 import os
+import re
+import shlex
+import subprocess
+import tempfile
 import unittest
 
 from caller_line import CallerRun, LocalConsole
@@ -9,6 +13,7 @@ from editing_session import settings_text
 from harness import ROOT
 
 EXTRAS = os.path.join(ROOT, "extras")
+GUIDE = os.path.join(ROOT, "docs", "HOSTS.md")
 SAVE_NOW = "\x0bX"
 TYPED = ("A sysop reads this sample and adapts it to the board it runs on, one "
          "script for each way a caller comes in\r")
@@ -16,11 +21,12 @@ SAVED = (b"A sysop reads this sample and adapts it to the board it runs on, one 
          b"each way a caller comes in\r\n")
 
 
-def script(name, after_args="", flags=""):
-    """A sh snippet that runs extras/NAME for the node directory it is started
-    in and MSG.TXT, with the program ("$1") as DARIVIDI."""
-    return ('DARIVIDI="$1"; export DARIVIDI; exec "%s" %s "$PWD" MSG.TXT %s'
-            % (os.path.join(EXTRAS, name), flags, after_args))
+def script(name, before=""):
+    """A sh snippet that runs extras/NAME the way the host guide shows it, in
+    the node directory it is started in: its own arguments BEFORE, then MSG.TXT
+    and the editor's defaults, with the program ("$1") as DARIVIDI."""
+    return ('DARIVIDI="$1"; export DARIVIDI; exec "%s" %s MSG.TXT'
+            % (os.path.join(EXTRAS, name), before))
 
 
 class HostScripts(unittest.TestCase):
@@ -61,7 +67,7 @@ class HostScripts(unittest.TestCase):
             with self.subTest(flag=flag):
                 with CallerRun("fd", telnet=bool(flag), telnet_env=False, ready=None,
                                shell='fd=$DARIVIDI_FD; unset DARIVIDI_FD; ' +
-                               script("host-fd.sh", '"$fd"', flag), args=[],
+                               script("host-fd.sh", flag + ' "$fd"'), args=[],
                                home_files={"CONFIG/NODE.DEF": settings_text(COMPORT=1, FOSSIL="Y")}
                                ) as run:
                     if flag:
@@ -71,6 +77,51 @@ class HostScripts(unittest.TestCase):
                     run.wait_for("Max lines:")
                     self.assertEqual(bool(run.caller.commands), bool(flag))
                     self.type_and_save(run)
+
+
+# Stands in for the editor: records where and how a script started it.
+FAKE_EDITOR = """#!/bin/sh
+if [ "$1" = -V ]; then echo "Home directory: $OUT/"; exit 0; fi
+{ pwd; echo "FD=${DARIVIDI_FD:-} PORT=${DARIVIDI_PORT:-} TELNET=${DARIVIDI_TELNET:-}"; printf '%s\\n' "$@"; } > "$OUT/started"
+"""
+
+
+class GuideCommandLines(unittest.TestCase):
+    """Every host command the guide shows starts the editor in the node's
+    directory on the named message file, with the settings the guide gives."""
+
+    def test_guide_commands_and_sample_scripts_disagree(self):
+        guide = open(GUIDE).read()
+        commands = re.findall(r"^ +(host-[a-z-]+\.sh [^\n]*)$", guide, re.M)
+        commands += re.findall(r'EXEC:"(host-[a-z-]+\.sh [^"]*)"', guide)
+        self.assertGreaterEqual(len(commands), 6, commands)
+        for command in commands:
+            with self.subTest(command=command), tempfile.TemporaryDirectory() as tmp:
+                fake = os.path.join(tmp, "darividi")
+                with open(fake, "w") as f:
+                    f.write(FAKE_EDITOR)
+                os.chmod(fake, 0o755)
+                node = os.path.join(tmp, "node")
+                os.mkdir(node)
+                argv = shlex.split(command)
+                env = dict(os.environ, DARIVIDI=fake, OUT=tmp, BBS_NODES=tmp)
+                env.pop("DARIVIDI_TELNET", None)
+                # Descriptor 5 is open, as the guide's host keeps the caller's socket there.
+                subprocess.run(["sh", "-c", 'exec "$@" 5</dev/null', "sh",
+                                os.path.join(EXTRAS, argv[0])] + argv[1:], cwd=node, env=env,
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, timeout=10)
+                with open(os.path.join(tmp, "started")) as f:
+                    where, devices, *args = f.read().splitlines()
+                self.assertIn(where, (node, os.path.join(tmp, "node2")))
+                self.assertEqual(args[0], "MSG.TXT")
+                if "MSG.TXT 79 0 200" in command:
+                    self.assertEqual(args[1:4], ["79", "0", "200"])
+                if argv[0] == "host-fd.sh":
+                    self.assertEqual(devices, "FD=5 PORT= TELNET=1")
+                if argv[0] == "host-serial.sh":
+                    self.assertEqual(devices, "FD= PORT=/dev/ttyUSB0 TELNET=")
+                if argv[0] == "host-stdio-telnet.sh":
+                    self.assertEqual(devices, "FD= PORT= TELNET=1")
 
 
 if __name__ == "__main__":

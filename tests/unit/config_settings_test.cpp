@@ -202,7 +202,7 @@ TEST_F(ConfigLoadSettings, NeitherFileEndsWithCodeOne) {
 TEST_F(ConfigLoadSettings, UnwritableTargetIsFatal) {
   home.Write("CONFIG/DEFAULT.DEF", "TAG: [Y]\r\n");
   std::filesystem::create_directory(home.Config() + "DEFAULT.SET");  // cannot be replaced
-  EXPECT_NE(console.EndCodeOf([&] { LoadSettings(ctx, "DEFAULT"); }), 0);
+  EXPECT_EQ(console.EndCodeOf([&] { LoadSettings(ctx, "DEFAULT"); }), 1);
   EXPECT_EQ(console.Lines(), std::vector<std::string>{"Could not write to " + home.Config() + "DEFAULT.SET"});
 }
 

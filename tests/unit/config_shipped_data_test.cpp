@@ -10,6 +10,7 @@
 #include "config/key_compiler.h"
 #include "config/settings_compiler.h"
 #include "config_fixture.h"
+#include "terminal/key_decoder.h"
 
 namespace dv {
 namespace {
@@ -100,6 +101,55 @@ TEST_F(ConfigShippedData, KeyFilesCompileWithoutMessagesAndDecideEveryKey) {
   EXPECT_EQ(commandOf("\x1b"), 51);
   EXPECT_EQ(commandOf("\x7f"), 18);
   EXPECT_EQ(commandOf("\x03"), 56);
+}
+
+// The keys the help names, as each terminal DEFAULT.KEY serves sends them:
+// a caller's bytes reach the table unchanged, the operator's console turns
+// them into PC keys first. Ctrl+Up, Alt+Backspace and the rxvt Ctrl forms
+// once did nothing at the console; the ANSI Ins, End, PgUp and PgDn nothing
+// from a caller.
+TEST_F(ConfigShippedData, DefaultKeysServeEveryTerminalTheyNameOnBothSides) {
+  DefinitionFile file(Data("CONFIG/DEFAULT.KEY"));
+  KeyBindingTable table = CompileKeyText(file, strings, {console});
+  auto commandOf = [&](const std::string& seq) {
+    for (const auto& e : table.Entries)
+      if (e.Sequence == seq) return int(e.Command);
+    return -1;
+  };
+  struct Key {
+    const char* bytes;
+    int command;
+    bool callerOnly;  // a BBS caller's ANSI terminal, never the operator's console
+  } keys[] = {
+      {"\x1b[A", 3, false},    {"\x1bOA", 3, false},    {"\x1b[B", 4, false},
+      {"\x1b[D", 5, false},    {"\x1b[C", 6, false},    {"\x1b[1;5D", 7, false},
+      {"\x1bOd", 7, false},    {"\x1b[1;5C", 8, false}, {"\x1bOc", 8, false},
+      {"\x1b[1;5A", 9, false}, {"\x1bOa", 9, false},    {"\x1b[5^", 9, false},
+      {"\x1b[1;5B", 10, false}, {"\x1bOb", 10, false},  {"\x1b[H", 11, false},
+      {"\x1b[1~", 11, false},  {"\x1b[7~", 11, false},  {"\x1b[F", 12, false},
+      {"\x1b[4~", 12, false},  {"\x1b[8~", 12, false},  {"\x1b[1;5H", 13, false},
+      {"\x1b[7^", 13, false},  {"\x1b[1;5F", 14, false}, {"\x1b[8^", 14, false},
+      {"\x1b[5~", 15, false},  {"\x1b[6~", 16, false},  {"\x7f", 18, false},
+      {"\b", 18, false},       {"\x1b[3~", 19, false},  {"\x1b\x7f", 23, false},
+      {"\x1b[3^", 24, false},  {"\x1b[2~", 32, false},  {"\x1bOP", 45, false},
+      {"\x1b[11~", 45, false}, {"\x1b[[A", 45, false},  {"\x1bOQ", 54, false},
+      {"\x1b[[B", 54, false},  {"\x1bOR", 41, false},   {"\x1bOS", 46, false},
+      {"\x1b[[E", 42, false},  {"\x1b[15~", 42, false}, {"\x1b[17~", 47, false},
+      {"\x1b[18~", 34, false}, {"\x1b[19~", 35, false}, {"\x1b[20~", 61, false},
+      {"\x1b[21~", 51, false}, {"\x1b[23~", 44, false}, {"\x1b[24~", 43, false},
+      {"\x1b", 51, false},     {"\x1b[K", 12, true},    {"\x1b[V", 15, true},
+      {"\x1b[U", 16, true},    {"\x1b[L", 32, true},    {"\x1b[@", 32, true},
+  };
+  for (const Key& k : keys) {
+    EXPECT_EQ(commandOf(k.bytes), k.command) << "from a caller: " << testing::PrintToString(k.bytes);
+    if (k.callerOnly) continue;
+    KeyDecoder console(true, false);
+    std::vector<DecodedKey> decoded;
+    std::vector<MouseReport> mice;
+    console.Decode(k.bytes, decoded, mice);
+    ASSERT_EQ(decoded.size(), 1u) << testing::PrintToString(k.bytes);
+    EXPECT_EQ(commandOf(decoded[0].Bytes), k.command) << "at the console: " << testing::PrintToString(k.bytes);
+  }
 }
 
 }  // namespace

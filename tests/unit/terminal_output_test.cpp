@@ -148,6 +148,16 @@ TEST(ScreenOperations, MoveCursorLeftNeverPastColumnOne) {
   EXPECT_EQ(s.out.CurrentColumn(), 1);
 }
 
+// The chat's wrap after a typed space moves back over an empty word.
+TEST(ScreenOperations, MoveCursorLeftByNoColumnsSendsNothing) {
+  Stream s;
+  s.out.Write("ab ");
+  s.Take();
+  s.out.MoveCursorLeft(0);
+  EXPECT_EQ(s.Take(), "");
+  EXPECT_EQ(s.out.CurrentColumn(), 4);
+}
+
 // The local video device's side of LocalDirect mode, recorded.
 struct DirectRecorder : DirectScreen {
   void MoveCursor(int c, int r) override { log += "move " + std::to_string(c) + "," + std::to_string(r) + ";"; }

@@ -113,6 +113,8 @@ TEST(KeyDecoder, PcKeysFromTerminalSequences) {
       {"\x1b\x1b[B", std::string("\x1b\0P", 3), 0}, {"\x7f", "\b", 0},
       {"\xc3\xa9", "\x82", 0},                   {"\xe2\x82\xac", "", 0},
       {"\x1b[?1;2c", "", 0},                     {"\x1b[[A", std::string("\0;", 2), 0},
+      {"\x1bOd", std::string("\0s", 2), 4},      {"\x1b[7^", std::string("\0w", 2), 4},
+      {"\x1b\x7f", std::string("\0\x0e", 2), 8},
   };
   for (const Case& c : cases) {
     KeyDecoder d(true, true);
