@@ -14,6 +14,7 @@ import glob
 import os
 import re
 import textwrap
+import time
 
 import pty_run
 import spell_bench
@@ -50,7 +51,7 @@ def our_pass(bench, path, home):
         p.send(b"\x1a")
         p.read_until(lambda out: out.rstrip().endswith(b">"), timeout=5)
         cpu0, start = p.sched()[0], len(p.out)
-        began = pty_run.time.perf_counter()
+        began = time.perf_counter()
         p.send(b"C")
         words, seen = [], start
         while True:
@@ -77,17 +78,17 @@ def our_pass(bench, path, home):
 def rows(bench, table):
     ours_path, lf_path, line_count = message(bench)
     home = bench.homes["off"]
-    first = our_pass(bench, ours_path, home)
+    _, _, sent, asked = our_pass(bench, ours_path, home)
     hs_cmd = ["hunspell", "-d", "en_US", "-l", lf_path]
     hs_list = spell_bench.flagged_words(spell_bench.run(hs_cmd, None)[1])
-    both, only_ours, only_hs = spell_bench.compare(first[3], hs_list)
+    both, only_ours, only_hs = spell_bench.compare(asked, hs_list)
     cpu = []
 
     def ours():
         took, used, _, words = our_pass(bench, ours_path, home)
         cpu.append(used)
-        if words != first[3]:
-            raise WrongResult("the pass asked about %d words, its first run %d" % (len(words), len(first[3])), took)
+        if words != asked:
+            raise WrongResult("the pass asked about %d words, its first run %d" % (len(words), len(asked)), took)
         return took
 
     def theirs():
@@ -102,16 +103,15 @@ def rows(bench, table):
                   "%d words on %d lines (ms: median (min–max))" % (words, line_count))
     table.add_paired("Whole pass, C to the redraw; distinct words questioned %d, listed by hunspell %d: "
                      "both %d, only ours %d, only hunspell %d"
-                     % (len(first[3]), len({w.lower() for w in hs_list}), len(both), len(only_ours), len(only_hs)),
+                     % (len(asked), len({w.lower() for w in hs_list}), len(both), len(only_ours), len(only_hs)),
                      "hunspell -l (whole process)", p, "< 0.5", lambda r: r < 0.5)
-    limit = 20 * line_count + 400 * len(first[3])
+    limit = 20 * line_count + 400 * len(asked)
     table.add("Bytes the pass writes to the terminal (%d lines, %d dialogues; %.0f s at 9600 bit/s)"
-              % (line_count, len(first[3]), first[2] * 10 / 9600), "—", first[2], "—", "", "—",
-              "≤ %d (20 a line, 400 a dialogue)" % limit, first[2] <= limit)
+              % (line_count, len(asked), sent * 10 / 9600), "—", sent, "—", "", "—",
+              "≤ %d (20 a line, 400 a dialogue)" % limit, sent <= limit)
     table.note("Spell-check pass", (
         "Our pass used %.0f ms of processor time (median) for %.0f ms elapsed; hunspell -l took %.0f ms. "
         "The %d bytes of the pass are %.0f a questioned word. Words only our pass questions (first 20 of %d): "
         "%s. Words only hunspell lists (first 20 of %d): %s."
-        % (1000 * median(cpu), 1000 * median(p.a), 1000 * median(p.b), first[2],
-           first[2] / max(1, len(first[3])), len(only_ours), ", ".join(only_ours[:20]) or "none",
+        % (1000 * median(cpu), 1000 * median(p.a), 1000 * median(p.b), sent, sent / max(1, len(asked)), len(only_ours), ", ".join(only_ours[:20]) or "none",
            len(only_hs), ", ".join(only_hs[:20]) or "none")))

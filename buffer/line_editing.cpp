@@ -38,8 +38,12 @@ EditStatus TypeCharacter(MessageBuffer& b, char ch, bool withCode) {
   int col = b.CurCol;
   LineRecord& line = b.Line(b.CurLine);
   if (line.Length() >= b.CurCol) {
+    int before = line.Length();
     while (line.Length() > b.CurCol && line.LastChar() == ' ' && line.LastColour() == '0')
       line.Truncate(line.Length() - 1);
+    // A trimmed blank stood between this line and the rest of a word cut
+    // below it: the soft end becomes the gap, or the two words would join.
+    if (line.Length() < before) line.EndsInWord = false;
   }
   Typed code = withCode ? TypePiece(b, kColourCode, false) : Typed::Fitted;
   Typed typed = code == Typed::Refused ? Typed::Refused : TypePiece(b, ch);

@@ -63,7 +63,9 @@ void MessageBuffer::InsertPiece(const Piece& piece, int n, int col) {
 
 void MessageText::TrimTrailingSpaces(int n) {
   LineRecord& r = Line(n);
+  if (r.LastChar() != ' ') return;
   while (!r.Empty() && r.LastChar() == ' ') r.Truncate(r.Length() - 1);
+  r.EndsInWord = false;  // the soft end takes the trimmed blanks' place as the gap
 }
 
 void MessageText::OpenLineAt(int a) {

@@ -20,8 +20,8 @@
 //
 // Budget: the steps together keep at most kUndoLineBudget line copies (about
 // 10 MiB); the oldest steps go first, the newest is always kept. That holds
-// over 1000 steps that each change up to 30 lines, or eight changes of every line of a
-// 4000-line message.
+// over 1000 steps that each change up to 30 lines, or eight changes of every
+// line of a 4000-line message.
 #include <cstddef>
 #include <cstdint>
 #include <deque>

@@ -6,6 +6,7 @@ import unittest
 
 from caller_line import CallerRun, naws
 from editing_session import SAVE_NOW, editor, lines_file, quiet_for
+from harness import Session
 
 TOO_SMALL = "This window is too small for the editor"
 TEXT = ["line %d" % n for n in range(1, 61)]
@@ -56,6 +57,14 @@ class WindowSizeTest(unittest.TestCase):
             self.assertEqual(s.row(5).rstrip(), "xline 1")
             s.send(SAVE_NOW)
             self.assertEqual(s.wait_exit(), 0)
+
+    def test_a_window_too_small_at_the_start_gets_the_notice_first(self):
+        with Session(args=["MSG.TXT", "79", "0", "200"], rows=20,
+                     setup=lambda s: s.write("MSG.TXT", lines_file(TEXT))) as s:
+            s.wait_for(TOO_SMALL)
+            resize(s, 43)
+            self.assertTrue(s.row(43).startswith("Max lines"), s.text())
+            self.assertEqual(s.row(5).rstrip(), "line 1")
 
 
 class CallerWindowTest(unittest.TestCase):

@@ -60,6 +60,18 @@ TEST_F(Narrow, ReflowKeepsACutWordWhole) {
   EXPECT_EQ(Dump(b), (Lines{"abcdefgh~", "ijklmnop"}));
 }
 
+// A blank typed in front of the rest of a cut word, then a key typed earlier
+// in the line (which trims the line's plain trailing blanks): the blank was
+// lost and the two words saved as one ("X Xecmdj").
+TEST_F(Narrow, BlankBeforeTheRestOfACutWordSurvivesTheTrim) {
+  Load(b, {"abcdX+", "efghij"});
+  At(1, 6);
+  Type(" ");
+  At(1, 5);
+  Type("Y");
+  EXPECT_EQ(Dump(b), (Lines{"abcdYX~", "efghij"}));
+}
+
 TEST_F(Narrow, SpacePastTheMarginOpensAnEmptyLine) {
   Load(b, {"aaaa bbbbb"});
   At(1, 11);
