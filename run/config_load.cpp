@@ -17,6 +17,7 @@
 #include "run/session.h"
 #include "save/message_save.h"
 #include "terminal/caller_device.h"
+#include "terminal/colour.h"
 #include "terminal/local_keyboard.h"
 
 namespace dv {
@@ -33,6 +34,7 @@ TerminalOptions TerminalOptionsOf(const Editor& ed, int escapeWait, int rows) {
   o.ScreenRows = rows;
   o.DirectVideo = s.DIRECTVIDEO;
   o.ColourDisplay = s.MONO == 0;
+  if (!o.ColourDisplay) o.Colours = MonochromeColourMap(o.Colours);
   o.PassColourCodes = s.BBS == 1;
   o.Local = s.LOCAL;
   o.Bbs = s.BBS;

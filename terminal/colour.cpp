@@ -39,6 +39,16 @@ ColourMap DefaultColourMap() {
   return map;
 }
 
+ColourMap MonochromeColourMap(const ColourMap& colours) {
+  ColourMap mono;
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    std::uint8_t a = colours[i];
+    std::uint8_t blink = a & 0x80;
+    mono[i] = (a & 0x70) ? std::uint8_t(0x70 | blink) : std::uint8_t(kPlainAttribute | (a & 0x08) | blink);
+  }
+  return mono;
+}
+
 std::string AttributeSequence(std::uint8_t attribute) {
   int fg = attribute & 0x0F;
   int bg = (attribute & 0x70) >> 4;

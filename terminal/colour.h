@@ -16,6 +16,10 @@ using ColourMap = std::array<std::uint8_t, 256>;
 // Read from the map stored in the program file after the marker "IDCLRMAP*".
 ColourMap DefaultColourMap();
 
+// The same map for a monochrome screen (MONO not 0): no colours, only what a
+// monochrome screen shows: bright, reverse (any background) and blink.
+ColourMap MonochromeColourMap(const ColourMap& colours);
+
 inline constexpr std::uint8_t kPlainAttribute = 0x07;
 
 // The ANSI colour number of each PC colour index 0-7 (PC order is black, blue,

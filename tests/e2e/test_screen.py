@@ -192,5 +192,15 @@ class ColourMapInTheProgramFile(unittest.TestCase):
             self.assertNotIn(b"\x1b[37;40m", s.raw)
 
 
+class MonochromeScreen(unittest.TestCase):
+    def test_mono_screen_gets_no_colours_only_bright_and_reverse(self):
+        # MONO: [1] once still drew the header yellow and magenta.
+        with editor(settings={"MONO": "1"}) as s:
+            typed(s, COLOUR + "4" + "boxed" + COLOUR + "2" + "bright")
+            attributes = set(re.findall(rb"\x1b\[0m\x1b\[([0-9;]*)m", s.raw))
+            self.assertEqual(attributes, {b"37;40", b"1;37;40", b"30;47"})
+            self.assertEqual(s.screen.buffer[4][0].bg, "white")  # "boxed", once white on blue
+
+
 if __name__ == "__main__":
     unittest.main()
