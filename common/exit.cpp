@@ -91,6 +91,7 @@ void FlushBeforeExit() {
 }
 
 void MarkMessageSaved() { g_messageSaved = 1; }
+void WithdrawMessageSaved() { g_messageSaved = 0; }
 
 int TruthfulExitCode(int code) { return g_messageSaved ? 0 : code; }
 

@@ -27,10 +27,14 @@ void SetExitFlush(void (*flush)(void* ctx), void* ctx);
 // Runs that hook once and forgets it (the way out in run/ calls it).
 void FlushBeforeExit();
 
-// Once the message file and its result files are in place the host must be
-// told so: from then on every way out (a signal, a hang-up, a fatal error)
-// ends with exit code 0.
+// Once the message file and its result files are in place (the final save, or
+// a save while editing goes on) the host must be told so: from then on every
+// way out that the caller did not choose (a signal, a hang-up, the idle limit,
+// a fatal error) ends with exit code 0.
 void MarkMessageSaved();
+// The caller chose to leave without saving after a save made while editing:
+// the way out ends with the code it is given again.
+void WithdrawMessageSaved();
 // The exit code a way out ends with: 0 once the message is saved.
 int TruthfulExitCode(int code);
 

@@ -79,6 +79,16 @@ int Close(int fd) {
   return ::close(fd);
 }
 
+int Fallocate(int fd, off_t size) {
+  if (FailThisCall(false)) return EIO;
+  return ::posix_fallocate(fd, 0, size);
+}
+
+int Ftruncate(int fd, off_t size) {
+  if (FailThisCall(false)) return Failed(EIO);
+  return ::ftruncate(fd, size);
+}
+
 #ifdef DV_FAULT_INJECTION
 void ArmFaults(long n, FaultMode mode) {
   g_armed = true;

@@ -1,7 +1,8 @@
 #pragma once
 // The file layer's system calls, behind one seam so that a test build can fail
 // the n-th of them: every open, read, write, fsync, rename and close the
-// editor makes on its files goes through here. Built with DV_FAULT_INJECTION
+// editor makes on its files goes through here (and the room reservation and
+// truncation of a file rewritten in place). Built with DV_FAULT_INJECTION
 // (the test build) the calls count and can fail or write short on request;
 // otherwise they are the plain system calls.
 //
@@ -21,6 +22,8 @@ ssize_t Write(int fd, const void* data, std::size_t size);
 int Fsync(int fd);  // the data and the size (fdatasync); times need not wait
 int Rename(const char* from, const char* to);
 int Close(int fd);
+int Fallocate(int fd, off_t size);  // posix_fallocate from 0: 0 or the errno, errno untouched
+int Ftruncate(int fd, off_t size);
 
 enum class FaultMode {
   Fail,   // the n-th call of any kind fails (EIO; a write ENOSPC)

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "common/file_faults.h"
 
@@ -18,6 +19,27 @@ std::string ReadLink(const std::string& link) {
   char buf[PATH_MAX];
   ssize_t n = ::readlink(link.c_str(), buf, sizeof buf);
   return n > 0 ? std::string(buf, std::size_t(n)) : std::string();
+}
+
+// The file's bytes from its start; nullopt (errno set) on a read error.
+std::optional<std::string> ReadWhole(int fd) {
+  std::string bytes;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = sys::ReadAt(fd, buf, sizeof buf, off_t(bytes.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) return bytes;
+    bytes.append(buf, std::size_t(n));
+  }
+}
+
+// Makes `bytes` the whole file, flushed: 0 or the errno of the failing call.
+int WriteWhole(int fd, std::string_view bytes, FileSeam& seam) {
+  if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
+  if (int err = WriteAll(seam, fd, bytes)) return err;
+  if (sys::Ftruncate(fd, off_t(bytes.size())) != 0) return errno;
+  return seam.Fsync(fd) != 0 ? errno : 0;
 }
 }  // namespace
 
@@ -34,24 +56,23 @@ std::string SaveTargetOf(const std::string& path) {
 }
 
 int RewriteInPlace(const std::string& target, std::string_view data, FileSeam& seam) {
-  // Read access too where there is any: the C library reserves room on a file
-  // system without its own way by reading each block before it writes it.
-  constexpr int kFlags = O_CLOEXEC | O_NOCTTY;  // and no truncation yet
-  int fd = sys::Open(target.c_str(), O_RDWR | kFlags);
-  if (fd < 0 && errno == EACCES) fd = sys::Open(target.c_str(), O_WRONLY | kFlags);
+  // Read access is needed to keep the old bytes (and lets the C library
+  // reserve room on a file system without its own way: it reads each block
+  // before it writes it).
+  int fd = sys::Open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);  // no truncation yet
   if (fd < 0) return errno;
-  auto fail = [fd](int err) {
-    ::close(fd);
-    return err;
-  };
-  if (!data.empty()) {
-    int err = ::posix_fallocate(fd, 0, off_t(data.size()));
-    if (err != 0 && err != EOPNOTSUPP && err != EINVAL && err != EBADF) return fail(err);
+  std::optional<std::string> old = ReadWhole(fd);
+  int err = old ? 0 : errno;
+  if (err == 0 && !data.empty()) {
+    err = sys::Fallocate(fd, off_t(data.size()));
+    if (err == EOPNOTSUPP || err == EINVAL) err = 0;  // no way to reserve: write anyway
   }
-  if (int err = WriteAll(seam, fd, data)) return fail(err);
-  if (::ftruncate(fd, off_t(data.size())) != 0) return fail(errno);
-  if (seam.Fsync(fd) != 0) return fail(errno);
-  return sys::Close(fd) == 0 ? 0 : errno;
+  if (err == 0) err = WriteWhole(fd, data, seam);
+  // A failed reservation may have grown the file, a failed write left it part
+  // new: the old bytes and size go back.
+  if (err != 0 && old && WriteWhole(fd, *old, seam) != 0) err = ENOTRECOVERABLE;
+  if (sys::Close(fd) != 0 && err == 0) err = errno;
+  return err;
 }
 
 }  // namespace dv

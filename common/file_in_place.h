@@ -17,9 +17,13 @@ namespace dv {
 std::string SaveTargetOf(const std::string& path);
 
 // Writes data over the existing file `target` in place and flushes it. The
-// room for the new contents is reserved first, so that a full disk fails
-// before a byte of the old file has changed. Returns 0 or the errno of the
-// failing call.
+// old bytes are read first and kept; the room for the new contents is then
+// reserved, so that a full disk fails before a byte has changed. When a later
+// call fails the old bytes and size are put back and flushed, so the file
+// holds its old or its new contents as far as one file can (a crash half-way
+// can still leave it part new). Returns 0 or the errno of the failing call;
+// ENOTRECOVERABLE when even the old bytes could not be put back. A file that
+// cannot be opened for reading and writing is refused.
 int RewriteInPlace(const std::string& target, std::string_view data, FileSeam& seam);
 
 }  // namespace dv

@@ -50,8 +50,10 @@ int WriteAll(FileSeam& seam, int fd, std::string_view data);
 // link is kept and the file it names replaced. With InPlace::Allowed, when the
 // directory takes no temporary file or the owner cannot be kept, an existing
 // file is rewritten in place instead (only for a file no other process reads
-// while it is written: the message file). Returns 0 or the errno of the
-// failing call; on failure the old file is untouched and no temporary is left.
+// while it is written: the message file; see RewriteInPlace). Returns 0 or the
+// errno of the failing call; on failure the old file holds its old bytes (an
+// in-place rewrite that could not put them back says ENOTRECOVERABLE) and no
+// temporary is left.
 enum class InPlace { Never, Allowed };
 int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam = FileSeam::Real(),
                 InPlace inPlace = InPlace::Never);

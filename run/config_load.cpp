@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "bbs/drop_file.h"
 #include "bbs/screen_header.h"
@@ -17,6 +18,7 @@
 #include "run/session.h"
 #include "save/message_save.h"
 #include "terminal/caller_device.h"
+#include "terminal/caller_line_watch.h"
 #include "terminal/colour.h"
 #include "terminal/local_keyboard.h"
 
@@ -53,11 +55,16 @@ TerminalOptions TerminalOptionsOf(const Editor& ed, int escapeWait, int rows) {
 // How long the start-up waits for a telnet caller's window size.
 constexpr int kWindowSizeWaitMs = 500;
 
-// The caller's device for COMPORT above 0 (not with DIRECTVIDEO, which
-// serves the local console only). One that cannot be opened ends the run
-// before anything of the message is touched.
+// A caller on a device of their own: COMPORT above 0, not with DIRECTVIDEO
+// (the local console only) nor "/B:0" (the caller is local this time).
+bool CallerOnOwnLine(const Editor& ed) {
+  return ed.Set.COMPORT > 0 && !ed.Set.DIRECTVIDEO && FindSwitch(ed.Args, "B") != "0";
+}
+
+// The caller's device. One that cannot be opened ends the run before
+// anything of the message is touched.
 std::unique_ptr<CallerLine> OpenCallerLine(Editor& ed) {
-  if (ed.Set.COMPORT == 0 || ed.Set.DIRECTVIDEO) return nullptr;
+  if (!CallerOnOwnLine(ed)) return nullptr;
   OpenedLine opened = OpenCallerDevice(CallerDeviceRequestFromEnvironment(ed.Set.COMPORT, ed.Set.FOSSIL));
   if (!opened.Line) ConfigFatal(opened.Error, 1);
   return std::move(opened.Line);
@@ -92,8 +99,10 @@ int LinesBySecurity(int maxLines, int securityLevel, const std::array<std::int16
 namespace {
 
 // Steps up to the drop file: the settings and key-binding names, the settings,
-// the message file name, the caller and the caller's record.
-void LoadSettingsAndCaller(Editor& ed, const std::vector<std::string>& params) {
+// the message file name, the caller and the caller's record. `watch` is kept
+// until the caller's line is open.
+void LoadSettingsAndCaller(Editor& ed, const std::vector<std::string>& params,
+                           std::optional<CallerLineWatch>& watch) {
   if (std::string set = FindSwitch(ed.Args, "SET"); !set.empty()) ed.SettingsName = DosPath(set);
   if (std::string key = FindSwitch(ed.Args, "KEY"); !key.empty()) ed.BindingsName = DosPath(key);
   ed.Set = LoadSettings(ed.Config(), ed.SettingsName);
@@ -108,10 +117,12 @@ void LoadSettingsAndCaller(Editor& ed, const std::vector<std::string>& params) {
   drop.HomeDir = ed.HomeDir;
   drop.MessageFileName = ed.MessageFileName;
   drop.Args = ed.Args;
-  // The caller's line cannot be open yet; a caller on the standard streams
-  // who hangs up meanwhile ends the run as always.
-  drop.UserLock = {kUserLockWaitMs, [] {
-                     if (HungUp(0)) throw Fatal{"", 1};
+  // The caller's line is not open yet: a caller who hangs up meanwhile (on
+  // their own line, or on the standard streams) ends the run as always. The
+  // operator's console beside a caller's line ends nothing.
+  if (CallerOnOwnLine(ed)) watch.emplace(CallerDeviceRequestFromEnvironment(ed.Set.COMPORT, ed.Set.FOSSIL));
+  drop.UserLock = {kUserLockWaitMs, [&watch] {
+                     if (watch ? watch->HungUp() : HungUp(0)) throw Fatal{"", 1};
                    }};
   DropFileResult dropped = ReadDropFile(drop);
   ed.Door = std::move(dropped.Door);
@@ -157,7 +168,8 @@ bool ConfigLoad(Editor& ed) {
   if (const char* snapshot = std::getenv("DARIVIDI_SCREEN")) ed.StartScreen = ReadScreenRows(snapshot);
 
   std::vector<std::string> params = Positionals(ed.Args, {"H", "N"});
-  LoadSettingsAndCaller(ed, params);
+  std::optional<CallerLineWatch> watch;
+  LoadSettingsAndCaller(ed, params, watch);
   const UserRecord& pref = ed.Caller.Record;
   int escapeWait = pref.PrefEscapeWait > 0 ? pref.PrefEscapeWait * 100 : ed.Set.ESCTICKS;
   if (escapeWait < 0 || escapeWait > kMaxEscapeWait) {

@@ -3,11 +3,13 @@
 #include "bbs/host_text.h"
 #include "bbs/screen_header.h"
 #include "buffer/block_ops.h"
+#include "common/exit.h"
 #include "extras/operator_tools.h"
 #include "help/ui/help_viewer.h"
 #include "quote/ui/quote.h"
 #include "run/file_dialogue.h"
 #include "run/search_dialogue.h"
+#include "save/result_files.h"
 #include "save/ui/editor_tags.h"
 #include "terminal/prompts.h"
 
@@ -74,9 +76,21 @@ SaveStatus SaveMessage(Editor& ed, int& saveFlag) {
 EditorSession::EditorSession(Editor& ed)
     : ScreenHost(*ed.Term, *ed.Buf, *ed.Screen, *ed.Status, *ed.Files), ed_(ed) {}
 
+SaveStatus SaveForTheHost(Editor& ed, int& saveFlag) {
+  ExitSignalsHeld held;
+  SaveStatus status = SaveMessage(ed, saveFlag);
+  if (!status.Ok() || status.nothingWritten) return status;
+  status = WriteResultFiles(saveFlag, ed.Door.MessageTitle, ed.Set.RESULT, ed.TitleChanged);
+  if (status.Ok()) MarkMessageSaved();
+  return status;
+}
+
+// The host may take what is saved here if the run ends without a choice of
+// the caller's (a hang-up, a signal): its result files are written with it.
 void EditorSession::SaveNow() {
   int saveFlag = -1;
-  SaveMessage(ed_, saveFlag);
+  SaveStatus status = SaveForTheHost(ed_, saveFlag);
+  if (!status.Ok()) ed_.Status->ShowStatus(status.message);
 }
 
 void EditorSession::Help() { ShowHelp(ed_); }

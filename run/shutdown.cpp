@@ -3,7 +3,6 @@
 #include "run/run.h"
 #include "run/session.h"
 #include "save/file_ops.h"
-#include "save/result_files.h"
 #include "spell/word_lists.h"
 #include "terminal/prompts.h"
 
@@ -19,18 +18,10 @@ void AskAboutTag(Editor& ed) {
   if (ReadChoiceEcho(ed.T(), KeySet("\rNY")) == 'N') ed.PersonalTagOff = true;
 }
 
-// The final save: the message file, then the result files. The exit signals
-// wait meanwhile, so a SIGTERM or hang-up from the host finds both written
-// (and then ends with 0) or neither begun.
-SaveStatus SaveForTheHost(Editor& ed) {
+SaveStatus FinalSave(Editor& ed) {
   AskAboutTag(ed);
-  ExitSignalsHeld held;
   int saveFlag = 0;
-  SaveStatus status = SaveMessage(ed, saveFlag);
-  if (!status.Ok() || status.nothingWritten) return status;
-  status = WriteResultFiles(saveFlag, ed.Door.MessageTitle, ed.Set.RESULT, ed.TitleChanged);
-  if (status.Ok()) MarkMessageSaved();
-  return status;
+  return SaveForTheHost(ed, saveFlag);
 }
 
 // True when the run may end: the choice does not save, or the save went
@@ -39,13 +30,21 @@ SaveStatus SaveForTheHost(Editor& ed) {
 // may try again, save under another name or leave without saving.
 bool SaveOnTheWayOut(Editor& ed, char choice) {
   ed.ExitCode = 1;
-  if (choice != '2' && choice != '4') return true;
+  // An abort, or a final save of an empty new message ("Aborted"), tells the
+  // host not to take the message, even one saved while the caller was editing.
+  if (choice != '2' && choice != '4') {
+    WithdrawMessageSaved();
+    return true;
+  }
   // The save's progress text goes on the last row, and the line end after it
   // leaves the shell's prompt below the screen rather than inside the text.
   if (choice == '4') ed.Status->ShowMessage("");
-  SaveStatus status = SaveForTheHost(ed);
+  SaveStatus status = FinalSave(ed);
   if (status.Ok()) {
-    if (!status.nothingWritten) ed.ExitCode = 0;
+    if (status.nothingWritten)
+      WithdrawMessageSaved();
+    else
+      ed.ExitCode = 0;
     return true;
   }
   ed.Screen->FullRedraw();

@@ -37,7 +37,7 @@ OpenedLine Failed(const std::string& device, const std::string& reason) {
 }
 
 OpenedLine OpenSerial(const CallerDeviceRequest& r) {
-  std::string path = r.PortPath.empty() ? "/dev/ttyS" + Decimal(r.ComPort - 1) : r.PortPath;
+  std::string path = SerialDevicePath(r);
   UniqueFd fd(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.Valid()) return Failed(path, std::strerror(errno));
   termios t{};
@@ -57,16 +57,24 @@ OpenedLine OpenSerial(const CallerDeviceRequest& r) {
 }
 
 OpenedLine OpenPassed(const CallerDeviceRequest& r) {
-  const std::string& text = r.FdText;
-  bool digits = !text.empty() && text.size() < 9 &&
-                text.find_first_not_of("0123456789") == std::string::npos;
-  int fd = digits ? std::atoi(text.c_str()) : -1;
-  if (fd <= 2 || ::fcntl(fd, F_GETFD) < 0) return OpenedLine{nullptr, "Fossil Driver failed initialization."};
+  int fd = PassedDescriptor(r.FdText);
+  if (fd < 0) return OpenedLine{nullptr, "Fossil Driver failed initialization."};
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);  // a shell or command we run must not hold the caller's line
   MakeNonBlocking(fd);
   return OpenedLine{std::make_unique<CallerLine>(UniqueFd(fd), LineCodec(r.Telnet, r.Utf8), false), {}};
 }
 }  // namespace
+
+std::string SerialDevicePath(const CallerDeviceRequest& r) {
+  return r.PortPath.empty() ? "/dev/ttyS" + Decimal(r.ComPort - 1) : r.PortPath;
+}
+
+int PassedDescriptor(const std::string& text) {
+  bool digits = !text.empty() && text.size() < 9 &&
+                text.find_first_not_of("0123456789") == std::string::npos;
+  int fd = digits ? std::atoi(text.c_str()) : -1;
+  return fd > 2 && ::fcntl(fd, F_GETFD) >= 0 ? fd : -1;
+}
 
 bool TelnetRequested() { return Env("DARIVIDI_TELNET") == "1"; }
 

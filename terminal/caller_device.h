@@ -27,6 +27,12 @@ CallerDeviceRequest CallerDeviceRequestFromEnvironment(int comPort, bool fossil)
 bool TelnetRequested();
 bool CallerWantsUtf8();
 
+// The serial device of the request: DARIVIDI_PORT, or /dev/ttyS<ComPort - 1>.
+std::string SerialDevicePath(const CallerDeviceRequest& request);
+// The passed descriptor the host named, or -1 when the text names no open
+// descriptor above the standard streams.
+int PassedDescriptor(const std::string& text);
+
 struct OpenedLine {
   std::unique_ptr<CallerLine> Line;
   std::string Error;  // one line naming the device and the reason, when Line is null

@@ -27,6 +27,37 @@ class IdleAbort(unittest.TestCase):
             self.assertEqual(s.read("MSG.TXT"), OLD)
 
 
+class SignalAfterASaveWhileEditing(unittest.TestCase):
+    """A save that lets editing go on puts a new message file in place: a
+    signal that ends the run afterwards ended with 1, telling the host that
+    nothing was saved. It now ends with 0, and the result file was brought up
+    to date by that save (the stale RESULT.ED goes: save flag 0, title kept).
+    An abort chosen by the caller afterwards still ends with 1."""
+
+    def run_after_save(self, then):
+        config = settings(RESULT=1)
+        files = {"MSG.TXT": OLD, "RESULT.ED": b"-1\r\nstale\r\n"}
+        with open_editor(config=config, files=files) as s:
+            s.send("typed ")
+            s.send("\x1b[12~")  # SaveNow
+            deadline = time.time() + 5
+            while s.read("MSG.TXT") != NEW and time.time() < deadline:
+                time.sleep(0.02)
+            s.settle()
+            then(s)
+            return s.wait_exit(), s.read("MSG.TXT"), s.exists("RESULT.ED")
+
+    def test_host_signal_or_hang_up_ends_with_0(self):
+        for stop in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(stop=stop):
+                self.assertEqual(self.run_after_save(lambda s: s.child.kill(stop)), (0, NEW, False))
+
+    def test_abort_by_the_caller_ends_with_1(self):
+        def abort(s):
+            s.send("\x0bQ")
+        self.assertEqual(self.run_after_save(abort), (1, NEW, False))
+
+
 class KeyTableWithoutAWayOut(unittest.TestCase):
     def test_refused_at_start_before_the_message_is_touched(self):
         # An empty DEFAULT.KEY, and one cut off before any exit binding.

@@ -1,5 +1,6 @@
-// Whole-file replacement against symbolic links, files of another owner and
-// a full disk while a file is rewritten in place.
+// Whole-file replacement against symbolic links, files of another owner, a
+// full disk while a file is rewritten in place and a rewrite failing
+// half-way. (Single faults of the in-place rewrite are in the fault campaign.)
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -81,6 +82,42 @@ TEST(FileReplace, InPlaceRewriteFailsBeforeChangingTheFile) {
   ::signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(err, EFBIG);
   EXPECT_EQ(dir.Read("MSG.TXT"), "shorter");
+}
+
+// The first write writes half, the next `failures` writes find the disk full.
+class HalfThenFullSeam : public FileSeam {
+ public:
+  explicit HalfThenFullSeam(int failures) : failures_(failures) {}
+  long Write(int fd, const char* data, std::size_t size) override {
+    if (writes_++ == 0) return FileSeam::Write(fd, data, size / 2);
+    if (writes_ > failures_ + 1) return FileSeam::Write(fd, data, size);
+    errno = ENOSPC;
+    return -1;
+  }
+
+ private:
+  int failures_;
+  int writes_ = 0;
+};
+
+// A write failing half-way leaves the file part new: the old bytes go back;
+// when even they cannot, the failure must not read as an ordinary one.
+TEST(FileReplace, InPlaceRewriteFailingHalfWayPutsTheOldBytesBack) {
+  struct Case {
+    int failures;
+    int err;
+    const char* after;
+  } cases[] = {{1, ENOSPC, "the old contents"}, {1000, ENOTRECOVERABLE, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failures);
+    TempDir dir;
+    dir.Write("MSG.TXT", "the old contents");
+    HalfThenFullSeam seam(c.failures);
+    EXPECT_EQ(RewriteInPlace(dir / "MSG.TXT", "the new contents, longer", seam), c.err);
+    if (c.after) {
+      EXPECT_EQ(dir.Read("MSG.TXT"), c.after);
+    }
+  }
 }
 
 }  // namespace

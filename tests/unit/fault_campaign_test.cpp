@@ -15,6 +15,7 @@
 
 #include "common/fatal.h"
 #include "common/file_faults.h"
+#include "common/file_in_place.h"
 #include "config/key_compiler.h"
 #include "config/settings_compiler.h"
 #include "quote/ui/quote_selection.h"
@@ -154,6 +155,16 @@ std::vector<FaultPath> Paths() {
                        MessageSaveContext ctx{MessageOf(b), ui, kind, true, nullptr, nullptr};
                        int flag = 0;
                        return SaveMessageFile(ctx, dir + "MSG.TXT", flag).Ok();
+                     }});
+  }
+  // The message file's fallback when its directory takes no temporary file:
+  // the old bytes are kept and put back after a fault.
+  for (bool grows : {true, false}) {
+    std::string longer = "line 1 of the message, long enough\r\nline 2 of the message, long enough\r\n";
+    std::string shorter = "line 1\r\n";
+    paths.push_back({std::string("message file rewritten in place, ") + (grows ? "growing" : "shrinking"),
+                     {{"MSG.TXT", grows ? shorter : longer}}, [data = grows ? longer : shorter](const std::string& dir) {
+                       return RewriteInPlace(dir + "MSG.TXT", data, FileSeam::Real()) == 0;
                      }});
   }
   for (LinesFileMode mode : {LinesFileMode::Create, LinesFileMode::Append}) {
