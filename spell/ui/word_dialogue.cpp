@@ -143,7 +143,7 @@ void WordDialogue::ChooseSuggestion() {
 int WordDialogue::ShowSuggestions(const std::vector<std::string>& list) {
   int count = std::min(int(list.size()), int(kShownSuggestions));
   if (count == 0) {
-    out_.Write("\x03" "2none1\x03" "0");
+    out_.Write("\x03" "2none\x03" "0");
     out_.NewLine();
     maxRow_ = kAnswerRow + 1;  // keeps the notice clear of the prompt below it
   }

@@ -203,6 +203,21 @@ class SpellPass(unittest.TestCase):
             self.assertEqual(s.row(3).rstrip(), "Line #1")
             self.assertEqual(s.row(7).rstrip(), "Choice [S]>")
 
+    def test_word_without_suggestions_says_none_and_the_prompt_names_only_its_keys(self):
+        # The notice once read "none1"; the key line offered Space, which the
+        # prompt ignores (Space stops only while the pass runs between words).
+        with session("a zorbulax here\r\n") as s:
+            start_pass(s)
+            wait_word(s, "zorbulax")
+            self.assertNotIn("Space", s.row(2))
+            s.send(" ")
+            s.settle(0.2)
+            self.assertEqual(s.row(7).rstrip(), "Choice [S]>")
+            s.send("S")
+            s.wait_for("Your choice:")
+            s.settle(0.1)
+            self.assertEqual(s.row(9).rstrip(), "none")
+
     def test_broken_or_missing_dictionary_is_reported_and_the_session_goes_on(self):
         # Found at start-up (the checker is then unavailable) or gone since:
         # either way the status line says so and the caller is back at the

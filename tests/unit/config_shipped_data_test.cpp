@@ -86,6 +86,12 @@ TEST_F(ConfigShippedData, KeyFilesCompileWithoutMessagesAndDecideEveryKey) {
     EXPECT_EQ(console.out, "") << name;
     EXPECT_FALSE(table.Header.Description.empty()) << name;
     CheckBindings(table, name);
+    // The header's hint (string 107) names keys that every shipped file serves.
+    std::map<std::string, int> bound;
+    for (const auto& e : table.Entries) bound[e.Sequence] = e.Command;
+    EXPECT_EQ(bound["\x1b"], 51) << name;
+    EXPECT_EQ(bound["\x1a"], 51) << name;
+    EXPECT_EQ(bound["\x0b?"], 45) << name;
   }
   DefinitionFile file(Data("CONFIG/DEFAULT.KEY"));
   KeyBindingTable table = CompileKeyText(file, strings, {console});
