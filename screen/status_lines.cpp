@@ -9,7 +9,8 @@ StatusLines::StatusLines(Terminal& t, MessageBuffer& b, const WindowView& view)
   // The hooks stay installed for the whole run and consult the state here:
   // a hook that replaced itself would destroy the callable it is running in.
   t_.Hooks().IdleHook = [this] {
-    if (positionOn_ && positionAllowed_) ShowPosition();
+    // A notice waiting for the next key keeps the row until that key wipes it.
+    if (positionOn_ && positionAllowed_ && pending_ != Pending::Status) ShowPosition();
   };
   t_.Hooks().AfterKeyHook = [this] { AfterKey(); };
 }

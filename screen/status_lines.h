@@ -45,8 +45,8 @@ class StatusLines {
 
   // The column:line display before each key wait of the edit loop's command
   // reading, and only there: a dialogue's question on the status row is never
-  // covered by it. A status row cleared by anyone gets it back at the next
-  // command wait.
+  // covered by it, nor a notice that waits for the next key. A status row
+  // cleared by anyone gets it back at the next command wait.
   bool PositionDisplayOn() const { return positionOn_; }
   void SetPositionDisplay(bool on);
   void ShowPosition();

@@ -39,6 +39,26 @@ class PromptTest(unittest.TestCase):
             self.assertEqual(s.wait_exit(), 0)
             self.assertEqual(s.read("MSG.TXT"), b"one dog\r\ntwo cat\r\n")
 
+    def test_a_notice_is_not_covered_by_the_readout(self):
+        # Each notice stays until the next key, readout on; that key brings the readout back.
+        cases = [(SEARCH, "Search for >", "zzz\r", "No match found"),
+                 (JUMP, "Jump to which line?", "999\r", "No such line"),
+                 ("\x0bb", None, "", "Block Begin Line 1")]
+        with editor(message=lines_file(["one cat", "two cat"])) as s:
+            s.send(POSITION)
+            s.wait_for("1:1")
+            for keys, question, answer, notice in cases:
+                s.send(keys)
+                if question:
+                    s.wait_for(question)
+                s.send(answer)
+                s.wait_for(notice)
+                quiet_for(s, 0.3)
+                self.assertIn(notice, s.row(STATUS_ROW))
+                s.send("\x04\x13")  # right and back: the position is unchanged
+                quiet_for(s, 0.2)
+                self.assertEqual(s.row(STATUS_ROW).strip(), "1:1", notice)
+
     def test_a_jump_to_no_line_says_so_and_an_empty_answer_says_nothing(self):
         with editor(message=lines_file(["a", "b", "c"]), max_lines=50) as s:
             for answer in ("x\r", "99\r", "0\r"):
