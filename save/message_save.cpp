@@ -106,7 +106,8 @@ std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last,
     if (code != std::string::npos && (code + 1 == text.size() || text[code + 1] != '0'))
       text += kColourReset;
     out += text;
-    out += LineEnd(r, bbsKind, i < last || lastRunsOn);
+    // A cut word goes on only into text: an emptied next line keeps its own line.
+    out += LineEnd(r, bbsKind, i < last ? !buffer.Line(i + 1).Empty() : lastRunsOn);
   }
   return out;
 }

@@ -30,7 +30,8 @@ TEST_F(LinesFile, WritesTheRangeInMessageFileForm) {
 }
 
 // A block ending in the first half of a cut word was written with no line
-// end at all, so the next block appended glued onto the word ("abcdefghijone").
+// end at all, so the next block appended glued onto the word ("abcdefghijone");
+// one followed by an emptied line swallowed that empty line.
 // With the unseen rest of the message after it (the whole text), the word
 // still runs on into that rest.
 TEST_F(LinesFile, LastLineCutInsideAWordStillEndsItsLine) {
@@ -38,6 +39,10 @@ TEST_F(LinesFile, LastLineCutInsideAWordStillEndsItsLine) {
   ASSERT_TRUE(Write(1, 1).Ok());
   ASSERT_TRUE(Write(3, 3, LinesFileMode::Append).Ok());
   EXPECT_EQ(dir.Read("OUT.TXT"), "abcdefghij\r\none\r\n");
+  test::Load(b, {"abcdefghij+", "", "one"});  // the rest of the word deleted
+  ASSERT_TRUE(Write(1, 3).Ok());
+  EXPECT_EQ(dir.Read("OUT.TXT"), "abcdefghij\r\n\r\none\r\n");
+  test::Load(b, {"abcdefghij+", "klm", "one"});
   MessageTail tail{"klm\r\n", ""};
   ASSERT_TRUE(WriteLinesToFile(b, 1, 1, 1, dir / "OUT.TXT", LinesFileMode::Create, &tail).Ok());
   EXPECT_EQ(dir.Read("OUT.TXT"), "abcdefghijklm\r\n");
