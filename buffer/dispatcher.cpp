@@ -87,6 +87,12 @@ bool HandOver(EditContext& ctx, C command, ScreenPoint click) {
   return true;
 }
 
+void OpenEmptyLine(MessageBuffer& b, int n) {
+  b.Scratch().Clear();
+  b.SeparateAt(n);
+  b.InsertLine(n, b.Scratch());
+}
+
 EditStatus Edit(EditContext& ctx, C command, char character) {
   MessageBuffer& b = ctx.Buffer;
   switch (command) {
@@ -96,14 +102,18 @@ EditStatus Edit(EditContext& ctx, C command, char character) {
       if (b.CurLine == 1 && b.CurCol == 1) return EditStatus::Done;
       return Backspace(b);
     case C::DeleteChar: return DeleteChar(b);
-    case C::DeleteCurrentLine: b.CurCol = 1; b.DeleteLine(b.CurLine); break;
+    case C::DeleteCurrentLine:
+      b.CurCol = 1;
+      b.DeleteLine(b.CurLine);
+      b.SeparateAt(b.CurLine);
+      break;
     case C::DeleteToLineStart: DeleteToLineStart(b); break;
     case C::DeleteToLineEnd: DeleteToLineEnd(b); break;
     case C::DeleteWordLeft: DeleteWordLeft(b); break;
     case C::DeleteWordRight: DeleteWordRight(b); break;
     case C::Tab: return Tab(b);
-    case C::InsertLineAbove: b.Scratch().Clear(); b.InsertLine(b.CurLine, b.Scratch()); break;
-    case C::InsertLineBelow: b.Scratch().Clear(); b.InsertLine(b.CurLine + 1, b.Scratch()); break;
+    case C::InsertLineAbove: OpenEmptyLine(b, b.CurLine); break;
+    case C::InsertLineBelow: OpenEmptyLine(b, b.CurLine + 1); break;
     case C::Enter: return Enter(b);
     case C::CentreLine: CentreLine(b); break;
     case C::ToggleInsert: ToggleInsertMode(ctx); ctx.Host.DrawInfoLine(); break;

@@ -70,6 +70,7 @@ EditStatus Backspace(MessageBuffer& b) {
   if (b.CurLine <= 1) return EditStatus::Done;
   if (b.Line(b.CurLine).Empty()) {
     b.DeleteLine(b.CurLine);
+    b.SeparateAt(b.CurLine);
     b.CurLine -= 1;
     b.CurCol = b.LineLength(b.CurLine) + 1;
     return EditStatus::Done;
@@ -78,6 +79,7 @@ EditStatus Backspace(MessageBuffer& b) {
   b.CurCol = b.LineLength(b.CurLine) + 1;
   if (b.Line(b.CurLine).Empty()) {
     b.DeleteLine(b.CurLine);  // the text below moves up into its place
+    b.SeparateAt(b.CurLine);
   } else {
     b.Line(b.CurLine).HardEnd = false;
     Reformat(b, b.CurLine);
@@ -94,6 +96,7 @@ EditStatus DeleteChar(MessageBuffer& b) {
   if (b.CurLine >= b.MaxLines()) return EditStatus::Done;
   if (b.Line(b.CurLine + 1).Empty()) {
     b.DeleteLine(b.CurLine + 1);
+    b.SeparateAt(b.CurLine + 1);
   } else {
     b.Line(b.CurLine).HardEnd = false;
     Reformat(b, b.CurLine);

@@ -68,6 +68,10 @@ void MessageText::TrimTrailingSpaces(int n) {
   r.EndsInWord = false;  // the soft end takes the trimmed blanks' place as the gap
 }
 
+void MessageText::SeparateAt(int n) {
+  if (n >= 2 && n - 1 <= MaxLines()) Line(n - 1).EndsInWord = false;
+}
+
 void MessageText::OpenLineAt(int a) {
   if (a <= LastLine)
     std::rotate(lines_.begin() + a, lines_.begin() + LastLine + 1, lines_.begin() + LastLine + 2);

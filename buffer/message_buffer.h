@@ -37,6 +37,10 @@ class MessageText {
 
   void DeleteChars(int n, int col, int count) { Line(n).Erase(col, count); }
   void TrimTrailingSpaces(int n);
+  // Line n - 1 no longer goes on into the line after it (lines were put in or
+  // taken out there): a word cut at its end is continued nowhere now, so the
+  // cut becomes a word gap rather than gluing onto whatever follows.
+  void SeparateAt(int n);
 
   bool Full() const { return LastLine >= maxLines_; }
   // Empties every line and resets LastLine.

@@ -77,6 +77,7 @@ void RemoveSlashLine(Editor& ed) {
   MessageBuffer& b = ed.B();
   b.CurLine -= 1;
   b.DeleteLine(b.CurLine);
+  b.SeparateAt(b.CurLine);
 }
 
 void SlashCommand(Editor& ed, EditorCommand& command) {

@@ -67,6 +67,7 @@ int ReadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string&
   TextLineReader reader(file.fd.Get(), kMessageLineLimit, TextLineReader::Overlong::KeepRest);
   std::string line, rest;  // rest: the file from where the buffer ran out
   int next = std::max(firstLine, 1);
+  buffer.SeparateAt(next);  // inserted lines come between a cut word's halves
   auto room = [&] { return buffer.LastLine < buffer.MaxLines() - 2; };  // two lines stay free
   while (room() && reader.Next(line)) {
     ui.FillInputQueue();

@@ -111,7 +111,7 @@ int Check(const std::string& dir, const std::string& textPath, bool suggest, std
   }
   ForEachWord(*lines, [&](const std::string& word) {
     if (!suggest) {
-      if (word.size() > 1 && !checker.IsKnownWord(word)) out << word << "\n";
+      if (checker.NeedsAttention(word)) out << word << "\n";  // the shared list counts as known
       return;
     }
     out << word << ":";

@@ -107,6 +107,20 @@ class BlockTest(unittest.TestCase):
             s.send(SHOW)
             self.assertStatus(s, "Block Begin Line 1, Block Ending Line 1")
 
+    def test_moved_half_of_a_cut_word_is_saved_apart_from_its_new_neighbour(self):
+        # A 90-letter word loads as 79 letters cut inside the word and 11 more;
+        # the first half moved before "end" was saved glued to it.
+        with session(text=b"top\r\n" + b"w" * 90 + b"\r\nmid\r\nend\r\n") as s:
+            started(s)
+            go_to_line(s, 2)
+            s.send(MARK_BEGIN + MARK_END)
+            go_to_line(s, 5)
+            s.send(MOVE)
+            s.send(SAVE)
+            self.assertEqual(s.wait_exit(), 0)
+            self.assertEqual(s.read("MSG.TXT"),
+                             b"top\r\n" + b"w" * 11 + b"\r\nmid\r\n" + b"w" * 79 + b"\r\nend\r\n")
+
     def test_delete_with_only_the_begin_marked(self):
         with session() as s:
             started(s)

@@ -56,6 +56,15 @@ class BuildingFromASysopList(unittest.TestCase):
         r = run("--check", self.dir, stdin=b"ZORBLAX frobnicates frobnicating frobnicator\n")
         self.assertEqual(r.stdout, b"frobnicator\n")
 
+    def test_check_counts_the_shared_list_as_known(self):
+        # --check once asked the dictionary alone, so words callers added were listed.
+        self.write_list(b"apple\n")
+        self.assertEqual(run(self.list, self.dir).returncode, 0)
+        with open(os.path.join(self.dir, "TEMP.DIC"), "wb") as f:
+            f.write(b"zorbulax\r\n")
+        r = run("--check", self.dir, stdin=b"apple zorbulax qwertyx\n")
+        self.assertEqual(r.stdout, b"qwertyx\n")
+
     def test_left_out_list_to_a_file(self):
         self.write_list(b"apple\ncaf\xc3\xa9\n")
         listed = os.path.join(self.tmp.name, "left-out.txt")

@@ -132,6 +132,39 @@ TEST_F(Blocks, DeleteTakesTheBlockAndLeavesBothMarksOnTheNextLine) {
   EXPECT_EQ(b.Line(b.BlockBegin).Text(), "L6");
 }
 
+// "abcdefghij" + "klmnop" is one word cut in two ('+'). A block that took
+// one half away, or came between the halves, left the other half cut: the
+// save (which writes no line end there) glued it onto the next line, a word
+// the writer never typed ("abcdefghijend"). Every seam that changes becomes
+// a word gap; the seams that stay keep the word whole.
+TEST_F(Blocks, CutWordHalvesParted) {
+  struct Case {
+    const char* what;
+    int begin, end, dest;
+    void (*op)(MessageBuffer&, int);
+    Lines after;
+  };
+  auto move = [](MessageBuffer& m, int dest) { MoveBlockTo(m, dest); };
+  auto copy = [](MessageBuffer& m, int dest) { CopyBlockTo(m, dest); };
+  auto erase = [](MessageBuffer& m, int) { DeleteBlockLines(m); };
+  const Case cases[] = {
+      {"move the first half down", 2, 2, 5, move, {"top", "klmnop~", "mid", "abcdefghij~", "end"}},
+      {"move the second half up", 3, 3, 1, move, {"klmnop~", "top", "abcdefghij~", "mid", "end"}},
+      {"move both halves", 2, 3, 5, move, {"top", "mid", "abcdefghij+", "klmnop~", "end"}},
+      {"move onto itself", 2, 2, 3, move, {"top", "abcdefghij+", "klmnop~", "mid", "end"}},
+      {"copy the first half", 2, 2, 5, copy,
+       {"top", "abcdefghij+", "klmnop~", "mid", "abcdefghij~", "end"}},
+      {"copy between the halves", 4, 4, 3, copy, {"top", "abcdefghij~", "mid", "klmnop~", "mid", "end"}},
+      {"delete the second half", 3, 3, 0, erase, {"top", "abcdefghij~", "mid", "end"}},
+  };
+  for (const Case& c : cases) {
+    Load(b, {"top", "abcdefghij+", "klmnop~", "mid", "end"});
+    Mark(c.begin, c.end);
+    c.op(b, c.dest);
+    EXPECT_EQ(Dump(b), c.after) << c.what;
+  }
+}
+
 TEST_F(Blocks, DeleteWithoutAValidBlock) {
   Load(b, Numbered(8));
   b.CurLine = 7;

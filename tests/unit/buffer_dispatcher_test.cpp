@@ -105,6 +105,22 @@ TEST_F(Dispatch, LineDeletionsDoNotReflow) {
   EXPECT_EQ(b.CurCol, 1);
 }
 
+// A line deleted or opened between the two halves of a cut word ('+') left
+// the first half cut, and the save glued it onto the next line.
+TEST_F(Dispatch, LineCommandsBetweenCutWordHalvesLeaveAGap) {
+  b.LineWidth = 10;
+  for (C c : {C::DeleteCurrentLine, C::InsertLineAbove}) {
+    Load(b, {"abcdefghij+", "klmnop", "next"});
+    At(2, 1);
+    Run(c);
+    EXPECT_EQ(b.Line(1).EndsInWord, false) << int(c);
+  }
+  Load(b, {"abcdefghij+", "klmnop"});
+  At(1, 1);
+  Run(C::InsertLineBelow);
+  EXPECT_EQ(Dump(b), (Lines{"abcdefghij~", "", "klmnop"}));
+}
+
 TEST_F(Dispatch, CentreLine) {
   b.LineWidth = 10;
   Load(b, {"", "hi", "abcdefg"});
