@@ -70,8 +70,7 @@ void SaveLinesAs(Editor& ed, int first, int last, const MessageTail* tail) {
     ed.Status->ShowStatus("\x03" "0");
     if (choice == Existing::Quit) return;
     LinesFileMode mode = choice == Existing::Append ? LinesFileMode::Append : LinesFileMode::Create;
-    std::string after = tail ? tail->Text + tail->AfterEnd : std::string();
-    SaveStatus status = WriteLinesToFile(ed.B(), first, last, ed.Set.BBS, *target, mode, after);
+    SaveStatus status = WriteLinesToFile(ed.B(), first, last, ed.Set.BBS, *target, mode, tail);
     if (!status.Ok()) ShowFailure(ed, FileFailure(status.error, "Not written:", VisibleName(*target)));
     return;
   }

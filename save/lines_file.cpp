@@ -35,9 +35,9 @@ int AppendBytes(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 SaveStatus WriteLinesToFile(const MessageBuffer& buffer, int first, int last, int bbsKind,
-                            const std::string& path, LinesFileMode mode, std::string_view after) {
-  std::string bytes = EncodeMessageLines(buffer, first, last, bbsKind);
-  bytes += after;
+                            const std::string& path, LinesFileMode mode, const MessageTail* tail) {
+  std::string bytes = EncodeMessageLines(buffer, first, last, bbsKind, tail && !tail->Text.empty());
+  if (tail) bytes += tail->Text + tail->AfterEnd;
   if (IsDirectory(path)) return FileFailure(EISDIR, "Not written:", path);
   if (IsSpecialFile(path)) return NotRegularFile("Not written:", path);
   int err = mode == LinesFileMode::Append ? AppendBytes(path, bytes) : ReplaceBytes(path, bytes);

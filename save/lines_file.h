@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "buffer/message_buffer.h"
+#include "save/message_tail.h"
 #include "save/save_status.h"
 
 namespace dv {
@@ -20,9 +21,10 @@ enum class LinesFileMode {
 // it, so a failure leaves any old file as it was; a read-only file is not
 // replaced. Appending never follows a symbolic link in the last component.
 // The message in the buffer is never touched; a failure is returned with its
-// reason for the status line. `after` follows the lines as it stands (the
-// unseen rest of the message when the whole text is written).
+// reason for the status line. `tail`, when given, follows the lines as it
+// stands (the unseen rest of the message when the whole text is written).
 SaveStatus WriteLinesToFile(const MessageBuffer& buffer, int first, int last, int bbsKind,
-                            const std::string& path, LinesFileMode mode, std::string_view after = {});
+                            const std::string& path, LinesFileMode mode,
+                            const MessageTail* tail = nullptr);
 
 }  // namespace dv

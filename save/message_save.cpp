@@ -20,9 +20,10 @@ int LastLineWithText(const MessageBuffer& buffer) {
   return n;
 }
 
-std::string LineEnd(const LineRecord& r, int bbsKind) {
+// wordGoesOn: the next bytes written continue the word cut at this line's end.
+std::string LineEnd(const LineRecord& r, int bbsKind, bool wordGoesOn) {
   if (r.HardEnd) return "\r\n";
-  if (r.EndsInWord) return {};
+  if (r.EndsInWord && wordGoesOn) return {};
   if (bbsKind == 1 || bbsKind == 3) return "\x01\r\n";
   if (bbsKind == 2) return std::string(1, char(141));
   return "\r\n";
@@ -38,7 +39,8 @@ int RefuseReadOnly(const std::string& name) {
 
 SaveStatus WriteMessage(const MessageSaveContext& ctx, const std::string& name, int n,
                         int saveFlag) {
-  std::string bytes = EncodeMessageLines(ctx.buffer, n, ctx.bbsKind);
+  const bool tailFollows = ctx.tail && !ctx.tail->Text.empty();
+  std::string bytes = EncodeMessageLines(ctx.buffer, 1, n, ctx.bbsKind, tailFollows);
   if (ctx.tail) bytes += ctx.tail->Text;
   if (ctx.tags) {
     SaveStatus tagged = ctx.tags->AppendTagBlocks(bytes, saveFlag, ctx.messageFileExisted, ctx.ui);
@@ -88,10 +90,11 @@ bool IsBackslashSaveLine(std::string_view text) {
 }
 
 std::string EncodeMessageLines(const MessageBuffer& buffer, int n, int bbsKind) {
-  return EncodeMessageLines(buffer, 1, n, bbsKind);
+  return EncodeMessageLines(buffer, 1, n, bbsKind, false);
 }
 
-std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last, int bbsKind) {
+std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last, int bbsKind,
+                               bool lastRunsOn) {
   std::string out;
   first = std::max(first, 1);
   out.reserve(std::size_t(std::max(last - first + 1, 0)) * (LineRecord::kCapacity + 4));
@@ -103,7 +106,7 @@ std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last,
     if (code != std::string::npos && (code + 1 == text.size() || text[code + 1] != '0'))
       text += kColourReset;
     out += text;
-    out += LineEnd(r, bbsKind);
+    out += LineEnd(r, bbsKind, i < last || lastRunsOn);
   }
   return out;
 }

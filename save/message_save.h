@@ -33,8 +33,13 @@ bool IsBackslashSaveLine(std::string_view text);
 // line ends (soft ends as ^A CR LF for kinds 1 and 3, byte 141 for kind 2; a
 // soft end inside a word as nothing at all, so the word stays whole).
 std::string EncodeMessageLines(const MessageBuffer& buffer, int n, int bbsKind);
-// The same for lines first..last (nothing when first > last).
-std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last, int bbsKind);
+// The same for lines first..last (nothing when first > last). The last line's
+// soft end inside a word is written as nothing only when lastRunsOn (the bytes
+// that follow go on with that word, as the unseen rest of a cut line does);
+// otherwise as a soft end at a blank, so that nothing written after it (tag
+// lines, an appended block) joins the word.
+std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last, int bbsKind,
+                               bool lastRunsOn);
 
 // "Saving n lines... " with its colour codes.
 std::string SavingProgressText(int n);

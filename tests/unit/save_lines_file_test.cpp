@@ -29,6 +29,20 @@ TEST_F(LinesFile, WritesTheRangeInMessageFileForm) {
   EXPECT_EQ(dir.Read("OUT.TXT"), "");
 }
 
+// A block ending in the first half of a cut word was written with no line
+// end at all, so the next block appended glued onto the word ("abcdefghijone").
+// With the unseen rest of the message after it (the whole text), the word
+// still runs on into that rest.
+TEST_F(LinesFile, LastLineCutInsideAWordStillEndsItsLine) {
+  test::Load(b, {"abcdefghij+", "klm", "one"});
+  ASSERT_TRUE(Write(1, 1).Ok());
+  ASSERT_TRUE(Write(3, 3, LinesFileMode::Append).Ok());
+  EXPECT_EQ(dir.Read("OUT.TXT"), "abcdefghij\r\none\r\n");
+  MessageTail tail{"klm\r\n", ""};
+  ASSERT_TRUE(WriteLinesToFile(b, 1, 1, 1, dir / "OUT.TXT", LinesFileMode::Create, &tail).Ok());
+  EXPECT_EQ(dir.Read("OUT.TXT"), "abcdefghijklm\r\n");
+}
+
 TEST_F(LinesFile, FailuresSayWhyAndLeaveTheOldFile) {
   dir.Write("OUT.TXT", "old");
   test::RunUnprivileged(dir.Path(), [&] {
