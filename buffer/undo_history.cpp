@@ -22,7 +22,7 @@ int Extent(const MessageBuffer& b) {
 // The cursor as the caller sees it: a command may leave it one line past the
 // last, where the edit loop brings it back.
 UndoPosition PositionOf(const MessageBuffer& b) {
-  return {std::clamp(b.CurLine, 1, b.MaxLines()), b.CurCol, b.BlockBegin, b.BlockEnd, b.LastLine};
+  return {std::clamp(b.CurLine, 1, b.MaxLines()), b.CurCol, b.BlockBegin, b.BlockEnd, b.LastLine, b.CurColour};
 }
 
 void PutPosition(MessageBuffer& b, const UndoPosition& p) {
@@ -31,6 +31,7 @@ void PutPosition(MessageBuffer& b, const UndoPosition& p) {
   b.BlockBegin = p.BlockBegin;
   b.BlockEnd = p.BlockEnd;
   b.LastLine = p.LastLine;
+  b.CurColour = p.CurColour;
 }
 
 // Commands that only move the cursor or change what is shown: no comparison

@@ -42,6 +42,7 @@ struct UndoPosition {
   int BlockBegin = 0;
   int BlockEnd = 0;
   int LastLine = 0;
+  char CurColour = '0';  // the colour the next typed character gets
 };
 
 class UndoHistory {

@@ -140,6 +140,19 @@ TEST_F(Undo, CheckpointsSplitOneCommandIntoSteps) {
   EXPECT_EQ(b.CurCol, 5);
 }
 
+TEST_F(Undo, TheColourChosenInAnUndoneRunIsTakenBackToo) {
+  Start({"plain"}, 1, 6);
+  ctx.Options.ColourChars.set('4');
+  host.keys = {'4'};
+  Run(C::ColourPrefix);
+  Type("red");
+  Run(C::CursorLeft);
+  ASSERT_TRUE(history.Undo(b));
+  EXPECT_EQ(b.CurColour, '0');  // what is typed now is plain again
+  ASSERT_TRUE(history.Redo(b));
+  EXPECT_EQ(b.CurColour, '4');
+}
+
 TEST(UndoBudget, TheOldestStepsGoWhenTheLinesPassTheBudget) {
   MessageBuffer b(4000);
   UndoHistory history;
