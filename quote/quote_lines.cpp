@@ -1,5 +1,6 @@
 #include "quote/quote_lines.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "common/text.h"
@@ -72,9 +73,50 @@ std::string CutQuoteText(std::string_view cleaned, int width) {
   return out;
 }
 
-std::string QuoteOutLine(std::string_view prefix, std::string_view line) {
-  int room = kQuoteOutWidth - CentredWidth(prefix, true);
-  return std::string(prefix) + CutQuoteText(CleanQuoteLine(line), room);
+namespace {
+// Where the piece of `text` from `at` ends: after `room` visible characters,
+// or at the last blank among them when a word would be cut there.
+std::size_t PieceEnd(std::string_view text, std::size_t at, int room) {
+  std::size_t i = at, blank = std::string_view::npos;
+  for (int shown = 0; i < text.size(); ++i) {
+    if (text[i] == kColourCode) {
+      ++i;
+      continue;
+    }
+    if (shown == room) break;
+    if (text[i] == ' ') blank = i;
+    ++shown;
+  }
+  bool wordCut = i < text.size() && text[i] != ' ';
+  return wordCut && blank != std::string_view::npos && blank > at ? blank : std::min(i, text.size());
+}
+
+bool HasVisible(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != kColourCode) return true;
+    ++i;
+  }
+  return false;
+}
+}  // namespace
+
+std::vector<std::string> QuoteOutLines(std::string_view prefix, std::string_view line) {
+  const int room = std::max(kQuoteOutWidth - CentredWidth(prefix, true), 1);
+  const std::string cleaned = CleanQuoteLine(line);
+  std::string_view text = cleaned;
+  std::vector<std::string> out;
+  char colour = '0';
+  std::size_t at = 0;
+  do {
+    std::size_t end = PieceEnd(text, at, room);
+    std::string piece = colour == '0' ? std::string() : std::string{kColourCode, colour};
+    piece += text.substr(at, end - at);
+    for (std::size_t i = 0; i + 1 < piece.size(); ++i)
+      if (piece[i] == kColourCode) colour = piece[++i];
+    out.push_back(std::string(prefix) + CutQuoteText(piece, room));
+    at = end < text.size() && text[end] == ' ' ? end + 1 : end;  // the blank is the break
+  } while (HasVisible(text.substr(at)));
+  return out;
 }
 
 std::string QuoteListLine(int number, int width, std::string_view line) {

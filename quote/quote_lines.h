@@ -31,9 +31,13 @@ std::string CleanQuoteLine(std::string_view line);
 // so the colour does not run on into the reply. A colour code with nothing
 // after it in the cut line is dropped.
 std::string CutQuoteText(std::string_view cleaned, int width);
-// One line of QUOTES.OUT: the prefix, then the cleaned line cut to what the
-// prefix leaves of 79 columns (a colour code counts 0, a backspace -1).
-std::string QuoteOutLine(std::string_view prefix, std::string_view line);
+// The lines of QUOTES.OUT for one quoted line: the cleaned line wrapped into
+// pieces of what the prefix leaves of 79 columns (a colour code counts 0, a
+// backspace -1), each piece led by the prefix. A piece ends at the last blank
+// that lets it fit (the blank is the break), or is cut inside a word longer
+// than the room, so a paragraph kept on one long line is quoted whole; a
+// piece goes on in the colour the one before it ended in.
+std::vector<std::string> QuoteOutLines(std::string_view prefix, std::string_view line);
 // One line of the numbered listing: the number right-aligned in `width`
 // places, a colon and the cleaned line cut to 78 - width columns.
 std::string QuoteListLine(int number, int width, std::string_view line);

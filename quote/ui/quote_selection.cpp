@@ -16,15 +16,18 @@ namespace dv {
 
 namespace {
 
-// The quotable lines of QUOTES.TXT (each cut at 255 bytes, as any text line
-// is read); nullopt with `error` set when the file cannot be read.
+// Longer than any paragraph a host keeps on one line; the rest is skipped.
+constexpr std::size_t kQuoteLineLimit = std::size_t(1) << 20;
+
+// The quotable lines of QUOTES.TXT (a paragraph may be one long line); nullopt
+// with `error` set when the file cannot be read.
 std::optional<std::vector<std::string>> ReadQuotable(const std::string& name, int& error) {
   OpenedFile file = OpenForReading(name);
   if (file.result != 0) {
     error = ErrnoOfResult(file.result);
     return std::nullopt;
   }
-  TextLineReader reader(file.fd.Get());
+  TextLineReader reader(file.fd.Get(), kQuoteLineLimit);
   std::vector<std::string> lines;
   for (std::string line; reader.Next(line);) lines.push_back(line);
   if (reader.Error() != 0) {
@@ -51,11 +54,19 @@ void ListRange(Terminal& t, const std::vector<std::string>& quotable, const Quot
   }
 }
 
-void CutToRoom(OutputStream& out, QuoteRange& range, long maxLines) {
-  if (range.Last - range.First + 1 <= maxLines) return;
-  out.Write("You may only quote " + Decimal(maxLines) + " lines.");
+// The room is counted in message lines: a long quoted line takes several.
+void CutToRoom(OutputStream& out, const std::vector<std::string>& quotable, std::string_view prefix,
+               QuoteRange& range, long maxLines) {
+  long used = 0, last = range.First - 1;
+  while (last < range.Last) {
+    used += long(QuoteOutLines(prefix, quotable[std::size_t(last)]).size());
+    if (used > maxLines) break;
+    ++last;
+  }
+  if (last == range.Last) return;
+  out.Write("You may only quote " + Decimal(std::max(last - range.First + 1, 0L)) + " lines.");
   out.NewLine();
-  range.Last = range.First + maxLines - 1;
+  range.Last = last;
   out.Write("Last line adjusted accordingly.");
   out.NewLine();
 }
@@ -90,8 +101,10 @@ void AskLineRange(Terminal& t, QuoteRange& range, std::string_view label) {
 std::string QuotesOutContents(const std::vector<std::string>& quotable, std::string_view prefix,
                               long first, long last) {
   std::vector<std::string> lines;
-  for (long n = std::max(first, 1L); n <= last && n <= long(quotable.size()); ++n)
-    lines.push_back(QuoteOutLine(prefix, quotable[std::size_t(n - 1)]));
+  for (long n = std::max(first, 1L); n <= last && n <= long(quotable.size()); ++n) {
+    for (std::string& piece : QuoteOutLines(prefix, quotable[std::size_t(n - 1)]))
+      lines.push_back(std::move(piece));
+  }
   return JoinDosLines(lines);
 }
 
@@ -118,7 +131,7 @@ QuoteOutcome QuoteFromFile(Terminal& t, std::string& prefix, const std::string& 
   }
   out.NewLine();
   AskLineRange(t, range, "to quote");
-  CutToRoom(out, range, maxLines);
+  CutToRoom(out, *quotable, prefix.empty() ? kDefaultQuotePrefix : prefix, range, maxLines);
   if (!Confirm(t, range, prefix)) return {};
   int err = ReplaceFile(outName, QuotesOutContents(*quotable, prefix, range.First, range.Last));
   if (err != 0) return {false, FileFailure(err, "Cannot write", outName).message};

@@ -12,7 +12,8 @@ QUOTES = (b"From: Ann\r\nTo: Bob\r\n"
           b"abc\x08\x08d\r\n"
           b"\x033coloured text\r\n"
           b"last " + b"z" * 95 + b"\r\n")
-LAST_QUOTED = b">" + (b"last " + b"z" * 95)[:78]  # "^C0>" leaves 78 columns
+# "^C0>" leaves 78 columns: the long line is wrapped, the 95-letter word cut.
+LAST_QUOTED = [b">last", b">" + b"z" * 78, b">" + b"z" * 17]
 
 
 class Quoting(unittest.TestCase):
@@ -39,14 +40,15 @@ class Quoting(unittest.TestCase):
             s.send("y")
             s.wait_for("Max lines")
             s.settle(0.2)
-            # Three lines at line 1; the cursor on line 4, the window from line 1.
-            self.assertEqual(window_rows(s), [">ad", ">coloured text", LAST_QUOTED.decode(), ""])
+            # Five lines at line 1; the cursor on line 6, the window from line 3.
+            self.assertEqual(window_rows(s), [l.decode() for l in LAST_QUOTED] + [""])
             self.assertEqual(s.cursor(), (1, 8))
             self.assertFalse(s.exists("QUOTES.OUT"))
             s.send("Reply")
             self.assertEqual(save_and_exit(s), 0)
             self.assertEqual(s.read("MSG.TXT"),
-                             b">ad\r\n>\x033coloured text\x030\r\n" + LAST_QUOTED + b"\r\nReply\r\n")
+                             b">ad\r\n>\x033coloured text\x030\r\n" + b"\r\n".join(LAST_QUOTED) +
+                             b"\r\nReply\r\n")
             self.assertEqual(s.read("QUOTES.TXT"), QUOTES)
 
     def test_range_cut_to_the_room_with_a_four_character_prefix(self):
@@ -61,15 +63,16 @@ class Quoting(unittest.TestCase):
             s.send("n")
             s.wait_for("First line to quote")
             s.send("\r\r")
-            s.wait_for("You may only quote 6 lines.")
+            # The first quoted line takes two message lines.
+            s.wait_for("You may only quote 5 lines.")
             s.wait_for("Last line adjusted accordingly.")
-            s.wait_for("Quote lines 1-6?")
+            s.wait_for("Quote lines 1-5?")
             s.send("\r")
             s.wait_for("Max lines")
             self.assertEqual(save_and_exit(s), 0)
             self.assertEqual(s.read("MSG.TXT"),
-                             b"JD> " + b"x" * 75 + b"\r\n" +
-                             b"".join(b"JD> line %d\r\n" % n for n in range(2, 7)))
+                             b"JD> " + b"x" * 75 + b"\r\nJD> " + b"x" * 25 + b"\r\n" +
+                             b"".join(b"JD> line %d\r\n" % n for n in range(2, 6)))
 
     def test_declining_inserts_nothing_then_too_few_lines_left(self):
         with start_editor(files={"QUOTES.TXT": QUOTES}, max_lines=12) as s:

@@ -28,17 +28,40 @@ TEST(QuotableLines, HeaderAndSkippedLinesTakeNoNumber) {
   EXPECT_TRUE(QuotableLines({}).empty());
 }
 
-TEST(QuoteOutLine, PrefixLeavesTheRestOfSeventyNineColumns) {
+using Pieces = std::vector<std::string>;
+
+TEST(QuoteOutLines, PrefixLeavesTheRestOfSeventyNineColumns) {
   const std::string longLine(100, 'x');
-  // "^C0>" shows one column: 78 are left for the text.
-  EXPECT_EQ(QuoteOutLine(kDefaultQuotePrefix, longLine), "\x03" "0>" + std::string(78, 'x'));
+  // "^C0>" shows one column: 78 are left for the text, the word goes on below.
+  EXPECT_EQ(QuoteOutLines(kDefaultQuotePrefix, longLine),
+            (Pieces{"\x03" "0>" + std::string(78, 'x'), "\x03" "0>" + std::string(22, 'x')}));
   // Four visible columns leave 75.
-  EXPECT_EQ(QuoteOutLine("JD> ", longLine), "JD> " + std::string(75, 'x'));
+  EXPECT_EQ(QuoteOutLines("JD> ", longLine)[0], "JD> " + std::string(75, 'x'));
   // A backspace in the prefix gives a column back.
-  EXPECT_EQ(QuoteOutLine("ab\b>", longLine), "ab\b>" + std::string(77, 'x'));
-  // Colour codes take no column of the cut.
+  EXPECT_EQ(QuoteOutLines("ab\b>", longLine)[0], "ab\b>" + std::string(77, 'x'));
+  // Colour codes take no column; the next piece goes on in the colour.
   std::string coloured = "\x03" "1" + std::string(80, 'y');
-  EXPECT_EQ(QuoteOutLine("> ", coloured), "> \x03" "1" + std::string(77, 'y') + "\x03" "0");
+  EXPECT_EQ(QuoteOutLines("> ", coloured),
+            (Pieces{"> \x03" "1" + std::string(77, 'y') + "\x03" "0", "> \x03" "1yyy\x03" "0"}));
+  EXPECT_EQ(QuoteOutLines("> ", ""), (Pieces{"> "}));
+}
+
+// A paragraph the host kept on one line was quoted as its first 78 characters
+// only; it is now wrapped at blanks into as many quoted lines as it needs.
+TEST(QuoteOutLines, LongParagraphIsQuotedWhole) {
+  std::string words;
+  for (int i = 0; i < 30; ++i) words += "word" + std::to_string(i) + " ";
+  words += "end";
+  Pieces got = QuoteOutLines(">", words);
+  std::string joined;
+  for (const std::string& piece : got) {
+    ASSERT_EQ(piece[0], '>');
+    EXPECT_LE(piece.size(), 79u);
+    EXPECT_NE(piece.back(), ' ');  // the blank at a break is the break
+    joined += (joined.empty() ? "" : " ") + piece.substr(1);
+  }
+  EXPECT_EQ(joined, words);
+  EXPECT_EQ(got.size(), 3u);
 }
 
 TEST(CutQuoteText, ColourIsPutBackOnlyWhenItWasChanged) {
