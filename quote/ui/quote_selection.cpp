@@ -57,13 +57,14 @@ void ListRange(Terminal& t, const std::vector<std::string>& quotable, const Quot
 // The room is counted in message lines: a long quoted line takes several.
 void CutToRoom(OutputStream& out, const std::vector<std::string>& quotable, std::string_view prefix,
                QuoteRange& range, long maxLines) {
-  long used = 0, last = range.First - 1;
-  while (last < range.Last) {
+  const long end = std::min(range.Last, long(quotable.size()));
+  long used = 0, last = std::max(range.First, 1L) - 1;
+  while (last < end) {
     used += long(QuoteOutLines(prefix, quotable[std::size_t(last)]).size());
     if (used > maxLines) break;
     ++last;
   }
-  if (last == range.Last) return;
+  if (last >= end) return;
   out.Write("You may only quote " + Decimal(std::max(last - range.First + 1, 0L)) + " lines.");
   out.NewLine();
   range.Last = last;
