@@ -3,10 +3,13 @@ and 100, 1000 and 4000 lines of 79 characters.
 
 Each size is an open-and-quit of both editors in pairs; the row's ratio is
 that of the elapsed times. The load is our processor time (user + system, far
-steadier than elapsed time on a busy machine) less that of the empty message,
-and per character (or per line) it must stay flat: a row fails when its load
-is more than GROWTH times what the size before it would give at its rate,
-plus NOISE_MS.
+steadier than elapsed time on a busy machine) less that of an open-and-quit of
+the empty message run right after it, the median over the pairs; per character
+(or per line) it must stay flat: a row fails when its load is more than GROWTH
+times what the size before it would give at its rate, plus NOISE_MS. A loader
+that copies the rest of the line for every piece grows by the ratio of the
+sizes (3 to 4 here); GROWTH leaves room for the memory caches, which make
+nano's own time per character grow about 1.9 times from 300k to 1M.
 """
 import statistics
 
@@ -15,43 +18,43 @@ from table import paired
 
 LONG_LINE = (100_000, 300_000, 1_000_000)
 LINES = (100, 1000, 4000)
-GROWTH = 1.5
+GROWTH = 2.0
 NOISE_MS = 0.5
 
 
 class OpenQuit:
-    """Open-and-quit runs of both editors on one message; ours keeps its processor times."""
+    """Open-and-quit runs of both editors on one message; for ours also the processor
+    time it takes beyond an open-and-quit of the empty message run right after it."""
 
-    def __init__(self, bench, message):
-        self.cpu = []
+    def __init__(self, bench, message, empty_screen):
+        self.loads = []
         screen = process_cost.FirstScreen(bench, bench.ours, message)
 
         def ours():
             (elapsed, cpu), wrong = process_cost.one_run(bench, bench.ours, message, "open, quit", screen)
+            (_, empty), _ = process_cost.one_run(bench, bench.ours, bench.empty, "open, quit", empty_screen)
             if wrong:
                 raise process_cost.WrongResult(wrong, elapsed)
-            self.cpu.append(cpu)
+            self.loads.append(cpu - empty)
             return elapsed
         self.pairs = paired(ours, process_cost.runner(bench, bench.nano, message, "open, quit"), bench.pairs)
-        self.cpu = self.cpu[-len(self.pairs.a):]  # without the warm-up
+        self.loads = self.loads[-len(self.pairs.a):]  # without the warm-up
 
-    def processor(self):
-        return statistics.median(self.cpu)
+    def load(self):
+        return max(0.0, statistics.median(self.loads))
 
 
 def load_rows(bench, table, label, unit, sizes, message_of, goal):
-    base = OpenQuit(bench, bench.empty)
-    table.section("Load time: %s (open and quit, elapsed ms: median (min–max); empty message %.2f ms, nano %.2f ms; "
-                  "load: our processor time less the empty message's %.2f ms)"
-                  % (label, statistics.median(base.pairs.a) * 1000, statistics.median(base.pairs.b) * 1000,
-                     base.processor() * 1000))
+    empty_screen = process_cost.FirstScreen(bench, bench.ours, bench.empty)
+    table.section("Load time: %s (open and quit, elapsed ms: median (min–max); load: our processor time "
+                  "beyond that of the empty message, median of the pairs)" % label)
     before = None  # (size, load) of the size before
     notes = []
     limit, text = goal
     for n in sizes:
-        runs = OpenQuit(bench, message_of(n))
+        runs = OpenQuit(bench, message_of(n), empty_screen)
         p = runs.pairs
-        load = max(0.0, runs.processor() - base.processor())
+        load = runs.load()
         work = "%s %ss: load %.2f ms, %.1f ns a %s" % ("{:,}".format(n), unit, load * 1000, load / n * 1e9, unit)
         grew = False
         if before:
