@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "common/version.h"
+
 namespace dv {
 
 inline constexpr std::size_t kSettingsSize = 336;
 
 struct Settings {
-  std::string Version = "2.5A";  // text of 4; written, never compared
+  std::string Version = kVersion;  // text of 4; written, never compared
   bool LOCAL = false;
   bool TAG = false;
   bool DIRECTVIDEO = false;

@@ -1,6 +1,7 @@
 #include "help/help_file.h"
 
 #include "common/text.h"
+#include "common/version.h"
 
 namespace dv {
 
@@ -68,7 +69,7 @@ bool ExpandHelpVariable(std::string& line) {
   std::size_t close = line.find('%', open + 1);
   if (close == std::string::npos) return false;
   if (UpperTrim(std::string_view(line).substr(open + 1, close - open - 1)) != "VERSION") return false;
-  line.replace(open, close - open + 1, kHelpVersion);
+  line.replace(open, close - open + 1, kVersion);
   return true;
 }
 

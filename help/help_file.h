@@ -20,7 +20,6 @@ namespace dv {
 inline constexpr std::size_t kMaxHelpTopics = 80;
 inline constexpr std::size_t kHelpTopicWidth = 20;  // a name is cut to this
 inline constexpr std::size_t kHelpLineLimit = 255;  // a text line is cut to this
-inline constexpr std::string_view kHelpVersion = "2.5A";
 
 // The topic names in file order, the main index first. `local`: the LOCAL
 // setting is on.

@@ -5,7 +5,7 @@
 # that shape; the maintainer scripts make the group that owns the writable parts.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME darividi)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${DV_VERSION_TEXT})
 set(CPACK_PACKAGING_INSTALL_PREFIX /opt/darividi)
 set(CPACK_PACKAGE_CONTACT "DARIVidi developers <darividi@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "full-screen message editor for bulletin-board hosts")

@@ -174,7 +174,10 @@ bool ConfigLoad(Editor& ed) {
   int escapeWait = pref.PrefEscapeWait > 0 ? pref.PrefEscapeWait * 100 : ed.Set.ESCTICKS;
   if (escapeWait < 0 || escapeWait > kMaxEscapeWait) {
     escapeWait = std::clamp(escapeWait, 0, kMaxEscapeWait);
-    ed.ConfigOut->Line("The escape wait is out of range; " + Decimal(escapeWait) + " ms is used.");
+    // Shown once the screen is up (a notice printed now would be drawn over);
+    // a busy record's notice, set first, goes first and is repeated at the end.
+    if (ed.LocalNotice.empty())
+      ed.LocalNotice = "The escape wait is out of range; " + Decimal(escapeWait) + " ms is used.";
   }
   if (!pref.PrefKeyFile.empty()) ed.BindingsName = pref.PrefKeyFile;
   LoadKeyBindings(ed.Config(), ed.BindingsName, ed.Keys);

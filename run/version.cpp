@@ -1,5 +1,7 @@
 #include "run/version.h"
 
+#include "common/version.h"
+
 namespace dv {
 
 bool IsVersionRequest(const Arguments& args) {
@@ -7,7 +9,7 @@ bool IsVersionRequest(const Arguments& args) {
 }
 
 std::string VersionText(const std::string& homeDir) {
-  return "DARIVidi " DV_VERSION "\nHome directory: " + homeDir + "\n";
+  return std::string("DARIVidi ") + kVersion + "\nHome directory: " + homeDir + "\n";
 }
 
 }  // namespace dv

@@ -1,6 +1,7 @@
 #include "config/ui/setup_menu.h"
 
 #include "common/text.h"
+#include "common/version.h"
 #include "config/key_loader.h"
 #include "config/screen_rows.h"
 #include "config/setup_choices.h"
@@ -60,7 +61,7 @@ std::string Setup::ItemValue(char item) {
 
 void Setup::DrawMenu() {
   out_.ClearScreen();
-  Line(ed_.GetString(89) + " \x03" "1Version 2.5A" + ed_.GetString(90));
+  Line(ed_.GetString(89) + " \x03" "1Version " + kVersion + ed_.GetString(90));
   out_.NewLine();
   for (int i = 1; i <= 7; ++i) {
     char item = char('A' + i - 1);

@@ -1,6 +1,7 @@
 #include "spell/ui/spell_page.h"
 
 #include "common/text.h"
+#include "common/version.h"
 
 namespace dv {
 
@@ -8,7 +9,7 @@ void DrawSpellPage(Editor& ed) {
   OutputStream& out = ed.Out();
   out.ClearScreen();
   out.SetColour('4');
-  out.Write("DARIVidi Version 2.5A Spell Checker");
+  out.Write(std::string("DARIVidi Version ") + kVersion + " Spell Checker");
   out.NewLine();
   out.Write(ed.GetString(112));
   out.NewLine();

@@ -77,9 +77,16 @@ class VersionRequest(unittest.TestCase):
                 with self.subTest(switch=switch):
                     p = run([link, switch], cwd=bin_dir)
                     self.assertEqual(p.returncode, 0)
-                    self.assertRegex(p.stdout, r"\ADARIVidi \d+\.\d+\n")
-                    self.assertTrue(p.stdout.endswith(
-                        "\nHome directory: %s/\n" % os.path.realpath(HOME)), p.stdout)
+                    self.assertEqual(p.stdout, "DARIVidi 2.5A\nHome directory: %s/\n"
+                                     % os.path.realpath(HOME))
+
+    def test_manual_pages_and_package_name_the_version_the_program_shows(self):
+        version = run([os.path.join(HOME, "darividi"), "-V"]).stdout.split("\n")[0]
+        for page in PAGES:
+            with open(os.path.join(ROOT, "docs", page)) as f:
+                self.assertIn('"%s"' % version, f.readline(), page)
+        with open(os.path.join(ROOT, "package", "changelog")) as f:
+            self.assertTrue(f.readline().startswith("darividi (%s) " % version.split()[1]))
 
 
 if __name__ == "__main__":

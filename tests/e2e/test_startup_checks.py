@@ -13,8 +13,9 @@ class StartupChecks(unittest.TestCase):
         # 30 s would leave a lone Esc (and every key after it) dead that long.
         with Session(args=["MSG.TXT", "79", "25", "200"],
                      setup=lambda s: s.configure(settings(ESCTICKS=30000))) as s:
+            # On the drawn screen, not printed before it and drawn over.
             s.wait_for("Max lines:")
-            self.assertIn(b"The escape wait is out of range; 2000 ms is used.", s.raw)
+            s.wait_for("The escape wait is out of range; 2000 ms is used.", timeout=2)
             s.key("esc")
             s.wait_for("[ASRDC", timeout=6)
 

@@ -5,7 +5,7 @@ darividi editing messages with /usr/bin/darividi through the installed sample
 script for nodes, the dictionary tool, an upgrade over itself with an edited
 DEFAULT.DEF, dpkg -r and dpkg -P.
 
-    tests/package/check_package.py build/release/package/darividi_0.1_amd64.deb
+    tests/package/check_package.py build/release/package/darividi_2.5A_amd64.deb
 
 Leaves nothing behind but what docs/HOSTS.md says a purge leaves (and removes
 the two node accounts it made).
@@ -87,7 +87,7 @@ def check_installed():
         if os.path.isfile(path) and os.access(path, os.X_OK):
             expect("statically linked" in run("file", path).stdout, program + " is statically linked")
     version = run("/usr/bin/darividi", "-V").stdout
-    expect(version == "DARIVidi 0.1\nHome directory: %s/\n" % HOME, "darividi -V: " + version)
+    expect(version == "DARIVidi 2.5A\nHome directory: %s/\n" % HOME, "darividi -V: " + version)
     for d in (HOME, HOME + "/DICT", ETC, ETC + "/CONFIG"):
         st = os.stat(d)
         expect(st.st_mode & 0o7777 == 0o2775 and st.st_gid == group_id(),

@@ -22,7 +22,7 @@ TEST(RunVersion, Request) {
 
 TEST(RunVersion, NamesTheVersionAndTheHome) {
   EXPECT_EQ(VersionText("/opt/darividi/"),
-            std::string("DARIVidi ") + DV_VERSION + "\nHome directory: /opt/darividi/\n");
+            "DARIVidi 2.5A\nHome directory: /opt/darividi/\n");
 }
 
 }  // namespace
