@@ -6,7 +6,7 @@
 
 namespace dv {
 
-EditorScreen::EditorScreen(Terminal& t, MessageBuffer& b, WindowView& view, StatusLines& lines)
+EditorScreen::EditorScreen(Terminal& t, const MessageBuffer& b, WindowView& view, StatusLines& lines)
     : t_(t), b_(b), view_(view), lines_(lines), image_(50) {}
 
 void EditorScreen::FitImage() {

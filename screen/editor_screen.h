@@ -20,7 +20,7 @@ struct HeaderText {
 
 class EditorScreen {
  public:
-  EditorScreen(Terminal& t, MessageBuffer& b, WindowView& view, StatusLines& lines);
+  EditorScreen(Terminal& t, const MessageBuffer& b, WindowView& view, StatusLines& lines);
 
   WindowView& View() { return view_; }
 
@@ -46,7 +46,7 @@ class EditorScreen {
   void FitImage();
 
   Terminal& t_;
-  MessageBuffer& b_;
+  const MessageBuffer& b_;  // read only: a redraw must not count as a change of the lines it shows
   WindowView& view_;
   StatusLines& lines_;
   // At least 50 rows; a taller window (a screen of more than 52 rows) grows it.

@@ -49,6 +49,18 @@ TEST_F(Window, OneCharacterTypedAtTheEndOfALine) {
   EXPECT_EQ(ft.Output(), "\x1b[5;5H" + Colour('4') + "e");
 }
 
+// The undo history skips lines nothing reached for change; drawing them must
+// not count as reaching them.
+TEST_F(Window, RedrawLeavesTheLinesUnchangedForTheHistory) {
+  for (int n = 1; n <= 30; ++n) b.Line(n).Assign("line " + std::to_string(n), "");
+  b.LastLine = 30;
+  b.ForgetChanges();
+  screen.FullRedraw();
+  b.CurLine = 2;
+  screen.UpdateWindow();
+  EXPECT_TRUE(b.RecordsThatMayHaveChanged().empty());
+}
+
 TEST_F(Window, PastedBurstIsOneUpdate) {
   for (char ch : std::string_view(" pasted text")) DispatchCommand(ctx, C::TypeChar, ch);
   screen.UpdateWindow();
