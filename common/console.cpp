@@ -37,19 +37,23 @@ bool HungUp(int fd) {
   return ::poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL));
 }
 
+void SetRawModes(termios& t) {
+  t.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+  t.c_oflag &= ~tcflag_t(OPOST);
+  t.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+}
+
 bool EnterRawMode(int fd) {
   if (g_rawFd >= 0) return true;
   termios found{};
   if (::tcgetattr(fd, &found) != 0) return false;
   if (g_modesFound) found = g_foundModes;
   termios raw = found;
-  raw.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
-  raw.c_oflag &= ~tcflag_t(OPOST);
-  raw.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  SetRawModes(raw);
   raw.c_cflag &= ~tcflag_t(CSIZE | PARENB);
   raw.c_cflag |= CS8;
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
   g_foundModes = found;
   g_modesFound = true;
   if (::tcsetattr(fd, TCSANOW, &raw) != 0) return false;

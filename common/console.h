@@ -7,6 +7,8 @@
 // common/exit.h. The modes found at entry live in a static of this unit: the
 // restorer is a plain function that a signal handler calls, and has no other
 // way to reach them.
+#include <termios.h>
+
 #include <optional>
 
 namespace dv {
@@ -23,6 +25,9 @@ bool HungUp(int fd);
 // the modes as found and registers their restorer. False when `fd` is not a
 // terminal, which leaves everything untouched.
 bool EnterRawMode(int fd);
+// The raw input, output and local modes of EnterRawMode set in `t`; the
+// control modes (character size, parity, modem lines) are left to the caller.
+void SetRawModes(termios& t);
 // Puts back the modes found by EnterRawMode (for a shell child, or the end).
 // Raw mode may be entered again afterwards.
 void LeaveRawMode();

@@ -40,16 +40,6 @@ bool WordListContains(const std::string& dictDir, std::string_view listName,
 
 namespace {
 
-int WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t n = sys::Write(fd, data.data(), data.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return n < 0 ? errno : EIO;
-    data.remove_prefix(std::size_t(n));
-  }
-  return 0;
-}
-
 // What must precede an appended line so that it reads as a line of its own:
 // a list written by hand may lack its last line end, and a DOS one may end in
 // Ctrl-Z, after which readers see nothing (so the Ctrl-Z is cut off).
@@ -83,9 +73,9 @@ int AddToWordList(const std::string& dictDir, std::string_view listName, std::st
   int cut = 0;
   int err = PrepareForAppend(fd, line, size, cut);
   line += std::string(word) + "\r\n";
-  if (err == 0) err = WriteAll(fd, line);
+  if (err == 0) err = WriteAll(FileSeam::Real(), fd, line);
   // A failed append leaves the list as it was, Ctrl-Zs and all.
-  if (err != 0 && ::ftruncate(fd, size) == 0) WriteAll(fd, std::string(std::size_t(cut), '\x1a'));
+  if (err != 0 && ::ftruncate(fd, size) == 0) WriteAll(FileSeam::Real(), fd, std::string(std::size_t(cut), '\x1a'));
   if (sys::Close(fd) != 0 && err == 0) err = errno;
   return err;
 }

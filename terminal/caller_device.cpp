@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/console.h"
 #include "common/line_state.h"
 #include "common/text.h"
 
@@ -24,12 +25,8 @@ std::string Env(const char* name) {
 // Ctrl-Q are editor keys); speed, character size, parity, stop bits and the
 // modem-line handling (CLOCAL, CRTSCTS) stay as the host set them.
 void MakeRaw(termios& t) {
-  t.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
-  t.c_oflag &= ~tcflag_t(OPOST);
-  t.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  SetRawModes(t);
   t.c_cflag |= CREAD;
-  t.c_cc[VMIN] = 1;
-  t.c_cc[VTIME] = 0;
 }
 
 OpenedLine Failed(const std::string& device, const std::string& reason) {

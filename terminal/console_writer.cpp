@@ -45,8 +45,15 @@ void ConsoleWriter::SetCallerLine(const LineCodec* codec, int stallMs, std::func
 
 void ConsoleWriter::Write(std::string_view bytes) {
   if (failed_) return;
-  std::string shown = utf8_ ? Cp437ToUtf8(bytes) : std::string(bytes);
-  pending_ += codec_ ? codec_->Encode(shown) : shown;
+  std::string shown;
+  if (utf8_) {
+    shown = Cp437ToUtf8(bytes);
+    bytes = shown;
+  }
+  if (codec_)
+    pending_ += codec_->Encode(bytes);
+  else
+    pending_.append(bytes);
 }
 
 void ConsoleWriter::WriteProtocol(std::string_view bytes) {

@@ -119,7 +119,7 @@ void Terminal::TakeBackConsole() {
 }
 
 std::optional<int> Terminal::StartCallerLine(int waitRowsMs) {
-  const LineCodec* codec = callerLine_ ? &callerLine_->Codec() : stdioCodec_.get();
+  const LineCodec* codec = CallerCodec();
   if (!codec || !codec->Telnet()) return std::nullopt;
   if (callerLine_) {
     callerLine_->SendRaw(codec->Greeting());
@@ -138,8 +138,12 @@ std::optional<int> Terminal::StartCallerLine(int waitRowsMs) {
   return callerRowsSeen_;
 }
 
+const LineCodec* Terminal::CallerCodec() const {
+  return callerLine_ ? &callerLine_->Codec() : stdioCodec_.get();
+}
+
 std::optional<int> Terminal::CallerWindowRows() const {
-  const LineCodec* codec = callerLine_ ? &callerLine_->Codec() : stdioCodec_.get();
+  const LineCodec* codec = CallerCodec();
   return codec ? codec->WindowRows() : std::nullopt;
 }
 

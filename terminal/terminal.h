@@ -146,6 +146,9 @@ class Terminal {
   enum class Wait { Timed, Untimed, UntimedQuiet };
   std::uint8_t ReadKeyByte(Wait wait);
   bool RunHotKeys(bool& warned);
+  // The codec of the caller's line: its own device's, or that of the standard
+  // streams when they are the caller's; null when there is no caller line.
+  const LineCodec* CallerCodec() const;
   // Runs the WindowChanged hook when the size changed since last asked; true
   // when it ran (keys may have come in meanwhile).
   bool NoticeWindowChange();
