@@ -49,6 +49,8 @@ TerminalOptions TerminalOptionsOf(const Editor& ed, int escapeWait, int rows) {
   o.DosKey = s.DOSKEY;
   if (const char* keys = std::getenv("DARIVIDI_HOSTKEYS")) o.HostKeysPath = keys;
   o.Telnet = TelnetRequested();
+  o.Abilities = AbilitySettingOf(s.TERMINAL);
+  if (const char* term = std::getenv("TERM")) o.TermName = term;
   return o;
 }
 

@@ -42,6 +42,7 @@ class EditorScreen {
 
  private:
   void UpdateRow(int line, int row);
+  void MoveShiftedRows();
   bool ScrollsLocally() const;
   void FitImage();
 

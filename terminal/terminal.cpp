@@ -71,6 +71,20 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
   }
   input_.SetHangUpHandler([this](ByteSource& s) { OnHangUp(s); });
   SetExitFlush(FlushAtExit, this);
+  ChooseCallerAbilities();
+}
+
+// The name the caller's terminal goes by: what a telnet caller announces,
+// TERM when the standard streams are the terminal's, none from a caller on a
+// serial line.
+void Terminal::ChooseCallerAbilities() {
+  const LineCodec* codec = CallerCodec();
+  std::string name;
+  if (codec && codec->Telnet())
+    name = {};
+  else if (!callerLine_)
+    name = options_.TermName;
+  output_.SetAbilities(ChooseAbilities(options_.Abilities, name));
 }
 
 Terminal::~Terminal() { SetExitFlush(nullptr, nullptr); }
@@ -91,6 +105,7 @@ bool Terminal::ShowCallerScreen(std::string_view cells) {
   if (!callerLine_ || options_.PassColourCodes || cells.empty()) return false;
   output_.Flush();
   callerScreen_.LoadBytes(cells);
+  output_.ForgetCursor();  // the paint below leaves it where the stream cannot tell
   std::string paint = CellsSequence(callerScreen_, 1, 1, LocalScreen::kColumns, callerScreen_.Rows());
   callerLine_->SetLocalCopy(nullptr);
   callerLine_->Write(paint);
@@ -135,6 +150,7 @@ std::optional<int> Terminal::StartCallerLine(int waitRowsMs) {
     clock_.WaitReadable(input_.Descriptors(), int(left));
   }
   callerRowsSeen_ = codec->WindowRows();  // the start-up's own height: no change to act on
+  ChooseCallerAbilities();
   return callerRowsSeen_;
 }
 

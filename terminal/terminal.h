@@ -149,6 +149,9 @@ class Terminal {
   // The codec of the caller's line: its own device's, or that of the standard
   // streams when they are the caller's; null when there is no caller line.
   const LineCodec* CallerCodec() const;
+  // What the window update may ask of the caller's terminal (TERMINAL, and
+  // the terminal's name where it has told one).
+  void ChooseCallerAbilities();
   // Runs the WindowChanged hook when the size changed since last asked; true
   // when it ran (keys may have come in meanwhile).
   bool NoticeWindowChange();
