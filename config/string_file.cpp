@@ -1,8 +1,8 @@
 #include "config/string_file.h"
 
-#include "common/files.h"
 #include "config/builtin_strings.h"
 #include "config/is_newer.h"
+#include "platform/files.h"
 
 namespace dv {
 
