@@ -4,12 +4,12 @@
 
 #include <cstdio>
 
-#include "common/child_process.h"
-#include "common/console.h"
-#include "common/confined_path.h"
-#include "common/files.h"
-#include "common/run_files.h"
 #include "common/text.h"
+#include "platform/child_process.h"
+#include "platform/console.h"
+#include "platform/confined_path.h"
+#include "platform/files.h"
+#include "platform/run_files.h"
 #include "screen/held_screens.h"
 
 namespace dv {

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "common/console.h"
+#include "platform/console.h"
 #include "terminal/cp437.h"
 #include "terminal/terminal.h"
 

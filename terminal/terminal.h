@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "common/child_process.h"
-#include "common/clock.h"
+#include "platform/child_process.h"
+#include "platform/clock.h"
 #include "terminal/caller_line.h"
 #include "terminal/console_input.h"
 #include "terminal/console_writer.h"
@@ -169,6 +169,7 @@ class Terminal {
     bool FirstLocal = false;
   };
   KeyMatch CollectKey(KeyPress& press);
+  KeyMatch WholeSequence(KeyPress& press, KeyMatch m);
   // An empty sequence, its first byte not yet waited for.
   void StartKeyPress(KeyPress& press);
 
