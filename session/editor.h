@@ -1,6 +1,6 @@
 #pragma once
-// The one editor context of a run: what the design keeps in globals, gathered
-// in one place and passed by reference to what works on the running editor
+// The one editor context of a run: the settings, texts, caller and screen
+// pieces every part of the running editor shares, gathered in one place and passed by reference to what works on the running editor
 // (dialogues/, extras/, run/). It sits below all of them, in session/.
 // The way out (run/way_out.h) makes it once; it lives until the process ends.
 #include <memory>
