@@ -100,7 +100,9 @@ TEST(SaveLoad, LongFileLineIsSplitAtBlanksAndLoadedWhole) {
   for (; i <= b.LastLine && !b.Line(i).HardEnd; ++i) {
     const LineRecord& r = b.Line(i);
     EXPECT_LE(r.Length(), 79);
-    if (!r.EndsInWord) EXPECT_NE(r.LastChar(), 'L') << i;  // only the long word is cut
+    if (!r.EndsInWord) {
+      EXPECT_NE(r.LastChar(), 'L') << i;  // only the long word is cut
+    }
     joined += std::string(r.Text()) + (r.EndsInWord ? "" : " ");
   }
   joined += b.Line(i).Text();

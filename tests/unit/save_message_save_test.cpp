@@ -246,7 +246,9 @@ TEST_F(SaveFileTest, UnseenPartOfALongLineKeepsItsWordsAndColour) {
   EXPECT_EQ(joined, words);
   std::size_t second = words.find("w150");
   for (std::size_t i = 0; i < colours.size(); ++i) {
-    if (colours[i] != '-') EXPECT_EQ(colours[i], i < second ? '4' : '5') << i;
+    if (colours[i] != '-') {
+      EXPECT_EQ(colours[i], i < second ? '4' : '5') << i;
+    }
   }
 }
 
