@@ -2,6 +2,7 @@
 #include "config/ui/setup_menu.h"
 #include "run/run.h"
 #include "run/session.h"
+#include "save/stored_line.h"
 #include "save/ui/tag_editor.h"
 #include "spell/ui/spell_pass.h"
 #include "terminal/prompts.h"
