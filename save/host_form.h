@@ -2,7 +2,7 @@
 // How the host a run works for keeps its message lines: the form of a colour
 // code, of a soft end and of tag lines. It is chosen once, from the BBS
 // setting, and everything that reads or writes a stored line takes it from
-// here; nothing else tells the host kinds apart.
+// there instead of asking the host kind.
 #include <cstdint>
 
 namespace dv {
