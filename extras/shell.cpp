@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
-#include "common/child_process.h"
-#include "common/confined_path.h"
-#include "common/files.h"
-#include "common/run_files.h"
 #include "common/text.h"
+#include "platform/child_process.h"
+#include "platform/confined_path.h"
+#include "platform/files.h"
+#include "platform/run_files.h"
 #include "screen/held_screens.h"
 
 namespace dv {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/editor.h"
+#include "session/editor.h"
 
 namespace dv {
 

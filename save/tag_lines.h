@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "records/user_record.h"
 #include "save/host_form.h"
 #include "save/message_file_ui.h"
 #include "save/save_status.h"
-#include "save/user_record.h"
 
 namespace dv {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "common/console.h"
 #include "common/text.h"
+#include "platform/console.h"
 #include "terminal/cp437.h"
 #include "terminal/line_codec.h"
 #include "terminal/line_output.h"

@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "common/console.h"
-#include "common/exit.h"
 #include "common/fatal.h"
-#include "common/line_state.h"
+#include "platform/console.h"
+#include "platform/exit.h"
+#include "platform/line_state.h"
 
 namespace dv {
 

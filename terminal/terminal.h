@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "common/clock.h"
+#include "platform/clock.h"
 #include "terminal/caller_line.h"
 #include "terminal/console_input.h"
 #include "terminal/console_writer.h"
