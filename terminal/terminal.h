@@ -165,6 +165,7 @@ class Terminal {
     bool FirstLocal = false;
   };
   KeyMatch CollectKey(KeyPress& press);
+  KeyMatch WholeSequence(KeyPress& press, KeyMatch m);
   // An empty sequence, its first byte not yet waited for.
   void StartKeyPress(KeyPress& press);
 
