@@ -18,6 +18,7 @@
 #include "config/settings.h"
 #include "config/string_file.h"
 #include "records/user_files.h"
+#include "save/host_form.h"
 #include "save/message_tail.h"
 #include "screen/editor_screen.h"
 #include "screen/screen_files.h"
@@ -60,6 +61,7 @@ struct Editor {
   ConfigConsole* ConfigOut;     // where configuration messages go now
   StringFile Strings;
   Settings Set;
+  HostForm Form;  // how the host keeps its lines, from the BBS setting
   KeyBindingTable Keys;
   DoorInfo Door;
   CallerRecord Caller;
