@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "common/line_state.h"
+#include "platform/line_state.h"
 #include "terminal/line_output.h"
 
 namespace dv {

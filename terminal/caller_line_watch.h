@@ -8,7 +8,7 @@
 // be the caller's.
 #include <optional>
 
-#include "common/unique_fd.h"
+#include "platform/unique_fd.h"
 #include "terminal/caller_device.h"
 #include "terminal/modem_line.h"
 

@@ -18,14 +18,21 @@ void ConsoleInput::SetHotKeys(int chatMask, int shellMask) {
   shellMask_ = shellMask;
 }
 
-ByteSource::Status ConsoleInput::ReadReady(std::string& out) {
+ByteSource::Status ConsoleInput::ReadRaw(std::string& out) {
   char buf[512];
   std::optional<std::size_t> n = line_.Read(buf, sizeof buf);
   if (!n) return Status::HungUp;  // end of file, EIO of a hung-up terminal
-  if (*n == 0) return Status::Open;
+  out.append(buf, *n);
+  return Status::Open;
+}
+
+ByteSource::Status ConsoleInput::ReadReady(std::string& out) {
+  std::string raw;
+  if (ReadRaw(raw) == Status::HungUp) return Status::HungUp;
+  if (raw.empty()) return Status::Open;
   std::vector<DecodedKey> keys;
   std::vector<MouseReport> mice;
-  decoder_.Decode(std::string_view(buf, *n), keys, mice);
+  decoder_.Decode(raw, keys, mice);
   for (const DecodedKey& k : keys) Deliver(k, out);
   for (const MouseReport& m : mice) Record(m);
   return Status::Open;

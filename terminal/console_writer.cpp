@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "common/console.h"
 #include "common/text.h"
+#include "platform/console.h"
 #include "terminal/cp437.h"
 #include "terminal/line_output.h"
 
@@ -42,6 +42,10 @@ void ConsoleWriter::Write(std::string_view bytes) {
     pending_ += Cp437ToUtf8(bytes);
   else
     pending_.append(bytes);
+}
+
+void ConsoleWriter::WriteAsIs(std::string_view bytes) {
+  if (!failed_) pending_.append(bytes);
 }
 
 void ConsoleWriter::WriteCell(std::uint8_t ch) {

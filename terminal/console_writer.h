@@ -28,6 +28,8 @@ class ConsoleWriter final : public ScreenWriter {
 
   // CP437 bytes; escape sequences pass unchanged (they are ASCII).
   void Write(std::string_view bytes) override;
+  // Bytes sent as they are: a program's own output.
+  void WriteAsIs(std::string_view bytes);
   void WriteCell(std::uint8_t ch) override;
   void Flush() override;
   bool Utf8() const { return utf8_; }

@@ -3,9 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "common/console.h"
-#include "common/exit.h"
 #include "common/fatal.h"
+#include "platform/console.h"
+#include "platform/exit.h"
 #include "terminal/caller_device.h"
 
 namespace dv {
@@ -115,17 +115,6 @@ void Terminal::StartMouse() {
   if (!options_.Mouse || !options_.LocalOnlyActive() || !console_ || !IsTerminal(inFd_)) return;
   video_.SetMouseReporting(true);
   pointer_ = console_.get();
-}
-
-void Terminal::LendConsole() {
-  output_.Flush();
-  if (pointer_) video_.SetMouseReporting(false);
-  LeaveRawMode();
-}
-
-void Terminal::TakeBackConsole() {
-  dv::EnterRawMode(inFd_);
-  if (pointer_) video_.SetMouseReporting(true);
 }
 
 std::optional<int> Terminal::StartCallerLine(int waitRowsMs) {
