@@ -91,6 +91,12 @@ std::optional<int> WindowRows(int fd) {
   return int(ws.ws_row);
 }
 
+std::optional<int> WindowColumns(int fd) {
+  winsize ws{};
+  if (::ioctl(fd, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0) return std::nullopt;
+  return int(ws.ws_col);
+}
+
 std::optional<int> ConsoleShiftState(int fd) {
 #if defined(__linux__)
   char arg = TIOCL_GETSHIFTSTATE;

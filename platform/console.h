@@ -34,8 +34,9 @@ void LeaveRawMode();
 // True while raw mode entered by EnterRawMode is in force.
 bool RawModeActive();
 
-// Rows of the terminal window on `fd`, when it is a terminal that knows them.
+// Rows and columns of the terminal window on `fd`, when it is a terminal that knows them.
 std::optional<int> WindowRows(int fd);
+std::optional<int> WindowColumns(int fd);
 
 // From now on a change of the window's size (SIGWINCH) is noted, and wakes a
 // wait in poll; TakeWindowChange is true once after each change.

@@ -78,6 +78,10 @@ bool Terminal::TakeWindowChange() {
     callerRowsSeen_ = caller;
     changed = true;
   }
+  if (const LineCodec* codec = CallerCodec(); codec && codec->WindowColumns() != callerColumnsSeen_) {
+    callerColumnsSeen_ = codec->WindowColumns();
+    changed = true;
+  }
   return changed;
 }
 
@@ -98,6 +102,13 @@ void Terminal::WaitForWindowChange() {
 std::optional<int> Terminal::WindowRowsNow() const {
   if (std::optional<int> caller = CallerWindowRows(); callerLine_ || caller) return caller;
   return IsTerminal(1) ? WindowRows(1) : std::nullopt;
+}
+
+std::optional<int> Terminal::WindowColumnsNow() const {
+  const LineCodec* codec = CallerCodec();
+  if (std::optional<int> caller = codec ? codec->WindowColumns() : std::nullopt; callerLine_ || caller)
+    return caller;
+  return IsTerminal(1) ? WindowColumns(1) : std::nullopt;
 }
 
 // Runs chat or the shell when their combination is held: one of them per

@@ -25,8 +25,9 @@ class LineCodec {
   void Decode(std::string_view raw, std::string& keys, std::string& replies);
   // CP437 output as it goes on the line.
   std::string Encode(std::string_view bytes) const;
-  // The caller's window height, when the protocol has told it.
+  // The caller's window height and width, when the protocol has told them.
   std::optional<int> WindowRows() const;
+  std::optional<int> WindowColumns() const;
 
  private:
   std::optional<class Telnet> telnet_;

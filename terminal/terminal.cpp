@@ -134,7 +134,9 @@ std::optional<int> Terminal::StartCallerLine(int waitRowsMs) {
     if (codec->WindowRows() || left <= 0 || left > waitRowsMs) break;  // (or midnight passed)
     clock_.WaitReadable(input_.Descriptors(), int(left));
   }
-  callerRowsSeen_ = codec->WindowRows();  // the start-up's own height: no change to act on
+  // The start-up's own size: no change to act on.
+  callerRowsSeen_ = codec->WindowRows();
+  callerColumnsSeen_ = codec->WindowColumns();
   return callerRowsSeen_;
 }
 

@@ -88,6 +88,7 @@ class Terminal {
   // The height of the window the editor is drawn for: the caller's on a
   // caller line, else the local terminal's; nullopt when neither tells.
   std::optional<int> WindowRowsNow() const;
+  std::optional<int> WindowColumnsNow() const;
   // Sleeps until the window changes size, keeping the input flowing into its
   // queue meanwhile (a caller who hangs up still ends the run).
   void WaitForWindowChange();
@@ -181,7 +182,8 @@ class Terminal {
   std::unique_ptr<CallerLine> callerLine_;
   // When the standard streams are the caller's line: Enter folded, telnet when asked.
   std::unique_ptr<LineCodec> stdioCodec_;
-  std::optional<int> callerRowsSeen_;  // the caller's window height last acted on
+  std::optional<int> callerRowsSeen_;     // the caller's window size last acted on
+  std::optional<int> callerColumnsSeen_;
   OutputStream output_;
   InputQueues input_;
   std::unique_ptr<ConsoleInput> console_;
