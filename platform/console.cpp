@@ -69,6 +69,11 @@ void LeaveRawMode() {
 
 bool RawModeActive() { return g_rawFd >= 0; }
 
+bool FoundModes(termios& modes) {
+  if (g_modesFound) modes = g_foundModes;
+  return g_modesFound;
+}
+
 void WatchWindowSize() {
   struct sigaction action {};
   action.sa_handler = NoteWindowChange;
@@ -95,6 +100,15 @@ std::optional<int> WindowColumns(int fd) {
   winsize ws{};
   if (::ioctl(fd, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0) return std::nullopt;
   return int(ws.ws_col);
+}
+
+winsize WindowSize(int fd) {
+  winsize ws{};
+  if (::ioctl(fd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) {
+    ws.ws_row = 25;
+    ws.ws_col = 80;
+  }
+  return ws;
 }
 
 std::optional<int> ConsoleShiftState(int fd) {

@@ -7,6 +7,7 @@
 // platform/exit.h. The modes found at entry live in a static of this unit: the
 // restorer is a plain function that a signal handler calls, and has no other
 // way to reach them.
+#include <sys/ioctl.h>
 #include <termios.h>
 
 #include <optional>
@@ -33,10 +34,15 @@ void SetRawModes(termios& t);
 void LeaveRawMode();
 // True while raw mode entered by EnterRawMode is in force.
 bool RawModeActive();
+// The modes EnterRawMode found (what a program we run on a terminal of its
+// own is given); false when raw mode was never entered.
+bool FoundModes(termios& modes);
 
 // Rows and columns of the terminal window on `fd`, when it is a terminal that knows them.
 std::optional<int> WindowRows(int fd);
 std::optional<int> WindowColumns(int fd);
+// The whole window size of `fd`; 80 by 25 when it does not say.
+winsize WindowSize(int fd);
 
 // From now on a change of the window's size (SIGWINCH) is noted, and wakes a
 // wait in poll; TakeWindowChange is true once after each change.

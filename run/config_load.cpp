@@ -102,6 +102,7 @@ void LoadSettingsAndCaller(Editor& ed, const std::vector<std::string>& params,
   if (std::string set = FindSwitch(ed.Args, "SET"); !set.empty()) ed.SettingsName = DosPath(set);
   if (std::string key = FindSwitch(ed.Args, "KEY"); !key.empty()) ed.BindingsName = DosPath(key);
   ed.Set = LoadSettings(ed.Config(), ed.SettingsName);
+  ed.Form = HostFormOf(ed.Set.BBS);
   if (!ed.Set.DICTDIR.empty()) ed.DictDir = DosPath(ed.Set.DICTDIR);
   ed.MessageFileName = params.empty() ? std::string() : DosPath(params[0]);
 

@@ -13,7 +13,7 @@ namespace dv {
 
 namespace {
 // Output held beyond this is written at once instead of at the next flush.
-constexpr std::size_t kMostHeld = 64 * 1024;
+constexpr std::size_t kMostHeld = std::size_t{64} * 1024;
 }  // namespace
 
 CallerLine::CallerLine(UniqueFd fd, LineCodec codec, bool modemLines)

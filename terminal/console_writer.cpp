@@ -56,7 +56,7 @@ void ConsoleWriter::Write(std::string_view bytes) {
     pending_.append(bytes);
 }
 
-void ConsoleWriter::WriteProtocol(std::string_view bytes) {
+void ConsoleWriter::WriteAsIs(std::string_view bytes) {
   if (!failed_) pending_.append(bytes);
 }
 
