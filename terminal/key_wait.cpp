@@ -78,8 +78,8 @@ bool Terminal::TakeWindowChange() {
     callerRowsSeen_ = caller;
     changed = true;
   }
-  if (const LineCodec* codec = CallerCodec(); codec && codec->WindowColumns() != callerColumnsSeen_) {
-    callerColumnsSeen_ = codec->WindowColumns();
+  if (std::optional<int> caller = CallerWindowColumns(); caller != callerColumnsSeen_) {
+    callerColumnsSeen_ = caller;
     changed = true;
   }
   return changed;
@@ -100,14 +100,12 @@ void Terminal::WaitForWindowChange() {
 }
 
 std::optional<int> Terminal::WindowRowsNow() const {
-  if (std::optional<int> caller = CallerWindowRows(); callerLine_ || caller) return caller;
+  if (std::optional<int> caller = CallerWindowRows(); OwnLine() || caller) return caller;
   return IsTerminal(1) ? WindowRows(1) : std::nullopt;
 }
 
 std::optional<int> Terminal::WindowColumnsNow() const {
-  const LineCodec* codec = CallerCodec();
-  if (std::optional<int> caller = codec ? codec->WindowColumns() : std::nullopt; callerLine_ || caller)
-    return caller;
+  if (std::optional<int> caller = CallerWindowColumns(); OwnLine() || caller) return caller;
   return IsTerminal(1) ? WindowColumns(1) : std::nullopt;
 }
 
