@@ -33,7 +33,7 @@ struct RunConfig {
   // caller may change is the running editor's (Editor::Title).
   DoorInfo Door;
   std::vector<std::string> StartScreen;  // the host's screen rows we were started over
-  bool RowsFromWindow = false;           // ROWS 0 or missing and no caller preference
+  int RowsAsked = 0;                     // ROWS of the command line, rounded; 0: the window's
   std::string LocalNotice;               // for the operator, once the screen is up
 };
 
