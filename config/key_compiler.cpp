@@ -1,6 +1,7 @@
 #include "config/key_compiler.h"
 
 #include "common/text.h"
+#include "config/builtin_strings.h"
 #include "config/key_file_format.h"
 #include "platform/files.h"
 
@@ -120,9 +121,14 @@ class KeyFileCompiler {
 
 }  // namespace
 
+// The string file's names first; a key file written for this release still
+// compiles with a string file of an earlier one, whose names of commands added
+// since are placeholders, through the built-in names.
 std::uint8_t LookupCommandName(std::string_view name, StringFile& strings) {
   for (std::uint16_t n = 0; n <= kLastCommandName; ++n)
     if (strings.GetString(n) == name) return std::uint8_t(n);
+  for (std::uint16_t n = 0; n <= kLastCommandName; ++n)
+    if (BuiltInString(n) == name) return std::uint8_t(n);
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "common/text.h"
+#include "config/builtin_strings.h"
 #include "config/key_compiler.h"
 #include "config/settings_compiler.h"
 #include "config_fixture.h"
@@ -31,7 +32,8 @@ class ConfigShippedData : public ::testing::Test {
 TEST_F(ConfigShippedData, StringFileHasEveryNumberAndCommandNames) {
   std::string text = Data("DARIVIDI.STR");
   auto lines = SplitTextLines(text);
-  ASSERT_EQ(lines.size(), kStringCount);
+  ASSERT_EQ(lines.size(), BuiltInStringCount());
+  EXPECT_EQ(BuiltInStringFile(), text);  // the program carries this very file
   EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);  // DOS line ends
   std::set<std::string> names;
   for (int n = 0; n <= 62; ++n) {
