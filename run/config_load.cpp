@@ -55,17 +55,34 @@ TerminalOptions TerminalOptionsOf(const Editor& ed, int escapeWait, int rows) {
 // How long the start-up waits for a telnet caller's window size.
 constexpr int kWindowSizeWaitMs = 500;
 
-// A caller on a device of their own: COMPORT above 0, not with DIRECTVIDEO
-// (the local console only) nor "/B:0" (the caller is local this time).
-bool CallerOnOwnLine(const Editor& ed) {
-  return ed.Set.COMPORT > 0 && !ed.Set.DIRECTVIDEO && FindSwitch(ed.Args, "B") != "0";
+// The caller's device for this call: the descriptor DOOR32.SYS names, or
+// none when it says the caller is at the console; else, with COMPORT above
+// 0, the device the settings name. Never with DIRECTVIDEO (the local console
+// only), nor the settings' device with "/B:0" (the caller is local this time).
+std::optional<CallerDeviceRequest> CallerDeviceFor(const Editor& ed, const DropFileLine& line) {
+  if (ed.Set.DIRECTVIDEO) return std::nullopt;
+  switch (line.Kind) {
+    case DropFileLine::Where::Console:
+      return std::nullopt;
+    case DropFileLine::Where::Descriptor: {
+      CallerDeviceRequest r = CallerDeviceRequestFromEnvironment(0, true);
+      r.FdText = line.Handle;
+      r.Telnet = line.Telnet;
+      r.NamedBy = line.DropFile;
+      return r;
+    }
+    case DropFileLine::Where::AsSettingsSay:
+      break;
+  }
+  if (ed.Set.COMPORT == 0 || FindSwitch(ed.Args, "B") == "0") return std::nullopt;
+  return CallerDeviceRequestFromEnvironment(ed.Set.COMPORT, ed.Set.FOSSIL);
 }
 
 // The caller's device. One that cannot be opened ends the run before
 // anything of the message is touched.
-std::unique_ptr<CallerLine> OpenCallerLine(Editor& ed) {
-  if (!CallerOnOwnLine(ed)) return nullptr;
-  OpenedLine opened = OpenCallerDevice(CallerDeviceRequestFromEnvironment(ed.Set.COMPORT, ed.Set.FOSSIL));
+std::unique_ptr<CallerLine> OpenCallerLine(const std::optional<CallerDeviceRequest>& device) {
+  if (!device) return nullptr;
+  OpenedLine opened = OpenCallerDevice(*device);
   if (!opened.Line) ConfigFatal(opened.Error, 1);
   return std::move(opened.Line);
 }
@@ -99,10 +116,10 @@ int LinesBySecurity(int maxLines, int securityLevel, const std::array<std::int16
 namespace {
 
 // Steps up to the drop file: the settings and key-binding names, the settings,
-// the message file name, the caller and the caller's record. `watch` is kept
-// until the caller's line is open.
+// the message file name, the caller, the caller's device and the caller's
+// record. `watch` is kept until the caller's line is open.
 void LoadSettingsAndCaller(Editor& ed, const std::vector<std::string>& params,
-                           std::optional<CallerLineWatch>& watch) {
+                           std::optional<CallerDeviceRequest>& device, std::optional<CallerLineWatch>& watch) {
   if (std::string set = FindSwitch(ed.Args, "SET"); !set.empty()) ed.SettingsName = DosPath(set);
   if (std::string key = FindSwitch(ed.Args, "KEY"); !key.empty()) ed.BindingsName = DosPath(key);
   ed.Set = LoadSettings(ed.Config(), ed.SettingsName);
@@ -120,11 +137,14 @@ void LoadSettingsAndCaller(Editor& ed, const std::vector<std::string>& params,
   // The caller's line is not open yet: a caller who hangs up meanwhile (on
   // their own line, or on the standard streams) ends the run as always. The
   // operator's console beside a caller's line ends nothing.
-  if (CallerOnOwnLine(ed)) watch.emplace(CallerDeviceRequestFromEnvironment(ed.Set.COMPORT, ed.Set.FOSSIL));
+  DoorInfoReading reading = ReadDoorInfo(drop);
+  device = CallerDeviceFor(ed, reading.Line);
+  DoorInfo door = RequireDoorInfo(std::move(reading));
+  if (device) watch.emplace(*device);
   drop.UserLock = {kUserLockWaitMs, [&watch] {
                      if (watch ? watch->HungUp() : HungUp(0)) throw Fatal{"", 1};
                    }};
-  DropFileResult dropped = ReadDropFile(drop);
+  DropFileResult dropped = FindCallerRecord(drop, std::move(door));
   ed.Door = std::move(dropped.Door);
   ed.Caller = std::move(dropped.Caller);
   if (dropped.RecordBusy) ed.LocalNotice = kRecordBusyNotice;
@@ -168,8 +188,9 @@ bool ConfigLoad(Editor& ed) {
   if (const char* snapshot = std::getenv("DARIVIDI_SCREEN")) ed.StartScreen = ReadScreenRows(snapshot);
 
   std::vector<std::string> params = Positionals(ed.Args, {"H", "N"});
+  std::optional<CallerDeviceRequest> device;
   std::optional<CallerLineWatch> watch;
-  LoadSettingsAndCaller(ed, params, watch);
+  LoadSettingsAndCaller(ed, params, device, watch);
   const UserRecord& pref = ed.Caller.Record;
   int escapeWait = pref.PrefEscapeWait > 0 ? pref.PrefEscapeWait * 100 : ed.Set.ESCTICKS;
   if (escapeWait < 0 || escapeWait > kMaxEscapeWait) {
@@ -185,7 +206,7 @@ bool ConfigLoad(Editor& ed) {
   // "/B:0": the caller is not on the serial line this time.
   if (ed.Set.COMPORT > 0 && FindSwitch(ed.Args, "B") == "0") ed.Set.COMPORT = 0;
   TerminalIo io;
-  io.callerLine = OpenCallerLine(ed);
+  io.callerLine = OpenCallerLine(device);
 
   int lineWidth = LineWidthFrom(Positional(params, 1));
   // A caller on a line of their own has a window of their own: only the
