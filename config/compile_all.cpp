@@ -44,7 +44,12 @@ std::string NumberRuns(const std::vector<std::uint16_t>& numbers) {
     while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
     if (!out.empty()) out += ", ";
     out += std::to_string(numbers[i]);
-    if (j > i) out += "-" + std::to_string(numbers[j]);
+    // Appended rather than "-" + std::to_string(...), for which GCC 12 reports
+    // a memcpy overlap that cannot happen (-Wrestrict).
+    if (j > i) {
+      out += '-';
+      out += std::to_string(numbers[j]);
+    }
     i = j + 1;
   }
   return out;

@@ -123,6 +123,7 @@ void LoadSettingsAndCaller(Editor& ed, const std::vector<std::string>& params,
   if (std::string set = FindSwitch(ed.Args, "SET"); !set.empty()) ed.SettingsName = DosPath(set);
   if (std::string key = FindSwitch(ed.Args, "KEY"); !key.empty()) ed.BindingsName = DosPath(key);
   ed.Set = LoadSettings(ed.Config(), ed.SettingsName);
+  ed.Form = HostFormOf(ed.Set.BBS);
   if (!ed.Set.DICTDIR.empty()) ed.DictDir = DosPath(ed.Set.DICTDIR);
   ed.MessageFileName = params.empty() ? std::string() : DosPath(params[0]);
 
@@ -140,9 +141,9 @@ void LoadSettingsAndCaller(Editor& ed, const std::vector<std::string>& params,
   DoorInfoReading reading = ReadDoorInfo(drop);
   device = CallerDeviceFor(ed, reading.Line);
   DoorInfo door = RequireDoorInfo(std::move(reading));
-  if (device) watch.emplace(*device);
+  watch.emplace(device);
   drop.UserLock = {kUserLockWaitMs, [&watch] {
-                     if (watch ? watch->HungUp() : HungUp(0)) throw Fatal{"", 1};
+                     if (watch->HungUp()) throw Fatal{"", 1};
                    }};
   DropFileResult dropped = FindCallerRecord(drop, std::move(door));
   ed.Door = std::move(dropped.Door);

@@ -50,7 +50,7 @@ TEST(SpellSuggestions, FewSingleChangesAreFollowedByTheClosestFurtherWords) {
       {"ocasionaly", {"occasionally"}},
       // Two changes before an ending: the stored word given the ending back.
       {"definatly", {"definitely"}},
-      // After the design's two ("thates" through the ending "es"): an
+      // After the first two ("that", and "thates" through the ending "es"): an
       // apostrophe put in, known through the ending "'s", before words two
       // changes away; a sound-alike spelling first.
       {"thats", {"that", "thates", "that's", "thank", "thanks"}},
