@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "common/fatal.h"
 #include "platform/console.h"
 #include "platform/exit.h"
@@ -14,6 +16,10 @@ namespace {
 // How long a caller may go without reading before the run is given up, when
 // ABORTTIME is off: the shipped ABORTTIME.
 constexpr int kStallWithoutAbortTimeMs = 600'000;
+// What the console's last line says when the caller hung up, or stopped
+// reading for that long.
+constexpr int kStringHungUp = 152;
+constexpr int kStringStalled = 153;
 
 // The caller's device, marking the options that the caller has a line of
 // their own; without one, the standard streams when they are the caller's.
@@ -58,8 +64,8 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
       inFd_(io.inFd) {
   if (callerLine_) {
     int stallMs = options_.AbortTime > 0 ? options_.AbortTime * 1000 : kStallWithoutAbortTimeMs;
-    callerLine_->SetStallLimit(stallMs, [this] { EndIdle(); });
-    callerLine_->SetHangUpHandler([this] { Exit(1); });
+    callerLine_->SetStallLimit(stallMs, [this] { EndSaying(kStringStalled); });
+    callerLine_->SetHangUpHandler([this] { EndSaying(kStringHungUp); });
     input_.AddSource(*callerLine_);
   }
   if (CallerLine* own = OwnLine()) {
@@ -104,6 +110,11 @@ void Terminal::SetScreenRows(int rows) {
 }
 
 void Terminal::FlushAll() {
+  if (ending_) {
+    output_.ClearScreen();
+    output_.Write(*std::exchange(ending_, std::nullopt));
+    output_.NewLine();
+  }
   output_.Flush();
   if (callerLine_) callerLine_->FlushAll();
 }
@@ -168,11 +179,17 @@ std::optional<int> Terminal::CallerWindowColumns() const {
 // The local keyboard going away while a caller is on another line only
 // silences it; when it is the caller's own line, the caller has hung up.
 void Terminal::OnHangUp(ByteSource& source) {
-  if (&source == console_.get() && options_.CallerDeviceActive()) return;
-  Exit(1);
+  if (&source != console_.get()) EndSaying(kStringHungUp);
+  if (!options_.CallerDeviceActive()) Exit(1);
 }
 
 void Terminal::Exit(int code) { throw Fatal{{}, code}; }
+
+// Shown by FlushAll, at the way out: nothing else is being written then.
+void Terminal::EndSaying(int stringNumber) {
+  ending_ = strings_ ? strings_(stringNumber) : std::string();
+  Exit(1);  // nothing was saved: the host must not take the message
+}
 
 void Terminal::StuffBiosKey(std::uint8_t character, std::uint8_t scanCode) {
   input_.StuffLocalKey(character, scanCode);
