@@ -1,3 +1,6 @@
+#include <cstring>
+
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "platform/exit.h"
 #include "run/editor_session.h"
@@ -11,7 +14,7 @@ namespace dv {
 namespace {
 void AskAboutTag(Editor& ed) {
   if (!ed.Caller.Record.PrefAskTag || ed.Run.Set.TAG) return;
-  ed.Status->ShowStatus(ed.GetString(101));
+  ed.Status->ShowStatus(ed.GetString(kStringAskTagLine));
   if (ReadChoiceEcho(ed.T(), KeySet("\rNY")) == 'N') ed.PersonalTagOff = true;
 }
 
@@ -56,7 +59,9 @@ void Shutdown(Editor& ed, ExitChoice choice) {
   if (record.Busy()) {
     out.Write(std::string(kRecordBusyNotice) + "\r\n");
   } else if (!record.Ok()) {
-    out.Write("Could not write " + record.Path + "\r\n");
+    // The message is saved; the operator learns why the record is not.
+    out.Write("Could not write " + record.Path + ": " + std::strerror(record.Errno) +
+              "; the caller's record is not updated.\r\n");
   }
   DeleteWordList(ed.Run.WorkDir, kIgnoreListName);
   EraseFile("EDITOR.INF");

@@ -27,8 +27,8 @@ std::string AsDirectory(std::string dir) {
 
 void Usage(std::ostream& err) {
   err << "usage: darividi-dict WORDLIST DIR [--left-out FILE]\n"
-         "       darividi-dict --check DIR [TEXT]\n"
-         "       darividi-dict --suggest DIR [WORDS]\n";
+         "       darividi-dict --check DIR [FILE]\n"
+         "       darividi-dict --suggest DIR [FILE]\n";
 }
 
 std::optional<std::vector<std::string>> ReadLines(const std::string& path, std::istream& in) {
@@ -85,8 +85,7 @@ bool Open(SpellChecker& checker, std::ostream& err) {
   auto error = checker.OpenDictionary();
   if (!error) return true;
   err << "darividi-dict: cannot read " << checker.DictDir() << error->fileName << ": "
-      << (error->kind == DictionaryError::Kind::ShortIndex ? "shorter than 16384 bytes"
-                                                           : std::strerror(error->err))
+      << (error->kind == DictionaryError::Kind::Damaged ? "the file is damaged" : std::strerror(error->err))
       << "\n";
   return false;
 }
