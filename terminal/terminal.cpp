@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/fatal.h"
+#include "common/string_numbers.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "terminal/caller_device.h"
@@ -16,10 +17,6 @@ namespace {
 // How long a caller may go without reading before the run is given up, when
 // ABORTTIME is off: the shipped ABORTTIME.
 constexpr int kStallWithoutAbortTimeMs = 600'000;
-// What the console's last line says when the caller hung up, or stopped
-// reading for that long.
-constexpr int kStringHungUp = 152;
-constexpr int kStringStalled = 153;
 
 // The caller's device, marking the options that the caller has a line of
 // their own; without one, the standard streams when they are the caller's.
@@ -64,8 +61,8 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
       inFd_(io.inFd) {
   if (callerLine_) {
     int stallMs = options_.AbortTime > 0 ? options_.AbortTime * 1000 : kStallWithoutAbortTimeMs;
-    callerLine_->SetStallLimit(stallMs, [this] { EndSaying(kStringStalled); });
-    callerLine_->SetHangUpHandler([this] { EndSaying(kStringHungUp); });
+    callerLine_->SetStallLimit(stallMs, [this] { EndSaying(kStringCallerStalled); });
+    callerLine_->SetHangUpHandler([this] { EndSaying(kStringCallerHungUp); });
     input_.AddSource(*callerLine_);
   }
   if (CallerLine* own = OwnLine()) {
@@ -179,14 +176,14 @@ std::optional<int> Terminal::CallerWindowColumns() const {
 // The local keyboard going away while a caller is on another line only
 // silences it; when it is the caller's own line, the caller has hung up.
 void Terminal::OnHangUp(ByteSource& source) {
-  if (&source != console_.get()) EndSaying(kStringHungUp);
+  if (&source != console_.get()) EndSaying(kStringCallerHungUp);
   if (!options_.CallerDeviceActive()) Exit(1);
 }
 
 void Terminal::Exit(int code) { throw Fatal{{}, code}; }
 
 // Shown by FlushAll, at the way out: nothing else is being written then.
-void Terminal::EndSaying(int stringNumber) {
+void Terminal::EndSaying(StringNumber stringNumber) {
   ending_ = strings_ ? strings_(stringNumber) : std::string();
   Exit(1);  // nothing was saved: the host must not take the message
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/string_numbers.h"
 #include "platform/child_process.h"
 #include "platform/clock.h"
 #include "terminal/caller_line.h"
@@ -176,7 +177,7 @@ class Terminal {
   // Ends the run unsaved (exit code 1); at the way out the screen is cleared
   // and string `stringNumber` is the one line on it, the cursor on the row
   // below for whatever the host writes next.
-  [[noreturn]] void EndSaying(int stringNumber);
+  [[noreturn]] void EndSaying(StringNumber stringNumber);
   void OnHangUp(ByteSource& source);
   // The bytes of one key press being collected: the last one read, and
   // whether the first came from the local keyboard.
