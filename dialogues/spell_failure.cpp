@@ -13,7 +13,8 @@ std::string DictionaryProblem(Editor& ed, const DictionaryError& error) {
 }
 
 void CheckDictionaryAtStart(Editor& ed) {
-  SpellChecker checker(ed.Run.DictDir, PersonalListName(ed.Run.Set.PERSONALDICT, ed.Run.Door.UserNumber), ed.Run.WorkDir);
+  SpellChecker checker(ed.Run.DictDir, PersonalListName(ed.Run.Set.PERSONALDICT, ed.Run.Door.UserNumber),
+                       ed.Run.WorkDir, ed.Run.WordListDir);
   if (auto error = checker.OpenDictionary()) ed.SpellUnavailable = DictionaryProblem(ed, *error);
 }
 
