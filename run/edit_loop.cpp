@@ -16,7 +16,7 @@ char EditLoop(Editor& ed) {
   ed.History.Checkpoint(b);
   EditorCommand command;
   do {
-    if (b.CurLine > b.LastLine && !b.Line(std::min(b.CurLine, b.MaxLines())).Empty()) b.LastLine = b.CurLine;
+    b.TakeInCursorLine();
     if (b.ClampCursor()) ed.Out().Write('\a');  // it stood past the last line
     if (b.LastLine + 1 == b.MaxLines()) ed.Status->ShowStatusKeepCursor("\x03" "6One Line Left!\x03" "0");
     if (b.LastLine == b.MaxLines()) ed.Status->ShowMessageKeepCursor("\x03" "6No More Lines Left.\a\x03" "0");
