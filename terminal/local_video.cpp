@@ -21,7 +21,7 @@ void StopMouseReports() {
 }
 }  // namespace
 
-LocalVideo::LocalVideo(LocalScreen& screen, ConsoleWriter& writer, bool direct)
+LocalVideo::LocalVideo(LocalScreen& screen, ScreenWriter& writer, bool direct)
     : screen_(screen), writer_(writer), direct_(direct) {}
 
 void LocalVideo::Write(std::string_view bytes) {
