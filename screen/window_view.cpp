@@ -8,11 +8,15 @@ namespace {
 // Rows a jumping window keeps beyond the line it brings back.
 constexpr int kJumpRows = 3;
 
+// Lines a page moves: the window less the overlap, and at least one line in
+// a window no taller than the overlap.
+int PageStep(const WindowView& v) { return std::max(v.WindowHeight - v.PageOverlap, 1); }
+
 // The cursor's new line.
 int PageUp(WindowView& v, int line) {
   line = std::max(line, 1);
   int row = line - v.TopLine;
-  line = line - v.WindowHeight + v.PageOverlap;
+  line = line - PageStep(v);
   v.TopLine = line - row;
   v.BottomLine = v.TopLine + v.WindowHeight;
   if (v.TopLine < 1) {
@@ -28,7 +32,7 @@ int PageDown(WindowView& v, int line, int maxLines) {
   int lastStop = std::max(maxLines - 1, 1);
   if (line > maxLines) line = lastStop;
   int row = line - v.TopLine;
-  line = line + v.WindowHeight - v.PageOverlap;
+  line = line + PageStep(v);
   v.TopLine = line - row;
   v.BottomLine = v.TopLine + v.WindowHeight;
   if (v.BottomLine > maxLines) {
@@ -64,7 +68,7 @@ void WindowView::SetLayout(int layout) {
 void WindowView::KeepInView(int line, int maxLines, Landing landing) {
   // Rows between the landing row and the edge the line crossed.
   const bool jump = landing == Landing::FourthRow;
-  const int inside = jump ? WindowHeight - kJumpRows : 0;
+  const int inside = jump ? std::max(WindowHeight - kJumpRows, 0) : 0;
   if (line > BottomLine) {
     TopLine = line - WindowHeight + inside;
     BottomLine = TopLine + WindowHeight;
