@@ -227,7 +227,7 @@ void EnterChat(Editor& ed) {
   int localRows = IsTerminal(1) ? WindowRows(1).value_or(25) : 25;
   if (localRows < 27 && rows > 24) rows = 24;
   HeldScreens screens(ed.T(), *ed.Screen, nullptr);
-  if (ed.Set.CHATMODE != 0)
+  if (ed.Run.Set.CHATMODE != 0)
     LineChat(ed.T());
   else
     SplitChat(ed.T(), ed.GetString(kStringChatTitle), ed.B().LineWidth, rows);
