@@ -47,9 +47,17 @@ TerminalOptions TerminalOptionsOf(const RunConfig& run, int escapeWait, int rows
   o.AbortTime = s.ABORTTIME;
   o.ChatKey = s.CHATKEY;
   o.DosKey = s.DOSKEY;
-  if (const char* keys = std::getenv("DARIVIDI_HOSTKEYS")) o.HostKeysPath = keys;
+  // With KEYBOARD off requests are not passed to the host: they come back
+  // to the editor as local keys only.
+  if (const char* keys = std::getenv(kHostKeysVariable); keys && s.KEYBOARD) o.HostKeysPath = keys;
   o.Telnet = TelnetRequested();
   return o;
+}
+
+bool ConsoleShowsColour() {
+  const char* term = std::getenv("TERM");
+  const char* noColour = std::getenv("NO_COLOR");
+  return ShowsColour(term ? term : "", noColour && *noColour);
 }
 
 // How long the start-up waits for a telnet caller's window size.
@@ -197,8 +205,8 @@ bool ConfigLoad(RunConfig& run, Editor& ed) {
   bool rowsAsked = asked > 0;
   int maxLines = SettleMessageFile(run, ed, Positional(params, 3));
 
-  // MONO 3 asks the video mode, and the video mode here is a colour one.
-  if (run.Set.MONO == 3) run.Set.MONO = 0;
+  // MONO 3 asks the console's terminal whether it shows colours.
+  if (run.Set.MONO == 3) run.Set.MONO = ConsoleShowsColour() ? 0 : 1;
 
   ed.Term = std::make_unique<Terminal>(TerminalOptionsOf(run, escapeWait, rows),
                                        [&ed](int n) { return ed.GetString(n); }, TerminalHooks{},
