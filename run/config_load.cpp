@@ -51,6 +51,8 @@ TerminalOptions TerminalOptionsOf(const RunConfig& run, int escapeWait, int rows
   // to the editor as local keys only.
   if (const char* keys = std::getenv(kHostKeysVariable); keys && s.KEYBOARD) o.HostKeysPath = keys;
   o.Telnet = TelnetRequested();
+  o.Abilities = AbilitySettingOf(s.TERMINAL);
+  if (const char* term = std::getenv("TERM")) o.TermName = term;
   return o;
 }
 
