@@ -170,7 +170,7 @@ void MakeBuffer(Editor& ed, int maxLines, int lineWidth, int rows) {
 
 bool ConfigLoad(RunConfig& run, Editor& ed) {
   if (IsCompileAllRequest(run.Args)) {
-    ed.ExitCode = RunCompileAll(run.ConfigDirectory, ed.Strings, ReadLocalKey, ed.BootConsole);
+    ed.Outcome.ExitCode = RunCompileAll(run.ConfigDirectory, ed.Strings, ReadLocalKey, ed.BootConsole);
     return false;
   }
   ed.Strings.RequireEveryString();
