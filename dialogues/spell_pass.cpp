@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "common/string_numbers.h"
 #include "dialogues/spell_failure.h"
 #include "dialogues/spell_page.h"
 #include "dialogues/word_dialogue.h"
@@ -45,7 +46,6 @@ bool StopKeyTyped(Editor& ed) {
   return key == ' ' || key == 'Q';
 }
 
-constexpr int kNothingQuestioned = 148;
 
 // Examines every word of line n, the pass's position being CurCol of CurLine
 // (a correction reflows the line around the cursor, and may move it),
@@ -119,7 +119,7 @@ void SpellCheckMessage(Editor& ed) {
   // A pass that put no word to the caller would otherwise look as if it had
   // not run at all.
   if (end == PassEnd::Finished && questionedWords == 0)
-    ed.Status->ShowStatusUntilKey(ed.GetString(kNothingQuestioned));
+    ed.Status->ShowStatusUntilKey(ed.GetString(kStringNothingQuestioned));
 }
 
 }  // namespace dv
