@@ -15,7 +15,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_includes import source_files  # noqa: E402
+from check_includes import run, source_files  # noqa: E402
 
 FIELDS = r"(?:CurLine|CurCol|BlockBegin|BlockEnd|LastLine)"
 REACHED = r"[\w\])]\s*(?:\.|->)\s*" + FIELDS + r"\b"
@@ -38,15 +38,7 @@ def check(root):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(
-        os.path.dirname(os.path.abspath(__file__))))
-    faults = check(root)
-    for fault in faults:
-        print(fault)
-    if faults:
-        print("%d write(s) outside buffer/; use MoveCursorTo, MoveCursorToLine or SetBlock" % len(faults))
-        return 1
-    return 0
+    return run(check, "%d write(s) outside buffer/; use MoveCursorTo, MoveCursorToLine or SetBlock")
 
 
 if __name__ == "__main__":
