@@ -32,6 +32,7 @@ inline constexpr StringNumber kStringAskTagLine = 101;
 inline constexpr StringNumber kStringNoQuoteFile = 102;
 inline constexpr StringNumber kStringChatTitle = 103;
 // The spell checker.
+inline constexpr StringNumber kStringMaxLines = 108;  // the information line
 inline constexpr StringNumber kStringCannotOpenDictionary = 109;
 inline constexpr StringNumber kStringSpellKeys = 112;
 inline constexpr StringNumber kStringSpellLineNumber = 113;
@@ -54,6 +55,7 @@ inline constexpr StringNumber kStringNoMessageFile = 131;
 inline constexpr StringNumber kStringIdleAbort = 132;
 // The reply notice: its question and help, then the note's prefix and its
 // three endings (Y, N, M).
+inline constexpr StringNumber kStringSettingsFile = 133;  // the operator's information line
 inline constexpr StringNumber kStringAskReply = 134;
 inline constexpr StringNumber kStringReplyHelp = 135;
 inline constexpr StringNumber kStringReplyNote = 136;
@@ -73,5 +75,9 @@ inline constexpr StringNumber kStringNothingQuestioned = 148;
 inline constexpr StringNumber kStringNoSuchLine = 149;
 inline constexpr StringNumber kStringTailKept = 150;
 inline constexpr StringNumber kStringWindowTooSmall = 151;
+// The console's last line when the caller hung up, or stopped reading for
+// the stall limit (as kStringIdleAbort for the idle limit).
+inline constexpr StringNumber kStringCallerHungUp = 152;
+inline constexpr StringNumber kStringCallerStalled = 153;
 
 }  // namespace dv

@@ -1,5 +1,6 @@
 #include "buffer/message_buffer.h"
 #include "common/string_numbers.h"
+#include "common/text.h"
 #include "dialogues/setup_menu.h"
 #include "dialogues/spell_pass.h"
 #include "dialogues/tag_editor.h"
@@ -46,7 +47,7 @@ bool ExitMenu(Editor& ed, ExitChoice& choice) {
     std::string part = tagsOn ? ed.GetString(kStringExitTagEntry) : std::string();
     std::string tagLetter(tagsOn ? 1 : 0, 'T');
     allowed += tagLetter;
-    const std::string question = ed.GetString(kStringExitQuestion) + part + " [ASRDC" + tagLetter + "] > " + "\x03" "1";
+    const std::string question = ed.GetString(kStringExitQuestion) + part + " [ASRDC" + tagLetter + "] > " + ColourCode('1');
     bool reallyAbort = false;  // the second question, after A
     auto ask = [&] {
       ed.Status->ShowStatus(question);
@@ -72,7 +73,8 @@ bool ExitMenu(Editor& ed, ExitChoice& choice) {
     }
     RunMenuEntry(ed, key);
     result = key == 'A' || key == 'S';
-    if (key == 'A') out.NewLine();
+    // An abort from the menu ends as the abort command does (a cleared screen).
+    if (key == 'A') choice = ExitChoice::Abort;
     if (key == 'S') choice = ExitChoice::Save;
   }
   if (ed.Run.Set.REPLY > 0 && (choice == ExitChoice::Save || choice == ExitChoice::SaveAtOnce) && !ReplyNotice(ed)) result = false;
