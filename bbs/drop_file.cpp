@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "common/fatal.h"
-#include "common/files.h"
 #include "common/text.h"
-#include "save/user_index.h"
+#include "platform/files.h"
+#include "records/user_index.h"
 
 namespace dv {
 

@@ -5,14 +5,14 @@
 //   1  CHAIN.TXT in the current directory, else in the home directory;
 //   2  EDITOR.INF in the current directory;
 //   3  the command-line switches H (handle, "#n" gives the user number) and N.
-// Other values read nothing. Then the caller's record is found (save/user_files.h).
+// Other values read nothing. Then the caller's record is found (records/user_files.h).
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "bbs/door_info.h"
 #include "common/switches.h"
-#include "save/user_files.h"
+#include "records/user_files.h"
 
 namespace dv {
 

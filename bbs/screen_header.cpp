@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "common/files.h"
 #include "common/text.h"
+#include "platform/files.h"
 
 namespace dv {
 

@@ -1,9 +1,9 @@
 #include "config/compile_all.h"
 
-#include "common/files.h"
 #include "common/text.h"
 #include "config/key_compiler.h"
 #include "config/settings_compiler.h"
+#include "platform/files.h"
 
 namespace dv {
 

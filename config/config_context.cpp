@@ -1,6 +1,6 @@
 #include "config/config_context.h"
 
-#include "common/files.h"
+#include "platform/files.h"
 
 namespace dv {
 

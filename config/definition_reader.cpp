@@ -1,7 +1,7 @@
 #include "config/definition_reader.h"
 
-#include "common/files.h"
 #include "common/text.h"
+#include "platform/files.h"
 
 namespace dv {
 

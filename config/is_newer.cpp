@@ -1,6 +1,6 @@
 #include "config/is_newer.h"
 
-#include "common/files.h"
+#include "platform/files.h"
 
 namespace dv {
 

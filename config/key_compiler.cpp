@@ -1,8 +1,8 @@
 #include "config/key_compiler.h"
 
-#include "common/files.h"
 #include "common/text.h"
 #include "config/key_file_format.h"
+#include "platform/files.h"
 
 namespace dv {
 

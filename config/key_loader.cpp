@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "common/files.h"
 #include "common/text.h"
 #include "config/is_newer.h"
 #include "config/key_compiler.h"
 #include "config/key_file_format.h"
+#include "platform/files.h"
 
 namespace dv {
 

@@ -1,8 +1,8 @@
 #include "config/settings_compiler.h"
 
-#include "common/files.h"
 #include "common/text.h"
 #include "config/is_newer.h"
+#include "platform/files.h"
 
 namespace dv {
 

@@ -1,11 +1,11 @@
 // The answers of the setup menu's dialogues, apart from the screen.
-#include "common/files.h"
+#include "config/setup_choices.h"
 #include "common/text.h"
 #include "config/key_file_format.h"
 #include "config/key_loader.h"
 #include "config/screen_rows.h"
-#include "config/setup_choices.h"
-#include "save/user_record.h"
+#include "platform/files.h"
+#include "records/user_record.h"
 
 namespace dv {
 

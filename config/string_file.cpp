@@ -1,7 +1,7 @@
 #include "config/string_file.h"
 
-#include "common/files.h"
 #include "config/is_newer.h"
+#include "platform/files.h"
 
 namespace dv {
 

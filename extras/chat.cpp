@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "common/console.h"
+#include "platform/console.h"
 #include "screen/held_screens.h"
 
 namespace dv {

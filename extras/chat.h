@@ -8,7 +8,7 @@
 // editor screen is drawn again afterwards; the message is not touched.
 #include <string_view>
 
-#include "screen/editor.h"
+#include "session/editor.h"
 #include "terminal/terminal.h"
 
 namespace dv {

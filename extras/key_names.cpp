@@ -3,8 +3,8 @@
 #include <cstring>
 #include <ostream>
 
-#include "common/files.h"
 #include "common/text.h"
+#include "platform/files.h"
 
 namespace dv {
 

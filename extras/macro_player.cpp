@@ -1,10 +1,10 @@
 #include "extras/macro_player.h"
 
 #include "buffer/editor_command.h"
-#include "common/files.h"
 #include "common/text.h"
 #include "extras/macros.h"
 #include "extras/shell.h"
+#include "platform/files.h"
 
 namespace dv {
 

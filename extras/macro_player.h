@@ -3,7 +3,7 @@
 // (or a host event on BBS 0): keystrokes into the input queue, text into the
 // message, shell commands through a batch file. Missing files, a key without
 // a name and a name without a macro play nothing.
-#include "screen/editor.h"
+#include "session/editor.h"
 
 namespace dv {
 

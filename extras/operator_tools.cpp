@@ -1,9 +1,9 @@
 #include "extras/operator_tools.h"
 
-#include "common/console.h"
 #include "extras/chat.h"
 #include "extras/macro_player.h"
 #include "extras/shell.h"
+#include "platform/console.h"
 
 namespace dv {
 

@@ -2,7 +2,7 @@
 // The operator's own tools bound into the terminal's hooks: the chat and
 // shell hot keys, keyboard macros and, on a Linux virtual console, the held
 // shift keys.
-#include "screen/editor.h"
+#include "session/editor.h"
 
 namespace dv {
 

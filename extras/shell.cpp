@@ -4,11 +4,12 @@
 
 #include <cstdio>
 
-#include "common/child_process.h"
-#include "common/confined_path.h"
-#include "common/files.h"
-#include "common/run_files.h"
 #include "common/text.h"
+#include "platform/child_process.h"
+#include "platform/console.h"
+#include "platform/confined_path.h"
+#include "platform/files.h"
+#include "platform/run_files.h"
 #include "screen/held_screens.h"
 
 namespace dv {
@@ -25,7 +26,10 @@ constexpr std::size_t kNoticeWidth = 79;  // one message line
 class ShellScreen {
  public:
   explicit ShellScreen(Editor& ed) : ed_(ed), screens_(ed.T(), *ed.Screen, ed.Files.get()) { ed.Out().ClearScreen(); }
+  // What the child left on the local screen becomes the start screen (shown
+  // again with its key) before the editor's screens come back.
   void Restore() {
+    if (ed_.Files) ed_.Files->StartScreen = ed_.T().Screen().Bytes();
     screens_.Restore();
     if (!notice_.empty()) ed_.Status->ShowMessageKeepCursor(notice_);
     ed_.Out().Flush();
@@ -35,16 +39,19 @@ class ShellScreen {
   ShellScreen(const ShellScreen&) = delete;
   ShellScreen& operator=(const ShellScreen&) = delete;
 
-  // Runs the child with the console lent to it; back in the directory we
-  // were in, or, when that cannot be entered again, where we are and saying so.
+  // Runs the child on a terminal of its own in the modes the console had at
+  // start-up, with the console lent to it; back in the directory we were in,
+  // or, when that cannot be entered again, where we are and saying so.
   void Run(const std::vector<std::string>& args, const char* line) {
     std::string dir = CurrentDirectory();
     OutputStream& out = ed_.Out();
     out.Write(line);
     out.NewLine();
-    ed_.T().LendConsole();
-    RunChild(args);
-    ed_.T().TakeBackConsole();
+    out.Flush();
+    termios modes{};
+    bool found = FoundModes(modes);
+    ChildSession child(args, found ? &modes : nullptr, WindowSize(1));
+    if (child.Started()) ed_.T().RelayConsole(child);
     if (!dir.empty() && ::chdir(dir.c_str()) != 0)
       notice_ = Cut("Cannot go back to " + dir + "; staying in " + CurrentDirectory(), kNoticeWidth);
   }
@@ -64,7 +71,7 @@ std::string JoinLfLines(const std::vector<std::string>& lines) {
 
 void DosShell(Editor& ed) {
   ShellScreen screen(ed);
-  screen.Run({CommandInterpreter()}, kShellLine);
+  screen.Run({ChildSession::Interpreter()}, kShellLine);
   screen.Restore();
 }
 
@@ -73,7 +80,7 @@ void RunBatchFile(Editor& ed, const std::vector<std::string>& lines) {
   std::string dir = CurrentDirectory();
   std::string path = dir + kBatchFileName;
   KeepRunFile(path);
-  if (ReplaceFile(path, JoinLfLines(lines)) == 0) screen.Run({CommandInterpreter(), kBatchFileName}, kCommandLine);
+  if (ReplaceFile(path, JoinLfLines(lines)) == 0) screen.Run({ChildSession::Interpreter(), kBatchFileName}, kCommandLine);
   std::remove(path.c_str());
   ForgetRunFile(path);
   screen.Restore();

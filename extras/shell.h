@@ -1,14 +1,17 @@
 #pragma once
 // The operator's shell (the DOSKEY hot key) and the command runner of the
-// command-kind keyboard macro. The interpreter gets the local console in the
-// modes found at start-up; the editor's local screen waits in a screen file,
-// and afterwards the cursor, the current directory and both screens are as
-// before. A caller on a line of their own sees only the editor's one line
-// about the shell; what they type meanwhile waits for the editor.
+// command-kind keyboard macro. The interpreter runs on a terminal of its own
+// in the modes the console had at start-up, in a session of its own that
+// ends with it (or with the editor); the console is relayed to it. The
+// editor's local screen waits in a screen file, and afterwards the cursor,
+// the current directory and both screens are as before, and the start
+// screen is what the interpreter left. A caller on a line of their own sees
+// only the editor's one line about the shell; what they type meanwhile waits
+// for the editor.
 #include <string>
 #include <vector>
 
-#include "screen/editor.h"
+#include "session/editor.h"
 
 namespace dv {
 

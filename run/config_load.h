@@ -3,7 +3,7 @@
 // and the caller's record, the key bindings, and every value derived from
 // them, then the output device and the message buffer. A fatal error throws
 // (common/fatal.h).
-#include "screen/editor.h"
+#include "session/editor.h"
 
 namespace dv {
 

@@ -1,6 +1,6 @@
 #include "buffer/editor_command.h"
+#include "dialogues/slash_command.h"
 #include "run/run.h"
-#include "run/slash_command.h"
 
 namespace dv {
 

@@ -1,9 +1,9 @@
 #include "buffer/message_buffer.h"
-#include "config/ui/setup_menu.h"
+#include "dialogues/setup_menu.h"
+#include "dialogues/spell_pass.h"
+#include "dialogues/tag_editor.h"
+#include "run/editor_session.h"
 #include "run/run.h"
-#include "run/session.h"
-#include "save/ui/tag_editor.h"
-#include "spell/ui/spell_pass.h"
 #include "terminal/prompts.h"
 
 namespace dv {

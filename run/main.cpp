@@ -1,5 +1,5 @@
 // Entry point: the main sequence of one run, inside the way out.
-#include "common/exit.h"
+#include "platform/exit.h"
 #include "run/way_out.h"
 
 int main(int argc, char** argv) {

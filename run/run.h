@@ -2,7 +2,7 @@
 // Run control: the start-up, the edit loop, the exit menu and the shutdown.
 #include <string_view>
 
-#include "screen/editor.h"
+#include "session/editor.h"
 
 namespace dv {
 
@@ -19,6 +19,11 @@ char EditLoop(Editor& ed);
 bool ExitMenu(Editor& ed, char& choice);
 // False cancels the save.
 bool ReplyNotice(Editor& ed);
+// True when the run may end: the choice does not save, or the save went
+// through (ed.ExitCode then tells the host which). A failed save never ends
+// the run: the caller is back in the editor with the text intact, told why,
+// and may try again, save under another name or leave without saving.
+bool SaveOnTheWayOut(Editor& ed, char choice);
 // The end once the exit menu and any save are done: the caller's record, the
 // files that go; ed.ExitCode, which the save on the way out has set (0 only
 // when the message was saved), is what the run ends with.

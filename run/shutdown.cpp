@@ -1,7 +1,7 @@
-#include "common/exit.h"
 #include "common/text.h"
+#include "platform/exit.h"
+#include "run/editor_session.h"
 #include "run/run.h"
-#include "run/session.h"
 #include "save/file_ops.h"
 #include "spell/word_lists.h"
 #include "terminal/prompts.h"
@@ -9,9 +9,6 @@
 namespace dv {
 
 namespace {
-// "... bytes of this message are kept unseen and saved after your text."
-constexpr int kStringTailKept = 150;
-
 void AskAboutTag(Editor& ed) {
   if (!ed.Caller.Record.PrefAskTag || ed.Set.TAG) return;
   ed.Status->ShowStatus(ed.GetString(101));
@@ -23,11 +20,8 @@ SaveStatus FinalSave(Editor& ed) {
   int saveFlag = 0;
   return SaveForTheHost(ed, saveFlag);
 }
+}  // namespace
 
-// True when the run may end: the choice does not save, or the save went
-// through (ExitCode then tells the host which). A failed save never ends the
-// run: the caller is back in the editor with the text intact, told why, and
-// may try again, save under another name or leave without saving.
 bool SaveOnTheWayOut(Editor& ed, char choice) {
   ed.ExitCode = 1;
   // An abort, or a final save of an empty new message ("Aborted"), tells the
@@ -51,7 +45,6 @@ bool SaveOnTheWayOut(Editor& ed, char choice) {
   ed.Status->ShowStatus(status.message);
   return false;
 }
-}  // namespace
 
 void Shutdown(Editor& ed, char choice) {
   OutputStream& out = ed.Out();
@@ -68,28 +61,6 @@ void Shutdown(Editor& ed, char choice) {
   DeleteWordList(ed.WorkDir, kIgnoreListName);
   EraseFile("EDITOR.INF");
   out.Flush();
-}
-
-int RunEditor(Editor& ed) {
-  if (!StartUp(ed)) return ed.ExitCode;
-  LoadMessage(ed, ed.MessageFileName, 1, &ed.Tail);
-  // The load may have drawn its progress bar on row 1, which a layout without
-  // a header row would otherwise leave standing beside the first line.
-  ed.Screen->FullRedraw();
-  // The writer is told that part of the message is out of sight (and safe).
-  if (!ed.Tail.Empty())
-    ed.Status->ShowStatus("\x03" "6" + Decimal(long(ed.Tail.Size())) + " " +
-                          ed.GetString(kStringTailKept) + "\x03" "0");
-  if (!ed.LocalNotice.empty()) ed.Status->ShowLocalNotice(ed.LocalNotice);
-  MessageBuffer& b = ed.B();
-  ed.History.Reset(b);  // undo goes back as far as the message as loaded
-  do {
-    ed.Out().SetColour(b.CurColour);
-    ed.Out().MoveCursor(b.CurCol, ed.View.RowOf(b.CurLine));
-    ed.ExitChoiceValue = EditLoop(ed);
-  } while (!ExitMenu(ed, ed.ExitChoiceValue) || !SaveOnTheWayOut(ed, ed.ExitChoiceValue));
-  Shutdown(ed, ed.ExitChoiceValue);
-  return ed.ExitCode;
 }
 
 }  // namespace dv

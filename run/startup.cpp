@@ -2,12 +2,12 @@
 #include <string>
 
 #include "common/fatal.h"
-#include "common/files.h"
-#include "common/temp_files.h"
+#include "dialogues/spell_failure.h"
+#include "platform/files.h"
+#include "platform/temp_files.h"
 #include "run/config_load.h"
+#include "run/editor_session.h"
 #include "run/run.h"
-#include "run/session.h"
-#include "spell/ui/spell_failure.h"
 
 namespace dv {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "common/exit.h"
-#include "common/home.h"
+#include "platform/exit.h"
+#include "platform/home.h"
 #include "run/run.h"
 #include "run/version.h"
 #include "terminal/tty_selftest.h"

@@ -2,7 +2,7 @@
 // The one way out of the program. A run ends here, and only here: with its
 // exit code, or with the Fatal that some layer below threw, whose message is
 // shown where it belongs. Then the pending output goes out, the restorers put
-// the terminal back (common/exit.h) and the process ends.
+// the terminal back (platform/exit.h) and the process ends.
 #include "common/fatal.h"
 #include "common/switches.h"
 #include "config/config_console.h"

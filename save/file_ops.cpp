@@ -6,8 +6,8 @@
 
 #include <cerrno>
 
-#include "common/file_faults.h"
-#include "common/files.h"
+#include "platform/file_faults.h"
+#include "platform/files.h"
 
 namespace dv {
 

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "common/files.h"
+#include "platform/files.h"
 #include "save/message_save.h"
 
 namespace dv {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "buffer/message_buffer.h"
-#include "common/files.h"
+#include "platform/files.h"
 #include "save/message_file_ui.h"
 #include "save/message_tail.h"
 

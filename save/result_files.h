@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/files.h"
+#include "platform/files.h"
 #include "save/message_file_ui.h"
 
 namespace dv {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "common/files.h"
 #include "common/text.h"
+#include "platform/files.h"
 
 namespace dv {
 

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include "records/user_record.h"
 #include "save/message_file_ui.h"
 #include "save/save_status.h"
-#include "save/user_record.h"
 
 namespace dv {
 

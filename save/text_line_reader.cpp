@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "common/file_faults.h"
+#include "platform/file_faults.h"
 
 namespace dv {
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "common/files.h"
-#include "common/run_files.h"
 #include "common/text.h"
+#include "platform/files.h"
+#include "platform/run_files.h"
 
 namespace dv {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "common/files.h"
 #include "common/text.h"
+#include "platform/files.h"
 #include "spell/dictionary_format.h"
 #include "spell/token_table.h"
 #include "spell/word_lookup.h"

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "common/files.h"
+#include "platform/files.h"
 #include "spell/dictionary_builder.h"
 #include "spell/spell_checker.h"
 #include "spell/word_lists.h"

@@ -5,9 +5,9 @@
 
 #include <cerrno>
 
-#include "common/files.h"
+#include "platform/files.h"
 
-#include "common/file_faults.h"
+#include "platform/file_faults.h"
 
 namespace dv {
 

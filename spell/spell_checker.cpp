@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "common/run_files.h"
+#include "platform/run_files.h"
 #include "spell/suggestions.h"
 #include "spell/word_lookup.h"
 

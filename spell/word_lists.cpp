@@ -6,9 +6,9 @@
 
 #include <cerrno>
 
-#include "common/file_faults.h"
-#include "common/files.h"
 #include "common/text.h"
+#include "platform/file_faults.h"
+#include "platform/files.h"
 
 namespace dv {
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/console.h"
-#include "common/line_state.h"
 #include "common/text.h"
+#include "platform/console.h"
+#include "platform/line_state.h"
 
 namespace dv {
 

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "common/line_state.h"
+#include "platform/line_state.h"
 #include "terminal/line_output.h"
 
 namespace dv {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "common/unique_fd.h"
+#include "platform/unique_fd.h"
 #include "terminal/byte_source.h"
 #include "terminal/line_codec.h"
 #include "terminal/local_screen.h"

@@ -4,7 +4,7 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 
-#include "common/console.h"
+#include "platform/console.h"
 
 namespace dv {
 

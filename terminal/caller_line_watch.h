@@ -4,7 +4,7 @@
 // descriptor is watched as the host left it; the serial device is opened for
 // watching only, at the first look, and kept open while the watch lives, so
 // the port is never closed under the caller before the line takes it over.
-#include "common/unique_fd.h"
+#include "platform/unique_fd.h"
 #include "terminal/caller_device.h"
 
 namespace dv {

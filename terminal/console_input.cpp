@@ -26,7 +26,7 @@ void ConsoleInput::SetCallerLine(LineCodec* codec, std::function<void(std::strin
   reply_ = std::move(reply);
 }
 
-ByteSource::Status ConsoleInput::ReadReady(std::string& out) {
+ByteSource::Status ConsoleInput::ReadRaw(std::string& out) {
   pollfd p{fd_, POLLIN, 0};
   int ready = ::poll(&p, 1, 0);
   if (ready <= 0) return ready < 0 && errno != EINTR ? Status::HungUp : Status::Open;
@@ -35,7 +35,15 @@ ByteSource::Status ConsoleInput::ReadReady(std::string& out) {
   ssize_t n = ::read(fd_, buf, sizeof buf);
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return Status::Open;
   if (n <= 0) return Status::HungUp;  // end of file, EIO of a hung-up terminal
-  std::string_view chunk(buf, std::size_t(n));
+  out.append(buf, std::size_t(n));
+  return Status::Open;
+}
+
+ByteSource::Status ConsoleInput::ReadReady(std::string& out) {
+  std::string raw;
+  if (ReadRaw(raw) == Status::HungUp) return Status::HungUp;
+  if (raw.empty()) return Status::Open;
+  std::string_view chunk(raw);
   std::string lineKeys, replies;
   if (codec_) {
     codec_->Decode(chunk, lineKeys, replies);

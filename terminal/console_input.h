@@ -36,6 +36,8 @@ class ConsoleInput final : public ByteSource, public PointerSource {
   int Descriptor() const override { return fd_; }
   bool IsLocal() const override { return local_; }
   Status ReadReady(std::string& out) override;
+  // The bytes typed, as they are, for a program the console is lent to.
+  Status ReadRaw(std::string& out);
 
   ButtonReport ButtonPresses(int button) override;
   ButtonReport ButtonReleases(int button) override;

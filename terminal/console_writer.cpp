@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "common/console.h"
 #include "common/text.h"
+#include "platform/console.h"
 #include "terminal/cp437.h"
 #include "terminal/line_codec.h"
 #include "terminal/line_output.h"
@@ -56,7 +56,7 @@ void ConsoleWriter::Write(std::string_view bytes) {
     pending_.append(bytes);
 }
 
-void ConsoleWriter::WriteProtocol(std::string_view bytes) {
+void ConsoleWriter::WriteAsIs(std::string_view bytes) {
   if (!failed_) pending_.append(bytes);
 }
 

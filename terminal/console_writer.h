@@ -31,8 +31,8 @@ class ConsoleWriter {
 
   // CP437 bytes; escape sequences pass unchanged (they are ASCII).
   void Write(std::string_view bytes);
-  // Protocol bytes for the caller's line, sent as they are.
-  void WriteProtocol(std::string_view bytes);
+  // Bytes sent as they are: the caller's line's protocol, a program's own output.
+  void WriteAsIs(std::string_view bytes);
   // One screen cell's character: control bytes as their pictures on a UTF-8
   // terminal, as '?' on another (they must not act as controls there).
   void WriteCell(std::uint8_t ch);

@@ -87,4 +87,53 @@ std::optional<std::uint8_t> Cp437FromCodePoint(char32_t cp) {
   return std::nullopt;
 }
 
+namespace {
+// Length of the UTF-8 sequence that `lead` begins; 0 for a byte no sequence begins with.
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+}  // namespace
+
+std::string Utf8ToCp437::Decode(std::string_view bytes) {
+  std::string in = std::move(partial_);
+  in.append(bytes);
+  partial_.clear();
+  std::string out;
+  std::size_t i = 0;
+  while (i < in.size()) {
+    auto lead = static_cast<unsigned char>(in[i]);
+    std::size_t len = SequenceLength(lead);
+    if (len == 1) {
+      out += char(lead);
+      ++i;
+      continue;
+    }
+    if (len == 0) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    if (i + len > in.size()) {
+      partial_ = in.substr(i);
+      break;
+    }
+    char32_t cp = lead & (0x7F >> len);
+    std::size_t k = 1;
+    for (; k < len && (static_cast<unsigned char>(in[i + k]) & 0xC0) == 0x80; ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(in[i + k]) & 0x3F);
+    if (k < len) {  // cut short by a byte that continues nothing
+      out += '?';
+      i += k;
+      continue;
+    }
+    out += char(Cp437FromCodePoint(cp).value_or('?'));
+    i += len;
+  }
+  return out;
+}
+
 }  // namespace dv

@@ -18,4 +18,15 @@ std::string Cp437ToUtf8(std::string_view bytes);
 // The CP437 byte showing the code point, when the character set has it.
 std::optional<std::uint8_t> Cp437FromCodePoint(char32_t cp);
 
+// UTF-8 back to PC bytes, one piece of a stream at a time: a character split
+// between two pieces waits for its end; one the character set lacks, or a
+// malformed sequence, becomes '?'.
+class Utf8ToCp437 {
+ public:
+  std::string Decode(std::string_view bytes);
+
+ private:
+  std::string partial_;
+};
+
 }  // namespace dv

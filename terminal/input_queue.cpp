@@ -37,21 +37,32 @@ bool InputQueues::MovePending(Slot& slot) {
   return MoveInto(local && hooked_ ? keyboard_ : input_, slot.Pending, local);
 }
 
+bool InputQueues::ReadSlot(std::size_t i) {
+  Slot& slot = sources_[i];
+  if (!slot.Pending.empty() || slot.Source->ReadReady(slot.Pending) == ByteSource::Status::Open) return true;
+  ByteSource& gone = *slot.Source;
+  sources_.erase(sources_.begin() + std::ptrdiff_t(i));
+  if (onHangUp_) onHangUp_(gone);
+  return false;
+}
+
 bool InputQueues::PollInput() {
   MoveStuffed();
   if (!stuffed_.empty()) return true;
   bool found = false;
   for (std::size_t i = 0; i < sources_.size(); ++i) {
-    Slot& slot = sources_[i];
-    if (slot.Pending.empty() && slot.Source->ReadReady(slot.Pending) == ByteSource::Status::HungUp) {
-      ByteSource& gone = *slot.Source;
-      sources_.erase(sources_.begin() + std::ptrdiff_t(i));
-      if (onHangUp_) onHangUp_(gone);
-      return false;  // the list changed: look again
-    }
-    if (MovePending(slot)) found = true;
+    if (!ReadSlot(i)) return false;  // the list changed: look again
+    if (MovePending(sources_[i])) found = true;
   }
   return !found;
+}
+
+void InputQueues::PollCallerInput() {
+  for (std::size_t i = 0; i < sources_.size(); ++i) {
+    if (sources_[i].Source->IsLocal()) continue;
+    if (!ReadSlot(i)) return;
+    MovePending(sources_[i]);
+  }
 }
 
 void InputQueues::FillInputQueue() {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/clock.h"
+#include "platform/clock.h"
 #include "terminal/byte_queue.h"
 #include "terminal/byte_source.h"
 
@@ -29,6 +29,10 @@ class InputQueues {
   // One pass over every source; true when nothing more was found.
   bool PollInput();
   void FillInputQueue();
+  // One pass over the caller's sources alone (the local keyboard is lent to
+  // another program meanwhile): their bytes wait in the queue, a hang-up is
+  // acted on.
+  void PollCallerInput();
   bool KeyAvailable();
   // The oldest byte, sleeping until there is one.
   std::uint8_t ReadInputByte() { return ReadInput().Value; }
@@ -62,6 +66,9 @@ class InputQueues {
   };
   void MoveStuffed();
   bool MovePending(Slot& slot);
+  // Reads what `sources_[i]` has ready into its slot; false when it hung up
+  // (it is then dropped and the handler has run).
+  bool ReadSlot(std::size_t i);
 
   Clock& clock_;
   std::vector<Slot> sources_;

@@ -11,6 +11,22 @@ namespace {
 constexpr std::uint8_t kNoCommand = 0;
 constexpr std::uint8_t kTypeChar = 1;
 constexpr std::uint8_t kMouseGoto = 55;
+constexpr char kEsc = 27;
+// Longer than any sequence a terminal sends for a key; a run of parameter
+// bytes beyond it is not a key and is not waited for.
+constexpr std::size_t kLongestSequence = 32;
+
+// Whether `seq` is an escape sequence begun and not yet ended (ECMA-48 5.4):
+// a control sequence ESC [ with parameter bytes (0x30-0x3F) and intermediate
+// bytes (0x20-0x2F) so far, or an SS3 ESC O still without its final byte.
+bool UnfinishedSequence(std::string_view seq) {
+  if (seq.size() < 2 || seq[0] != kEsc || seq.size() >= kLongestSequence) return false;
+  if (seq[1] == 'O') return seq.size() == 2;
+  if (seq[1] != '[') return false;
+  for (unsigned char c : seq.substr(2))
+    if (c < 0x20 || c > 0x3F) return false;
+  return true;
+}
 }  // namespace
 
 KeyMatch Terminal::MatchKeySequence(std::string_view s) const {
@@ -55,12 +71,32 @@ KeyMatch Terminal::CollectKey(KeyPress& press) {
     KeyMatch m = MatchKeySequence(seq);
     // The time-out takes a sequence that is exactly bound, NoCommand included.
     if (!keyArrived_ && m.Exact) m.Unique = true;
-    return m;
+    return WholeSequence(press, m);
   }
   press.Last = GetKey(false);
   if (seq.empty()) press.FirstLocal = lastKeyLocal_;
   seq += char(press.Last);
-  return MatchKeySequence(seq);
+  return WholeSequence(press, MatchKeySequence(seq));
+}
+
+// An escape sequence is taken whole. One that only a longer binding begins
+// is not decided inside its parameters (ESC [ 5 ; of ESC [ 5 ; 5 ~ alone),
+// and one that no binding names is read up to its final byte and dropped
+// (a modified key, ESC [ 1 ; 2 A): none of its bytes types text.
+KeyMatch Terminal::WholeSequence(KeyPress& press, KeyMatch m) {
+  if (!UnfinishedSequence(press.Sequence)) return m;
+  if (m.IsPrefix) {
+    if (m.Unique && !m.Exact) m.Unique = false;
+    return m;
+  }
+  while (keyArrived_ && UnfinishedSequence(press.Sequence)) {
+    std::uint8_t b = ReadKeyByte(Wait::Timed);
+    if (keyArrived_) {
+      press.Last = b;
+      press.Sequence += char(b);
+    }
+  }
+  return m;
 }
 
 void Terminal::StartKeyPress(KeyPress& press) {

@@ -4,7 +4,7 @@
 // sequence) waits EscapeWait + 1 passes of at most 1 ms each.
 #include <algorithm>
 
-#include "common/console.h"
+#include "platform/console.h"
 #include "terminal/terminal.h"
 
 namespace dv {

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "common/console.h"
+#include "platform/console.h"
 
 namespace dv {
 

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "common/exit.h"
 #include "common/text.h"
+#include "platform/exit.h"
 
 namespace dv {
 

@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "common/console.h"
-#include "common/exit.h"
 #include "common/fatal.h"
-#include "common/line_state.h"
+#include "platform/console.h"
+#include "platform/exit.h"
+#include "platform/line_state.h"
 
 namespace dv {
 
@@ -64,7 +64,7 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
     console_->SetHotKeys(options_.ChatKey, options_.DosKey);
     if (stdioCodec_)
       console_->SetCallerLine(stdioCodec_.get(), [this](std::string_view replies) {
-        writer_.WriteProtocol(replies);
+        writer_.WriteAsIs(replies);
         writer_.Flush();
       });
     input_.AddSource(*console_);
@@ -107,24 +107,13 @@ void Terminal::StartMouse() {
   pointer_ = console_.get();
 }
 
-void Terminal::LendConsole() {
-  output_.Flush();
-  if (pointer_) video_.SetMouseReporting(false);
-  LeaveRawMode();
-}
-
-void Terminal::TakeBackConsole() {
-  dv::EnterRawMode(inFd_);
-  if (pointer_) video_.SetMouseReporting(true);
-}
-
 std::optional<int> Terminal::StartCallerLine(int waitRowsMs) {
   const LineCodec* codec = CallerCodec();
   if (!codec || !codec->Telnet()) return std::nullopt;
   if (callerLine_) {
     callerLine_->SendRaw(codec->Greeting());
   } else {
-    writer_.WriteProtocol(codec->Greeting());
+    writer_.WriteAsIs(codec->Greeting());
     writer_.Flush();
   }
   std::int64_t end = clock_.MillisecondsSinceMidnight() + waitRowsMs;

@@ -8,7 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "common/clock.h"
+#include "platform/child_process.h"
+#include "platform/clock.h"
 #include "terminal/caller_line.h"
 #include "terminal/console_input.h"
 #include "terminal/console_writer.h"
@@ -65,11 +66,14 @@ class Terminal {
   // Mouse reporting on the local terminal, when MOUSE is on and the operator
   // is local; the pointer then feeds the key wait.
   void StartMouse();
-  // The local console lent to another program (a shell): output flushed, the
-  // mouse reports off and the modes found at start-up back; and taken back:
-  // raw mode and the mouse again (the caller repaints the screen).
-  void LendConsole();
-  void TakeBackConsole();
+  // The local console lent to a program on a terminal of its own until the
+  // program ends: the operator's keys go to it as typed, and what it writes
+  // is shown and kept on the local screen (the console stays in raw mode;
+  // the program's terminal does the line editing). A caller on a line of
+  // their own meanwhile sees nothing of it; their keys wait in the queue, and
+  // their hang-up ends the run (and with it the program's session). When the
+  // console's keyboard goes away beside a caller, the program is ended.
+  void RelayConsole(ChildSession& child);
 
   // The screen of a caller on a line of their own, as cells (empty without
   // such a line), and those cells drawn on their line alone (the cursor and
@@ -165,6 +169,7 @@ class Terminal {
     bool FirstLocal = false;
   };
   KeyMatch CollectKey(KeyPress& press);
+  KeyMatch WholeSequence(KeyPress& press, KeyMatch m);
   // An empty sequence, its first byte not yet waited for.
   void StartKeyPress(KeyPress& press);
 

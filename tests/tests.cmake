@@ -22,5 +22,5 @@ endforeach()
 add_test(NAME layers COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/layers/check_includes.py ${CMAKE_SOURCE_DIR})
 
 # The test build's file layer counts its calls and fails the n-th on request
-# (common/file_faults.h): the fault campaign in the unit tests uses it.
+# (platform/file_faults.h): the fault campaign in the unit tests uses it.
 target_compile_definitions(darividi_core PUBLIC DV_FAULT_INJECTION)

@@ -160,15 +160,11 @@ class Shell(unittest.TestCase):
 def alive(pid):
     try:
         os.kill(pid, 0)
-    except ProcessLookupError:
+        # A zombie waits for a parent that has gone: init reaps it soon.
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except (ProcessLookupError, FileNotFoundError):
         return False
-    # A zombie waits for a parent that has gone: init reaps it soon.
-    with open("/proc/%d/stat" % pid) as f:
-        return f.read().split()[2] != "Z"
-
-
-if __name__ == "__main__":
-    unittest.main()
 
 
 class ShellWithCaller(unittest.TestCase):
@@ -177,7 +173,7 @@ class ShellWithCaller(unittest.TestCase):
     def run_with_held_shell(self):
         path = os.path.join(self.tmp, "shell.sh")
         with open(path, "w") as f:
-            f.write("#!/bin/sh\necho shell output; touch in-shell\n"
+            f.write("#!/bin/sh\necho shell output; echo $$ > shell; touch in-shell\n"
                     "while [ ! -e go ]; do sleep 0.05; done; rm go in-shell\n")
         os.chmod(path, 0o755)
         return CallerRun("serial", files={"MSG.TXT": b"text\r\n"}, env={"SHELL": path})
@@ -227,14 +223,96 @@ class ShellWithCaller(unittest.TestCase):
             self.assertEqual(run.wait_exit(), 0)
             self.assertEqual(run.read("MSG.TXT"), b"text\r\n")
 
-    def test_a_caller_who_hangs_up_during_the_shell_ends_the_run_after_it(self):
+    def test_a_caller_who_hangs_up_during_the_shell_ends_the_run_and_the_shell(self):
         with self.run_with_held_shell() as run:
             run.local.send(SHELL_KEY)
             wait_until(lambda: run.exists("in-shell"))
+            shell = session_members(int(run.read("shell")))
+            self.assertTrue(shell)
             run.hang_up()
-            time.sleep(0.3)
-            self.assertTrue(run.alive())  # the shell is the operator's until it ends
-            with open(run.path("go"), "w"):
-                pass
             self.assertEqual(run.wait_exit(), 1)
             self.assertFalse(run.exists("SCREEN.001"))
+            wait_until(lambda: not any(alive(pid) for pid in shell), timeout=1.0)
+
+
+def interactive_session(host=None):
+    """A run with COMSPEC /bin/sh, an interactive shell as the operator
+    gets it; with `host`, the editor runs inside that sh script as "$@"."""
+    kw = dict(args=STANDARD_ARGS, setup=lambda s: s.configure(OPERATOR), env={"COMSPEC": "/bin/sh", "PS1": "$ "})
+    s = HostedSession(host, **kw) if host else Session(**kw)
+    s.wait_for("Max lines")
+    s.settle(0.15)
+    return s
+
+
+def session_members(sid):
+    """Pids of the living processes of session `sid`."""
+    found = []
+    for name in os.listdir("/proc"):
+        try:
+            with open("/proc/%s/stat" % name) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except (OSError, IndexError):
+            continue
+        if fields[0] != "Z" and int(fields[3]) == sid:
+            found.append(int(name))
+    return found
+
+
+class InteractiveShell(unittest.TestCase):
+    """The shell on a terminal of its own: its jobs are in its session."""
+
+    def test_every_ending_signal_ends_the_shell_and_its_jobs_and_restores_the_console(self):
+        host = 'stty -g > before; "$@"; echo EXIT=$?; stty -g > after; echo DONE; sleep 30'
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT,
+                    signal.SIGUSR1, signal.SIGALRM, signal.SIGSEGV):
+            with self.subTest(sig=sig.name), interactive_session(host) as s:
+                s.send(SHELL_KEY)
+                s.wait_for("DOS Shell")
+                s.send('echo $$ $PPID > ids; sleep 4243 & sleep 4242\r')
+                wait_until(lambda: s.exists("ids") and len(s.read("ids").split()) == 2)
+                shell, editor = map(int, s.read("ids").split())
+                wait_until(lambda: len(session_members(shell)) == 3)  # the shell and both sleeps
+                jobs = session_members(shell)
+                os.kill(editor, sig)
+                wait_until(lambda: not any(alive(pid) for pid in jobs), timeout=1.0)
+                s.wait_for("DONE")
+                self.assertEqual(s.read("after"), s.read("before"))
+                self.assertNotIn("EXIT=0", s.text())
+
+    def test_ctrl_c_typed_in_the_shell_reaches_its_job(self):
+        with interactive_session() as s:
+            s.send(SHELL_KEY)
+            s.wait_for("DOS Shell")
+            s.send("sleep 4242; echo after-sleep\r")
+            s.settle(0.3)
+            s.send("\x03")
+            s.send("echo still-here\r")
+            s.wait_for("still-here")
+            self.assertFalse(any(s.row(n).strip() == "after-sleep" for n in range(1, 26)))
+            s.send("exit\r")
+            s.wait_for("Max lines")
+            self.assertTrue(s.child.isalive())
+
+    def test_f11_after_the_shell_shows_what_it_left(self):
+        with interactive_session() as s:
+            s.send("kept")
+            s.send(SHELL_KEY)
+            s.wait_for("DOS Shell")
+            s.send("echo marker; exit\r")
+            s.wait_for("Max lines")
+            s.settle(0.2)
+            editing = s.text()
+            self.assertNotIn("marker", editing)
+            s.send("\x1b[23~")
+            s.wait_for("marker")
+            self.assertTrue(any(s.row(n).strip() == "marker" for n in range(1, 26)))
+            s.send("x")
+            s.settle(0.3)
+            self.assertEqual(s.text(), editing)
+            s.send("\x0bX")
+            self.assertEqual(s.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

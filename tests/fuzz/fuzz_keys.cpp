@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "common/files.h"
 #include "config/key_compiler.h"
 #include "fuzz_console.h"
+#include "platform/files.h"
 #include "terminal/key_decoder.h"
 #include "terminal_fakes.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/files.h"
+#include "platform/files.h"
 
 namespace dv::fuzz {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bbs/drop_file.h"
-#include "save/user_index.h"
+#include "records/user_index.h"
 #include "temp_dir.h"
 
 namespace dv {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "common/fatal.h"
-#include "common/files.h"
 #include "config/config_console.h"
 #include "config/string_file.h"
+#include "platform/files.h"
 #include "temp_dir.h"
 
 namespace dv::test {

@@ -14,18 +14,18 @@
 #include <set>
 
 #include "common/fatal.h"
-#include "common/file_faults.h"
-#include "common/file_in_place.h"
 #include "config/key_compiler.h"
 #include "config/settings_compiler.h"
-#include "quote/ui/quote_selection.h"
+#include "config_fixture.h"
+#include "dialogues/quote_selection.h"
+#include "platform/file_faults.h"
+#include "platform/file_in_place.h"
+#include "records/user_files.h"
 #include "save/lines_file.h"
 #include "save/message_save.h"
 #include "save/result_files.h"
-#include "save/user_files.h"
-#include "spell/word_lists.h"
-#include "config_fixture.h"
 #include "save_support.h"
+#include "spell/word_lists.h"
 
 namespace dv {
 namespace {

@@ -1,8 +1,8 @@
 // Reading the help file: the index, the topic search and the text lines.
 #include <gtest/gtest.h>
 
-#include "common/files.h"
 #include "help/help_file.h"
+#include "platform/files.h"
 
 namespace dv {
 namespace {

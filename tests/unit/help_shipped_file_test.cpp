@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "common/files.h"
 #include "common/text.h"
 #include "config_fixture.h"
 #include "help/help_file.h"
+#include "platform/files.h"
 
 namespace dv {
 namespace {

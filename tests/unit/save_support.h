@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "buffer/message_buffer.h"
-#include "common/files.h"
+#include "platform/files.h"
 #include "save/message_file_ui.h"
 #include "temp_dir.h"
 

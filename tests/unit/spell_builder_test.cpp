@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "common/files.h"
 #include "common/text.h"
+#include "platform/files.h"
 #include "spell/dictionary.h"
 #include "spell/dictionary_builder.h"
 #include "spell/word_lookup.h"

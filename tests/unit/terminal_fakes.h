@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/clock.h"
+#include "platform/clock.h"
 #include "terminal/terminal.h"
 
 namespace dv::fakes {

@@ -81,6 +81,13 @@ TEST(ReadCommand, Table) {
       {"late rest of an unbound prefix is still collected",
        {{"\x1b[5", 0}, {"~", 2000}}, {{13, '~'}}},
       {"unbound escape sequence is dropped", {{"\x1b[Zq", 0}}, {{kTypeChar, 'q'}}},
+      // Shift-Up, Shift-F5, Ctrl-PageDown, Alt-F1, an SS3 key: unbound, each
+      // left the table inside its parameters and is dropped to its final byte.
+      {"unbound modified keys are dropped whole",
+       {{"\x1b[1;2A\x1b[15;2~\x1b[6;5~\x1b[1;3P\x1bOPq", 0}}, {{kTypeChar, 'q'}}},
+      {"the rest of an unbound sequence comes slowly", {{"\x1b[1;2", 0}, {"A", 3}, {"q", 3}},
+       {{kTypeChar, 'q'}}},
+      {"a bound modified key still counts", {{"\x1b[1;2A\x1b[5;5~", 0}}, {{13 + 1, '~'}}},
       {"prefix bound alone decided at once", {{"\x0f", 0}, {"C", 0}}, {{kNoCommand, 0x0f}, {kTypeChar, 'C'}}},
       {"plain text", {{"xy", 0}}, {{kTypeChar, 'x'}, {kTypeChar, 'y'}}},
       {"bound extended key", {{std::string("\0;", 2), 0}}, {{12, ';'}}},

@@ -100,6 +100,20 @@ TEST(Cp437, BothDirections) {
   EXPECT_EQ(Cp437CellGlyph(1), "\u263a");
 }
 
+// A program's own output, read in pieces of any size, back into cells.
+TEST(Cp437, Utf8StreamBackToPcBytesWhateverThePieces) {
+  const std::string text = "a\xC3\xA9\xE2\x94\x80\xE2\x82\xAC\xFFz";  // a e-acute box-line euro bad z
+  const std::string want = "a\x82\xC4??z";
+  for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+    Utf8ToCp437 decoder;
+    std::string got = decoder.Decode(text.substr(0, cut));
+    got += decoder.Decode(text.substr(cut));
+    EXPECT_EQ(got, want) << "cut at " << cut;
+  }
+  Utf8ToCp437 cutShort;
+  EXPECT_EQ(cutShort.Decode("\xE2\x94x"), "?x");
+}
+
 TEST(KeyDecoder, PcKeysFromTerminalSequences) {
   struct Case {
     std::string in;

@@ -1,0 +1,57 @@
+#include "dialogues/dialogue_field.h"
+
+#include "buffer/field_editor.h"
+#include "screen/screen_host.h"
+
+namespace dv {
+
+namespace {
+
+// The field's terminal, noting whether any key came from someone other than
+// the operator.
+class WatchedField final : public FieldTerminal {
+ public:
+  explicit WatchedField(Editor& ed) : ed_(ed), inner_(ed.T()) {}
+  KeyCommand ReadCommand() override {
+    KeyCommand key = inner_.ReadCommand();
+    if (!ed_.T().LastKeyByOperator()) byOperator_ = false;
+    return key;
+  }
+  void MoveCursor(int col, int row) override { inner_.MoveCursor(col, row); }
+  void SetColour(char colour) override { inner_.SetColour(colour); }
+  void PutChar(char ch) override { inner_.PutChar(ch); }
+  void ClearToEndOfLine() override { inner_.ClearToEndOfLine(); }
+  bool ByOperator() const { return byOperator_; }
+
+ private:
+  Editor& ed_;
+  TerminalField inner_;
+  bool byOperator_ = true;
+};
+
+}  // namespace
+
+
+LineRecord FieldOf(std::string_view storedText) {
+  return TextToLine(storedText, LineRecord::kCapacity).record;
+}
+
+FieldAnswer AskOnStatusLine(Editor& ed, std::string_view prompt, LineRecord& field, int maxLen,
+                            bool colourAllowed) {
+  ed.Status->ShowStatus(prompt);
+  OutputStream& out = ed.Out();
+  const int column = out.CurrentColumn();
+  const int row = ed.View.WindowBottomRow + 1;
+  WatchedField term(ed);
+  for (int col = 1; col <= field.Length(); ++col) {
+    term.SetColour(field.ColourAt(col));
+    term.PutChar(field.CharAt(col));
+  }
+  int pos = field.Length() + 1;
+  FieldAnswer answer;
+  answer.Accepted = EditField(*ed.Edit, term, field, column, row, pos, maxLen, colourAllowed);
+  answer.ByOperator = term.ByOperator();
+  return answer;
+}
+
+}  // namespace dv

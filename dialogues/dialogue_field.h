@@ -1,0 +1,28 @@
+#pragma once
+// A one-line input field on the status line after a prompt, as the search,
+// jump and file dialogues use it, and who typed into it.
+#include <string>
+#include <string_view>
+
+#include "session/editor.h"
+
+namespace dv {
+
+struct FieldAnswer {
+  bool Accepted = false;  // Enter; false when the field was cancelled
+  // Every key of the field came from the operator's own keyboard, and the
+  // operator is someone other than the caller (a caller device is active, or
+  // LOCAL is on). A name typed so is not confined to the caller's directory.
+  bool ByOperator = false;
+};
+
+// Shows prompt with ShowStatus, the field's contents after it, and edits the
+// field there with the cursor after its last character.
+FieldAnswer AskOnStatusLine(Editor& ed, std::string_view prompt, LineRecord& field, int maxLen,
+                            bool colourAllowed);
+
+// A stored-form text as a field record (no line width of its own: a field
+// holds up to a line record's capacity).
+LineRecord FieldOf(std::string_view storedText);
+
+}  // namespace dv

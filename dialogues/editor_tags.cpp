@@ -1,0 +1,25 @@
+#include "dialogues/editor_tags.h"
+
+#include <cstdlib>
+
+namespace dv {
+
+TagContext TagContextOf(const Editor& ed) {
+  const Settings& s = ed.Set;
+  TagContext ctx;
+  ctx.Bbs = s.BBS;
+  ctx.PersonalOff = s.TAG || ed.PersonalTagOff;
+  ctx.BbsOff = s.BBSTAG;
+  ctx.Divider = s.DIVIDER;
+  ctx.NoPersonList = s.NOPERSON;
+  ctx.NoTagList = s.NOTAG;
+  ctx.BbsDisable = s.BBSDISABLE;
+  ctx.HomeDir = ed.HomeDir;
+  ctx.Destination = ed.Door.MessageDestination;
+  ctx.EditorFlags = ed.Door.EditorFlags;
+  return ctx;
+}
+
+int RandomNumberBelow(int n) { return n > 0 ? std::rand() % n : 0; }
+
+}  // namespace dv

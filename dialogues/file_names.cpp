@@ -1,0 +1,45 @@
+#include "dialogues/file_names.h"
+
+#include <algorithm>
+
+#include "common/text.h"
+#include "platform/confined_path.h"
+#include "platform/files.h"
+
+namespace dv {
+
+namespace {
+bool HasWildcards(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+}  // namespace
+
+std::string InsertFilePrefill(Editor& ed) {
+  std::string name = ed.Set.INSDIR.empty() ? CurrentDirectory() : DosPath(ed.Set.INSDIR);
+  if (!name.empty() && name.back() != '/' && !HasWildcards(name)) name += '/';
+  return name;
+}
+
+std::string CallerDirectory(Editor& ed) {
+  std::string dir = InsertFilePrefill(ed);
+  if (HasWildcards(dir)) dir = DirectoryOf(dir);  // INSDIR may hold a pattern
+  return dir.empty() ? CurrentDirectory() : dir;
+}
+
+FileNameRule RuleFor(Editor& ed, bool byOperator) { return FileNameRule{!byOperator, CallerDirectory(ed)}; }
+
+std::optional<std::string> FileNameRule::Usable(const std::string& name) const {
+  if (!Confined) return name;
+  return ConfinedPath(Root, name);
+}
+
+std::vector<std::string> FileNameRule::Offered(const std::string& dir,
+                                               std::vector<std::string> names) const {
+  if (!Confined) return names;
+  std::erase_if(names, [&](const std::string& n) { return !ConfinedPath(Root, dir + n); });
+  return names;
+}
+
+void RefuseFileName(Editor& ed, const FileNameRule& rule) {
+  ed.Status->ShowStatusUntilKey("\x03" "1Not allowed: only files in " + VisibleName(rule.Root) + " may be used.\x03" "0");
+}
+
+}  // namespace dv

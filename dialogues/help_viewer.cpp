@@ -1,0 +1,109 @@
+#include "dialogues/help_viewer.h"
+
+#include "dialogues/topic_menu.h"
+#include "help/colour_table.h"
+#include "help/help_file.h"
+#include "platform/files.h"
+#include "terminal/prompts.h"
+
+namespace dv {
+
+namespace {
+
+constexpr int kTitleString = 122;
+constexpr int kNoHelpString = 123;
+constexpr int kBackString = 124;
+constexpr int kSearchRow = 22;
+
+// The help file's lines, read afresh each time (the operator may change it
+// between two topics); nothing when it is missing or unreadable.
+std::vector<std::string> ReadHelpFile(const Editor& ed) {
+  std::optional<std::string> path = FindExisting(ed.HomeDir + "DARIVIDI.HLP");
+  if (!path) return {};
+  return ReadTextFile(*path).value_or(std::vector<std::string>{});
+}
+
+void ShowLine(Editor& ed, const std::string& line) {
+  Terminal& t = ed.T();
+  OutputStream& out = t.Output();
+  if (line == ".P") {
+    Pause(t);
+    out.ClearScreen();
+  } else if (line == ".COLORTABLE") {
+    WriteColourTable(out, ed.Set.COLORS);
+  } else if (!line.empty() && line[0] == '\x02') {
+    out.WriteCentred(std::string_view(line).substr(1));
+  } else {
+    out.Write("\x03" "0");
+    out.Write(line);
+    out.NewLine();
+  }
+}
+
+// Shows the topic page by page; a space from either side stops it early.
+void ShowTopic(Editor& ed, const std::string& key, const std::vector<std::string>& text) {
+  OutputStream& out = ed.Out();
+  out.ClearScreen();
+  out.Write("\x03" "7Topic \x03" "3: \x03" "1");
+  out.Write(key);
+  out.NewLine();
+  for (const std::string& line : text) {
+    ShowLine(ed, line);
+    if (ed.T().CheckPauseAbort()) return;
+  }
+}
+
+// The topics for the operator's eyes: with LOCAL on, or when the operator's
+// own key asked for help beside a caller on a line of their own.
+bool OperatorTopics(Editor& ed) { return ed.Set.LOCAL || ed.T().LastKeyByOperator(); }
+
+void LookUpTopic(Editor& ed, const std::string& name) {
+  std::string key = TopicKey(name);
+  OutputStream& out = ed.Out();
+  out.MoveCursor(1, kSearchRow);
+  out.Write("\x03" "2Searching...");
+  out.Flush();
+  std::optional<std::vector<std::string>> text = FindTopicText(ReadHelpFile(ed), key, OperatorTopics(ed));
+  if (!text) {
+    out.Write("\x03" "6Topic Not Found\x03" "0");
+    out.NewLine();
+    return;
+  }
+  ShowTopic(ed, key, *text);
+}
+
+void NoHelp(Editor& ed) {
+  OutputStream& out = ed.Out();
+  out.Write(ed.GetString(kNoHelpString));
+  out.NewLine();
+  out.Write(ed.GetString(kBackString));
+  out.NewLine();
+  Terminal& t = ed.T();
+  std::uint8_t key = t.GetKey(false);
+  if (t.MouseClicked()) {  // the click answered; its release must not move the cursor
+    t.SetMouseClicked(false);
+    t.WaitForRelease();
+  } else {
+    t.TakeRestOfKeyPress(key);  // the letters of a cursor key are not typed into the text
+  }
+}
+
+}  // namespace
+
+void ShowHelp(Editor& ed) {
+  ed.Out().SetColour('0');
+  std::vector<std::string> topics = ReadTopicIndex(ReadHelpFile(ed), OperatorTopics(ed));
+  if (topics.empty()) {
+    NoHelp(ed);
+  } else {
+    const std::string title = ed.GetString(kTitleString);
+    for (int selected = 1;;) {
+      selected = TopicMenu(ed.T(), topics, selected, title);
+      if (selected < 0) break;
+      LookUpTopic(ed, topics[std::size_t(selected - 1)]);
+    }
+  }
+  ed.Screen->FullRedraw();
+}
+
+}  // namespace dv

@@ -1,0 +1,52 @@
+#include "dialogues/quote.h"
+
+#include <algorithm>
+
+#include "dialogues/quote_selection.h"
+#include "save/file_ops.h"
+#include "session/message_file_screen.h"
+
+namespace dv {
+
+namespace {
+// Free lines the quote must leave in the buffer (the loader keeps two free,
+// the rest is the caller's room to go on writing).
+constexpr int kReservedLines = 5;
+
+// The cursor goes to the first line after the message, three lines below the
+// window's top where the buffer allows.
+void PlaceCursorAfterMessage(MessageBuffer& b, WindowView& view) {
+  b.CurLine = std::min(b.LastLine + 1, b.MaxLines());
+  b.CurCol = 1;
+  view.ShowFrom(std::max(b.CurLine - 3, 1), b.MaxLines());
+}
+}  // namespace
+
+void QuoteCommand(Editor& ed, bool fromSlashLine) {
+  if (fromSlashLine && ed.Set.QUOTER == 1) {
+    ed.T().SignalHost(17);
+    return;
+  }
+  if (fromSlashLine && ed.Set.QUOTER != 2) return;
+  MessageBuffer& b = ed.B();
+  if (!FileExists(kQuotesFile)) {
+    ed.Status->ShowStatusUntilKey(fromSlashLine ? ed.GetString(102) : "No text available for quoting.");
+    return;
+  }
+  if (b.MaxLines() - b.LastLine <= kReservedLines) {
+    ed.Status->ShowStatusUntilKey("You don't have enough lines left.");
+    return;
+  }
+  QuoteOutcome outcome =
+      QuoteFromFile(ed.T(), ed.Set.PREFIX, kQuotesOutFile, b.MaxLines() - b.LastLine - kReservedLines);
+  if (outcome.Written) {
+    LoadMessage(ed, kQuotesOutFile, b.CurLine);
+    ed.Out().ClearScreen();
+    PlaceCursorAfterMessage(b, ed.View);
+    EraseFile(kQuotesOutFile);
+  }
+  ed.Screen->FullRedraw();
+  if (!outcome.Failure.empty()) ed.Status->ShowStatusUntilKey(outcome.Failure);
+}
+
+}  // namespace dv

@@ -1,0 +1,151 @@
+#include "dialogues/search_dialogue.h"
+
+#include <algorithm>
+
+#include "buffer/find_text.h"
+#include "buffer/replace_text.h"
+#include "common/text.h"
+#include "dialogues/dialogue_field.h"
+#include "terminal/prompts.h"
+
+namespace dv {
+
+namespace {
+
+constexpr int kPatternLength = 60;
+// The patterns are kept with colour codes as ^C and the colour character,
+// whatever the host kind, so that the next dialogue shows them as typed.
+constexpr int kStoredForm = 0;
+constexpr std::string_view kNoMatch = "No match found";
+constexpr int kClearFieldHint = 147;  // how to clear the last text, shown under its field
+constexpr int kNoSuchLine = 149;
+
+// The field keeps the last text for editing; the message line says how to
+// clear it while the field is open.
+FieldAnswer AskKeptText(Editor& ed, std::string_view prompt, LineRecord& field, bool colourAllowed) {
+  ed.Status->ShowMessage(ed.GetString(kClearFieldHint));
+  FieldAnswer answer = AskOnStatusLine(ed, prompt, field, kPatternLength, colourAllowed);
+  ed.Status->DrawInfoLine();
+  return answer;
+}
+
+// Steps shared by search and replace: asks for the search text and keeps it.
+bool AskSearchPattern(Editor& ed) {
+  SearchState& s = ed.Searches;
+  LineRecord field = FieldOf(s.SearchPattern);
+  if (!AskKeptText(ed, "\x03" "2Search for > \x03" "0", field, false).Accepted) {
+    ed.Status->ShowStatus("");
+    return false;
+  }
+  s.SearchPattern = LineToText(field, kStoredForm);
+  ed.Out().SetColour('0');
+  s.SearchOptions.assign(1, 'U');
+  ed.Status->ShowStatus("");
+  return true;
+}
+
+// From the cursor (a match at the cursor column itself skipped); the cursor
+// goes to the match, or the status line says there was none.
+void FindFromCursor(Editor& ed) {
+  MessageBuffer& b = ed.B();
+  const SearchState& s = ed.Searches;
+  if (!s.SearchPattern.empty() && FindText(b, b.CurCol, b.CurLine, s.SearchPattern, s.SearchOptions))
+    return;
+  ed.Status->ShowStatusUntilKey(kNoMatch);
+}
+
+enum class Answer : char { None = 0, Yes = 'Y', No = 'N', All = 'A', Quit = 'Q', Escape = 27 };
+
+Answer AskReplace(Editor& ed) {
+  ed.Status->ShowStatus("\x03" "2Replace\x03" "6?\x03" "2 [YNAQ] ");
+  ed.Screen->KeepCursorInWindow();
+  ed.Screen->UpdateWindow();
+  return Answer(ReadChoice(ed.T(), KeySet("\x1b" "ANQY")));
+}
+
+// One replacement; false when the full buffer could not take it.
+bool ReplaceHere(Editor& ed, const LineRecord& replacement) {
+  const SearchState& s = ed.Searches;
+  int matched = int(PreparedPattern(s.SearchPattern, s.SearchOptions).size());
+  if (ReplaceAtCursor(ed.B(), matched, replacement)) return true;
+  ed.Edit->Host.Bell();
+  ed.Status->ShowStatusUntilKey("\x03" "6No room left for the replacement.\x03" "0");
+  return false;
+}
+
+void ReplaceLoop(Editor& ed, const LineRecord& replacement) {
+  MessageBuffer& b = ed.B();
+  const SearchState& s = ed.Searches;
+  Answer state = Answer::None;
+  for (;;) {
+    // A match at the cursor counts at the start and after a replacement (the
+    // cursor is then just after it); after N it is the match just offered.
+    int col = state == Answer::No ? b.CurCol : b.CurCol - 1;
+    int line = b.CurLine;
+    if (!FindText(b, col, line, s.SearchPattern, s.SearchOptions)) {
+      if (state == Answer::None) {
+        ed.Status->ShowStatusUntilKey("\x03" "0" + std::string(kNoMatch));
+      } else {
+        ed.Status->ShowStatus("\x03" "0");
+      }
+      return;
+    }
+    b.CurCol = col;
+    b.CurLine = line;
+    // Each confirmed replacement is one step for undo, and all those after A
+    // together are one; each starts with the cursor at its match.
+    if (state != Answer::All) {
+      state = AskReplace(ed);
+      ed.History.Checkpoint(b);
+    }
+    if ((state == Answer::Yes || state == Answer::All) && !ReplaceHere(ed, replacement)) return;
+    if (state == Answer::Yes) ed.History.Checkpoint(b);
+    if (state == Answer::Quit || state == Answer::Escape) {
+      ed.Status->ShowStatus("");
+      return;
+    }
+    ed.Status->ShowStatus("");
+  }
+}
+
+}  // namespace
+
+void SearchDialogue(Editor& ed) {
+  if (AskSearchPattern(ed)) FindFromCursor(ed);
+}
+
+void SearchAgain(Editor& ed) { FindFromCursor(ed); }
+
+void ReplaceDialogue(Editor& ed) {
+  if (!AskSearchPattern(ed)) return;
+  SearchState& s = ed.Searches;
+  LineRecord field = FieldOf(s.ReplacePattern);
+  if (!AskKeptText(ed, "\x03" "2Replace with > \x03" "0", field, true).Accepted) {
+    ed.Status->ShowStatus("");
+    return;
+  }
+  s.ReplacePattern = LineToText(field, kStoredForm);
+  ReplaceLoop(ed, field);
+}
+
+void JumpDialogue(Editor& ed) {
+  MessageBuffer& b = ed.B();
+  ed.Status->ShowStatus("\x03" "2Jump to which line? > \x03" "4    \b\b\b\b");
+  std::string text;
+  ReadLine(ed.T(), text, 4);
+  long n = LeadingNumber(text);
+  const bool possible = n >= 1 && n < b.MaxLines();
+  if (possible) {
+    b.CurLine = int(n);
+    b.CurCol = 1;
+    ed.View.ShowFrom(int(n), b.MaxLines());
+  }
+  ed.Out().SetColour('0');
+  ed.Status->ShowStatus("");
+  // An empty answer is a change of mind; anything else that is no line says so.
+  if (!possible && !Trim(text).empty())
+    ed.Status->ShowStatusUntilKey("\x03" "6" + ed.GetString(kNoSuchLine) + " " +
+                                  Decimal(b.MaxLines() - 1) + ".\x03" "0");
+}
+
+}  // namespace dv

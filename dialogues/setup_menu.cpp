@@ -1,0 +1,181 @@
+#include "dialogues/setup_menu.h"
+
+#include "common/text.h"
+#include "common/version.h"
+#include "config/key_loader.h"
+#include "config/screen_rows.h"
+#include "config/setup_choices.h"
+#include "terminal/prompts.h"
+
+namespace dv {
+
+namespace {
+
+constexpr int kLayoutNames = 91;
+constexpr int kItemNames = 62;  // + 1 .. + 7 for the items A to G
+constexpr const char* kReplyModes[] = {"Never", "E-Mail Only", "Always"};
+constexpr std::string_view kQuitLine = "\x03" "2<\x03" "1Q\x03" "2>\x03" "5uit";
+
+std::string ItemLine(char letter, std::string_view text) {
+  return std::string("\x03" "2<\x03" "1") + letter + "\x03" "2>\x03" "5 " + std::string(text);
+}
+
+class Setup {
+ public:
+  explicit Setup(Editor& ed) : ed_(ed), out_(ed.Out()), pref_(ed.Caller.Record) {}
+
+  // One pass: the menu, a choice and its dialogue; false when Q was chosen.
+  bool Pass();
+
+ private:
+  void Line(std::string_view text) {
+    out_.Write(text);
+    out_.NewLine();
+  }
+  void DrawMenu();
+  std::string ItemValue(char item);
+  void ChooseLayout();
+  void ChooseRows();
+  void ChooseEscapeWait();
+  void ChooseKeyFile();
+  void ChooseReplyMode();
+
+  Editor& ed_;
+  OutputStream& out_;
+  UserRecord& pref_;
+};
+
+std::string Setup::ItemValue(char item) {
+  const WindowView& view = ed_.View;
+  switch (item) {
+    case 'A': return LayoutName(ed_.GetString(kLayoutNames), pref_.PrefLayout + 1);
+    case 'B':
+      return Decimal(pref_.PrefRows) + (pref_.PrefRows == 0 ? " (" + Decimal(view.ScreenRows) + ")" : "");
+    case 'C': return ed_.GetString(pref_.PrefOverwrite == 0 ? 94 : 95);
+    case 'D': return Decimal(pref_.PrefEscapeWait > 0 ? pref_.PrefEscapeWait : ed_.Set.ESCTICKS / 100);
+    case 'E': return UpperTrim(ed_.BindingsName);
+    case 'F': return kReplyModes[std::min<int>(pref_.PrefReply, 2)];
+    default: return pref_.PrefAskTag ? "Yes" : "No";
+  }
+}
+
+void Setup::DrawMenu() {
+  out_.ClearScreen();
+  Line(ed_.GetString(89) + " \x03" "1Version " + kVersion + ed_.GetString(90));
+  out_.NewLine();
+  for (int i = 1; i <= 7; ++i) {
+    char item = char('A' + i - 1);
+    Line(ItemLine(item, ed_.Strings.GetStringPadded(std::uint16_t(kItemNames + i), 25)) +
+         " \x03" "3: \x03" "1" + ItemValue(item));
+  }
+  Line(kQuitLine);
+  out_.NewLine();
+  out_.Write("\x03" "2Choice > ");
+}
+
+void Setup::ChooseLayout() {
+  out_.NewLine();
+  for (int i = 1; i <= 5; ++i)
+    Line(ItemLine(char('A' + i - 1), LayoutName(ed_.GetString(kLayoutNames), i)));
+  Line(kQuitLine);
+  out_.NewLine();
+  out_.Write("\x03" "2Choice > [ABCDEQ] ");
+  char key = char(ReadChoiceEcho(ed_.T(), KeySet("ABCDEQ")));
+  if (key == 'Q') return;
+  ed_.View.SetLayout(key - 'A');
+  pref_.PrefLayout = std::uint8_t(ed_.View.ScreenLayout);
+}
+
+void Setup::ChooseRows() {
+  WindowView& view = ed_.View;
+  out_.NewLine();
+  Line(ed_.GetString(92) + " \x03" "1" + Decimal(view.ScreenRows) + "\x03" "5 rows high.");
+  out_.Write(ed_.GetString(93) + "  [" + Decimal(view.ScreenRows) + "] ");
+  std::string typed;
+  ReadLine(ed_.T(), typed, 2);
+  int rows = RowsAnswer(typed, view.ScreenRows);
+  pref_.PrefRows = std::uint8_t(rows);
+  SetScreenRows(ed_.T(), view, rows);
+}
+
+void Setup::ChooseEscapeWait() {
+  const int systemWait = ed_.Set.ESCTICKS;
+  out_.NewLine();
+  for (int n = 77; n <= 80; ++n) Line(ed_.GetString(n));
+  Line(ed_.GetString(81) + " " + Decimal(systemWait / 100) + ".");
+  out_.NewLine();
+  out_.Write(ed_.GetString(82) + " ");
+  std::string typed;
+  ReadLine(ed_.T(), typed, 3);
+  std::optional<int> wait = EscapeWaitAnswer(typed);
+  if (!wait) return;
+  pref_.PrefEscapeWait = std::uint8_t(*wait);
+  ed_.T().SetEscapeWait(*wait == 0 ? systemWait : *wait * 100);
+}
+
+void Setup::ChooseKeyFile() {
+  out_.NewLine();
+  Line(ed_.GetString(83));
+  std::vector<OfferedKeyFile> files =
+      OfferedKeyFiles(ed_.ConfigDirectory, ed_.Door.SecurityLevel, ed_.Set.LOCAL);
+  std::string keys;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    char key = OfferedFileKey(int(i) + 1);
+    if (key == 0) break;
+    keys += key;
+    Line(std::string("\x03" "1") + key + ". \x03" "2" + PadOrCut(files[i].Name, 8) + "\x03" "3 - \x03" "1" +
+         files[i].Description);
+  }
+  out_.Write("\x03" "2Choice > [" + keys + "Q] \x03" "1");
+  char key = char(ReadChoiceEcho(ed_.T(), KeySet(keys + "Q")));
+  std::size_t chosen = keys.find(key);
+  if (key == 'Q' || chosen == std::string::npos) return;
+  pref_.PrefKeyFile = files[chosen].Name;
+  ed_.BindingsName = pref_.PrefKeyFile;
+  LoadKeyBindings(ed_.Config(), ed_.BindingsName, ed_.Keys);
+}
+
+void Setup::ChooseReplyMode() {
+  out_.NewLine();
+  for (int n = 84; n <= 87; ++n) Line(ed_.GetString(n));
+  for (int i = 1; i <= 3; ++i)
+    Line("\x03" "1" + Decimal(i) + "\x03" "3. \x03" "5" + kReplyModes[i - 1]);
+  out_.NewLine();
+  Line(ed_.GetString(88) + " " + Decimal(pref_.PrefReply + 1));
+  out_.Write("\x03" "2Choice [123Q] ");
+  char key = char(ReadChoiceEcho(ed_.T(), KeySet("123Q")));
+  if (key != 'Q') pref_.PrefReply = std::uint8_t(key - '1');
+}
+
+bool Setup::Pass() {
+  DrawMenu();
+  char choice = char(ReadChoiceEcho(ed_.T(), KeySet("ABCDEFGQ")));
+  out_.NewLine();
+  switch (choice) {
+    case 'A': ChooseLayout(); break;
+    case 'B': ChooseRows(); break;
+    case 'C': {
+      pref_.PrefOverwrite = pref_.PrefOverwrite == 0 ? 1 : 0;
+      ed_.B().InsertMode = pref_.PrefOverwrite == 0;
+      if (ed_.Set.CURSOR)
+        ed_.Host->CursorShape(ed_.B().InsertMode ? CursorKind::Underline : CursorKind::Block);
+      break;
+    }
+    case 'D': ChooseEscapeWait(); break;
+    case 'E': ChooseKeyFile(); break;
+    case 'F': ChooseReplyMode(); break;
+    case 'G': pref_.PrefAskTag = pref_.PrefAskTag ? 0 : 1; break;
+    default: return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SetupMenu(Editor& ed) {
+  Setup setup(ed);
+  while (setup.Pass()) {
+  }
+}
+
+}  // namespace dv

@@ -1,0 +1,98 @@
+#include "dialogues/slash_actions.h"
+
+#include "bbs/host_text.h"
+#include "common/text.h"
+#include "screen/screen_host.h"
+#include "terminal/prompts.h"
+
+namespace dv {
+
+namespace {
+constexpr int kTitleColumn = 9, kTitleRow = 1, kTitleFieldMax = 60;
+
+// A message line may hold control bytes typed with QuoteNextKey; in the
+// listing they are made visible, as the editing window shows them, instead of
+// acting on either side's terminal.
+void WriteLineText(OutputStream& out, const LineRecord& r) {
+  char colour = '0';
+  for (int col = 1; col <= r.Length(); ++col) {
+    if (r.ColourAt(col) != colour) {
+      colour = r.ColourAt(col);
+      out.SetColour(colour);
+    }
+    out.WriteVisible(r.CharAt(col));
+  }
+}
+
+// The text of a centred line after its "/C:", control bytes blanked (the
+// centring takes the text as a whole, so they cannot be shown one by one).
+std::string CentredText(const LineRecord& r) {
+  std::string text(r.Text().substr(3));
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  return text;
+}
+
+// The stored title as a field: a colour code colours what follows it.
+LineRecord TitleField(std::string_view title) {
+  LineRecord field;
+  char colour = '0';
+  for (std::size_t i = 0; i < title.size(); ++i) {
+    if (title[i] == kColourCode) {
+      if (i + 1 < title.size()) colour = title[++i];
+      continue;
+    }
+    field.Append(title.substr(i, 1), std::string_view(&colour, 1));
+  }
+  return field;
+}
+}  // namespace
+
+void ListMessage(Editor& ed) {
+  OutputStream& out = ed.Out();
+  MessageBuffer& b = ed.B();
+  out.ClearScreen();
+  out.SetColour('0');
+  out.Write(HostTextForScreen(ed.Door.MessageTitle));
+  out.NewLine();
+  for (int n = 1; n <= b.LastLine; ++n) {
+    const LineRecord& r = b.Line(n);
+    // WriteCentred ends its own line.
+    bool centred = BeginsWithNoCase(r.Text(), "/C:");
+    if (centred)
+      out.WriteCentred(CentredText(r));
+    else
+      WriteLineText(out, r);
+    bool stop = ed.T().CheckPauseAbort();
+    if (!centred) out.NewLine();
+    out.SetColour('0');
+    if (stop) break;
+  }
+  Pause(ed.T());
+  ed.Screen->FullRedraw();
+}
+
+void EditTitle(Editor& ed) {
+  OutputStream& out = ed.Out();
+  std::string& title = ed.Door.MessageTitle;
+  out.MoveCursor(kTitleColumn, kTitleRow);
+  out.SetColour('0');
+  out.Write(HostTextForScreen(title));
+  out.SetColour('0');
+  LineRecord field = TitleField(title);
+  int pos = field.Length() + 1;
+  TerminalField term(ed.T());
+  if (EditField(*ed.Edit, term, field, kTitleColumn, kTitleRow, pos, kTitleFieldMax, ed.Set.COLORTITLE)) {
+    title = Cut(LineToText(field, ed.Set.BBS), kHeaderTextCapacity);
+    ed.TitleChanged = true;
+    ed.Screen->Header.Title = HostTextForScreen(title);
+  } else {
+    out.MoveCursor(kTitleColumn, kTitleRow);
+    out.SetColour('1');
+    out.Write(HostTextForScreen(title));
+  }
+  // Layouts 1 and 4 have no title row: the field was drawn over the window.
+  if (ed.View.ScreenLayout == 1 || ed.View.ScreenLayout == 4) ed.Screen->FullRedraw();
+}
+
+}  // namespace dv

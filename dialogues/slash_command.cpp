@@ -1,0 +1,94 @@
+#include "dialogues/slash_command.h"
+
+#include <string_view>
+
+#include "common/text.h"
+#include "dialogues/help_viewer.h"
+#include "dialogues/quote.h"
+#include "dialogues/setup_menu.h"
+#include "dialogues/slash_actions.h"
+#include "dialogues/spell_pass.h"
+
+namespace dv {
+
+namespace {
+
+using Matcher = bool (*)(std::string_view text, const Editor& ed);
+using Action = void (*)(Editor& ed, EditorCommand& command);
+
+struct SlashEntry {
+  Matcher Matches;
+  Action Run;
+};
+
+void RemoveThen(Editor& ed, void (*then)(Editor&)) {
+  RemoveSlashLine(ed);
+  then(ed);
+}
+
+// Tried in this order; no text matches two entries. The save and abort lines
+// stay in the text: the message save looks for them on the last line.
+constexpr SlashEntry kSlashTable[] = {
+    {[](std::string_view t, const Editor&) { return !t.empty() && BeginsWith("/DEFAULTS", t); },
+     [](Editor& ed, EditorCommand&) {
+       RemoveThen(ed, SetupMenu);
+       ed.Screen->FullRedraw();
+     }},
+    {[](std::string_view t, const Editor&) { return t == "/HELP"; },
+     [](Editor& ed, EditorCommand&) { RemoveThen(ed, ShowHelp); }},
+    {[](std::string_view t, const Editor&) { return t == "/CLR"; },
+     [](Editor& ed, EditorCommand&) {
+       ed.B().ClearAll();
+       ed.B().CurLine = 1;
+     }},
+    {[](std::string_view t, const Editor&) { return t == "/RL"; },
+     [](Editor& ed, EditorCommand&) {
+       RemoveSlashLine(ed);
+       // On line 1 there is no line before the slash line to take with it.
+       if (ed.B().CurLine > 1) RemoveSlashLine(ed);
+     }},
+    {[](std::string_view t, const Editor&) { return t == "/LI"; },
+     [](Editor& ed, EditorCommand&) { RemoveThen(ed, ListMessage); }},
+    {[](std::string_view t, const Editor& ed) { return t == "/TI" && ed.Door.TitleChangeAllowed; },
+     [](Editor& ed, EditorCommand&) { RemoveThen(ed, EditTitle); }},
+    {[](std::string_view t, const Editor&) { return t == "/CHECK" || t == "/SPELL"; },
+     [](Editor& ed, EditorCommand&) { RemoveThen(ed, SpellCheckMessage); }},
+    {[](std::string_view t, const Editor&) { return t == "/RD"; },
+     [](Editor& ed, EditorCommand&) {
+       RemoveSlashLine(ed);
+       ed.Screen->FullRedraw();
+     }},
+    {[](std::string_view t, const Editor&) {
+       return t.size() <= 4 && (BeginsWith(t, "/ES") || BeginsWith(t, "/S"));
+     },
+     [](Editor&, EditorCommand& command) { command = EditorCommand::ExitSaveNow; }},
+    {[](std::string_view t, const Editor&) { return t == "/ABT"; },
+     [](Editor&, EditorCommand& command) { command = EditorCommand::ExitAbort; }},
+    {[](std::string_view t, const Editor&) { return t == "/QUOTE" || t == "/Q"; },
+     [](Editor& ed, EditorCommand&) {
+       RemoveSlashLine(ed);
+       QuoteCommand(ed, true);
+     }},
+};
+
+}  // namespace
+
+void RemoveSlashLine(Editor& ed) {
+  MessageBuffer& b = ed.B();
+  b.CurLine -= 1;
+  b.DeleteLine(b.CurLine);
+  b.SeparateAt(b.CurLine);
+}
+
+void SlashCommand(Editor& ed, EditorCommand& command) {
+  MessageBuffer& b = ed.B();
+  std::string text = UpperTrim(b.Line(b.CurLine - 1).Text());
+  for (const SlashEntry& entry : kSlashTable) {
+    if (entry.Matches(text, ed)) {
+      entry.Run(ed, command);
+      return;
+    }
+  }
+}
+
+}  // namespace dv

@@ -1,0 +1,14 @@
+#pragma once
+// Commands typed on a line of their own, starting with "/", ended by Enter.
+#include "buffer/editor_command.h"
+#include "session/editor.h"
+
+namespace dv {
+
+// Looks at the line just ended (the one above the cursor); may turn the
+// command into ExitAbort or ExitSaveNow.
+void SlashCommand(Editor& ed, EditorCommand& command);
+// The slash line goes; the line the cursor was on moves up into its place.
+void RemoveSlashLine(Editor& ed);
+
+}  // namespace dv

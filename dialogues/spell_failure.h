@@ -1,0 +1,29 @@
+#pragma once
+// What stops a spell-check pass without ending the run: a dictionary that
+// cannot be opened (found at start-up, or gone since), a word file that fails
+// to read, a word list that cannot be written. The pass ends, the caller is
+// told on the status line and is back at the exit menu with the text intact.
+#include <string>
+#include <string_view>
+
+#include "session/editor.h"
+#include "spell/dictionary.h"
+
+namespace dv {
+
+// Thrown inside a pass, caught where the pass began.
+struct SpellPassFailure {
+  std::string Message;  // for the status line, colour codes included
+};
+
+// The line that says why the dictionary cannot be used.
+std::string DictionaryProblem(Editor& ed, const DictionaryError& error);
+
+// Opens the dictionary once at start-up; when it fails the spell checker is
+// marked unavailable (ed.SpellUnavailable) and choosing it says why.
+void CheckDictionaryAtStart(Editor& ed);
+
+// "<what> <path> (<reason>)": ends the pass.
+[[noreturn]] void FailSpellPass(std::string_view what, const std::string& path, int err);
+
+}  // namespace dv

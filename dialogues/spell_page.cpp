@@ -1,0 +1,44 @@
+#include "dialogues/spell_page.h"
+
+#include "common/text.h"
+#include "common/version.h"
+
+namespace dv {
+
+void DrawSpellPage(Editor& ed) {
+  OutputStream& out = ed.Out();
+  out.ClearScreen();
+  out.SetColour('4');
+  out.Write(std::string("DARIVidi Version ") + kVersion + " Spell Checker");
+  out.NewLine();
+  out.Write(ed.GetString(112));
+  out.NewLine();
+  out.Write(ed.GetString(113));
+  out.NewLine();
+}
+
+void ShowLineNumber(Editor& ed, int lineNumber) {
+  OutputStream& out = ed.Out();
+  out.MoveCursor(7, 3);
+  out.SetColour('2');
+  out.Write(Decimal(lineNumber));
+}
+
+void WriteVisible(OutputStream& out, std::string_view text, std::string_view colours) {
+  char last = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char colour = i < colours.size() ? colours[i] : '0';
+    if (i == 0 || colour != last) out.SetColour(colour);
+    last = colour;
+    out.WriteVisible(text[i]);
+  }
+}
+
+void ClearRows(OutputStream& out, int first, int last) {
+  for (int row = first; row <= last; ++row) {
+    out.MoveCursor(1, row);
+    out.ClearToEndOfLine();
+  }
+}
+
+}  // namespace dv

@@ -1,0 +1,26 @@
+#pragma once
+// The spell checker's own page: its heading rows, the number of the line
+// being examined (row 3, column 7, after string 113), and the writing of
+// message text onto it.
+#include <string_view>
+
+#include "session/editor.h"
+
+namespace dv {
+
+inline constexpr int kWordRow = 4;     // first row of the dialogue for one word
+inline constexpr int kChoiceRow = 7;   // the choice prompt
+inline constexpr int kAnswerRow = 8;   // first row below the prompt
+
+void DrawSpellPage(Editor& ed);
+void ShowLineNumber(Editor& ed, int lineNumber);
+
+// Message text as the editing window shows it (OutputStream::WriteVisible) in
+// the text's own colours, a colour code before the first
+// character and before each one whose colour differs from the one before.
+void WriteVisible(OutputStream& out, std::string_view text, std::string_view colours);
+
+// Clears rows first..last from column 1 to the end of each row.
+void ClearRows(OutputStream& out, int first, int last);
+
+}  // namespace dv

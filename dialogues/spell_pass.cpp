@@ -1,0 +1,127 @@
+#include "dialogues/spell_pass.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <utility>
+
+#include "dialogues/spell_failure.h"
+#include "dialogues/spell_page.h"
+#include "dialogues/word_dialogue.h"
+#include "spell/spell_checker.h"
+#include "spell/word_lists.h"
+#include "spell/word_lookup.h"
+
+namespace dv {
+
+namespace {
+
+// The status lines' key hooks draw on the editing screen (the position
+// display, the wiping of a status text after a key); the spell checker's page
+// is not that screen, so they rest for the length of the pass.
+class QuietKeyHooks {
+ public:
+  explicit QuietKeyHooks(TerminalHooks& hooks)
+      : hooks_(hooks),
+        idle_(std::exchange(hooks.IdleHook, nullptr)),
+        afterKey_(std::exchange(hooks.AfterKeyHook, nullptr)) {}
+  ~QuietKeyHooks() {
+    hooks_.IdleHook = std::move(idle_);
+    hooks_.AfterKeyHook = std::move(afterKey_);
+  }
+  QuietKeyHooks(const QuietKeyHooks&) = delete;
+  QuietKeyHooks& operator=(const QuietKeyHooks&) = delete;
+
+ private:
+  TerminalHooks& hooks_;
+  std::function<void()> idle_;
+  std::function<void()> afterKey_;
+};
+
+// A space or Q typed while the pass runs stops it; any other key is dropped.
+bool StopKeyTyped(Editor& ed) {
+  InputQueues& input = ed.T().Input();
+  if (!input.KeyAvailable()) return false;
+  int key = std::toupper(input.ReadInputByte());
+  return key == ' ' || key == 'Q';
+}
+
+constexpr int kNothingQuestioned = 148;
+
+// Examines every word of line n, the pass's position being CurCol of CurLine,
+// counting the words put to the caller. False when the caller quit in the
+// dialogue.
+bool CheckLine(Editor& ed, SpellChecker& checker, int n, int& questionedWords) {
+  MessageBuffer& b = ed.B();
+  b.CurLine = n;
+  b.CurCol = 1;
+  std::string split = SplitWords(b.Line(n).Text());
+  while (int(split.size()) > b.CurCol) {
+    std::optional<WordAt> word = NextWord(split, b.CurCol);
+    if (!word) break;
+    b.CurCol = word->column;
+    bool questioned = checker.NeedsAttention(word->word);
+    CheckDictionaryRead(ed, checker);
+    WordOutcome outcome;
+    if (questioned) {
+      ++questionedWords;
+      outcome = AskAboutWord(ed, checker, n, *word);
+      if (outcome.Stop) return false;
+      split = SplitWords(b.Line(n).Text());
+    }
+    if (!outcome.Stay) b.CurCol = word->NextColumn() + outcome.LengthChange;
+  }
+  return true;
+}
+
+enum class PassEnd { Finished, Quit, Interrupted };
+
+// LastLine is read again before every line: corrections may add lines.
+PassEnd CheckMessage(Editor& ed, SpellChecker& checker, int& questionedWords) {
+  MessageBuffer& b = ed.B();
+  for (int n = 1; n <= b.LastLine; ++n) {
+    if (StopKeyTyped(ed)) return PassEnd::Interrupted;
+    ShowLineNumber(ed, n);
+    if (!CheckLine(ed, checker, n, questionedWords)) return PassEnd::Quit;
+  }
+  return PassEnd::Finished;
+}
+
+}  // namespace
+
+void SpellCheckMessage(Editor& ed) {
+  if (!ed.SpellUnavailable.empty()) return ed.Status->ShowStatusUntilKey(ed.SpellUnavailable);
+  SpellChecker checker(ed.DictDir, PersonalListName(ed.Set.PERSONALDICT, ed.Door.UserNumber), ed.WorkDir);
+  if (auto error = checker.OpenDictionary())
+    return ed.Status->ShowStatusUntilKey(DictionaryProblem(ed, *error));
+  MessageBuffer& b = ed.B();
+  const int startLine = b.CurLine, startCol = b.CurCol;
+  int questionedWords = 0;
+  PassEnd end;
+  std::string failure;
+  try {
+    QuietKeyHooks quiet(ed.T().Hooks());
+    DrawSpellPage(ed);
+    end = CheckMessage(ed, checker, questionedWords);
+    if (end == PassEnd::Interrupted) {
+      b.CurLine = startLine;
+      b.CurCol = startCol;
+    } else if (b.LastLine > 0) {
+      // The position went past the last word examined; the cursor stops at
+      // the end of that line's text.
+      b.CurCol = std::clamp(b.CurCol, 1, b.LineLength(b.CurLine) + 1);
+    }
+  } catch (const SpellPassFailure& f) {
+    end = PassEnd::Quit;
+    failure = f.Message;
+    b.CurCol = std::clamp(b.CurCol, 1, b.LineLength(b.CurLine) + 1);
+  }
+  ed.Screen->FullRedraw();
+  if (!failure.empty()) return ed.Status->ShowStatusUntilKey(failure);
+  // A pass that put no word to the caller would otherwise look as if it had
+  // not run at all.
+  if (end == PassEnd::Finished && questionedWords == 0)
+    ed.Status->ShowStatusUntilKey(ed.GetString(kNothingQuestioned));
+}
+
+}  // namespace dv

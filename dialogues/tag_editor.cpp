@@ -1,0 +1,213 @@
+#include "dialogues/tag_editor.h"
+
+#include <array>
+
+#include "buffer/editor_command.h"
+#include "common/text.h"
+#include "dialogues/editor_tags.h"
+#include "terminal/prompts.h"
+
+namespace dv {
+
+namespace {
+
+constexpr char kEscape = 27;
+constexpr int kModeCount = 7;
+constexpr int kFirstModeRow = 10;
+constexpr int kModeNameWidth = 40;
+constexpr std::array<const char*, 4> kNumberWords = {"", "one:", "two:", "three:"};
+
+// Tag line k has its heading on row 3k - 2 and its text on row 3k - 1; mode m
+// is on row m + 10, its name padded to 40 columns and the marker after it.
+int TextRow(int k) { return 3 * k - 1; }
+int ModeRow(int m) { return m + kFirstModeRow; }
+
+class TagPage {
+ public:
+  explicit TagPage(Editor& ed)
+      : ed_(ed), out_(ed.Out()), rec_(ed.Caller.Record), saved_(ed.Caller.Record) {}
+
+  void Run();
+
+ private:
+  std::string ModeName(int m) { return ed_.Strings.GetStringPadded(std::uint16_t(70 + m), kModeNameWidth); }
+  void Draw();
+  void Erase(char key);
+  void ChooseMode();
+  void Modify();
+  void SetLastTagForMode();
+  void Leave();
+
+  Editor& ed_;
+  OutputStream& out_;
+  UserRecord& rec_;
+  UserRecord saved_;  // the record as it was on entry, for the undo
+  bool changed_ = false;
+};
+
+void TagPage::Draw() {
+  out_.ClearScreen();
+  for (int k = 1; k <= 3; ++k) {
+    out_.Write(std::string("\x03" "5Tagline number \x03" "2") + kNumberWords[std::size_t(k)]);
+    out_.NewLine();
+    out_.SetColour('0');
+    if (rec_.TagLines[std::size_t(k)].empty())
+      out_.Write(ed_.GetString(141));
+    else
+      ed_.Status->ShowLiteral(rec_.TagLines[std::size_t(k)]);
+    out_.NewLine();
+    out_.NewLine();
+  }
+  for (int m = 0; m < kModeCount; ++m) {
+    out_.SetColour(m == rec_.TagMode ? '4' : '1');
+    out_.Write(ModeName(m));
+    out_.SetColour('0');
+    if (m == rec_.TagMode) out_.Write(ed_.GetString(140));
+    out_.NewLine();
+  }
+}
+
+void TagPage::Erase(char key) {
+  int k = key - '0';
+  rec_.TagLines[std::size_t(k)].clear();
+  ed_.Status->ShowMessage(std::string("\x03" "5Tagline \x03" "1") + key + "\x03" "5" + " erased");
+  out_.MoveCursor(1, TextRow(k));
+  out_.ClearToEndOfLine();
+  out_.Write(ed_.GetString(141));
+  out_.NewLine();
+  changed_ = true;
+  ed_.Status->ClearMessageAfterKey();
+}
+
+// The highlight moves with the cursor keys; Enter takes the mode under it,
+// the exit-menu key puts the highlight back on the mode in use.
+void TagPage::ChooseMode() {
+  const int current = rec_.TagMode < kModeCount ? rec_.TagMode : 0;
+  int r = current;
+  for (;;) {
+    out_.MoveCursor(1, ModeRow(r));
+    auto command = EditorCommand(ed_.T().ReadCommandKey());
+    out_.SetColour('1');
+    if (command == EditorCommand::CursorUp || command == EditorCommand::CursorDown ||
+        command == EditorCommand::MouseGoto) {
+      out_.MoveCursor(1, ModeRow(r));
+      out_.Write(ModeName(r));
+      if (command == EditorCommand::CursorUp) r = (r + kModeCount - 1) % kModeCount;
+      if (command == EditorCommand::CursorDown) r = (r + 1) % kModeCount;
+      if (command == EditorCommand::MouseGoto) ed_.T().SetMouseClicked(false);
+      out_.MoveCursor(1, ModeRow(r));
+      out_.SetColour('4');
+      out_.Write(ModeName(r));
+    } else if (command == EditorCommand::Enter) {
+      if (r != rec_.TagMode) changed_ = true;
+      out_.MoveCursor(kModeNameWidth, ModeRow(current));
+      out_.ClearToEndOfLine();
+      // Choosing the skip again keeps the mode it returns to: remembering 6
+      // there would skip every tag from then on.
+      if (r == 6 && rec_.TagMode != 6) rec_.LastTagUsed = rec_.TagMode;
+      rec_.TagMode = std::uint8_t(r);
+      out_.MoveCursor(1, ModeRow(r));
+      out_.Write("\x03" "4" + ModeName(r) + "\x03" "0" + ed_.GetString(140));
+      out_.NewLine();
+      return;
+    } else if (command == EditorCommand::ExitMenu) {
+      if (r != current) {
+        out_.Write("\x03" "0" + ModeName(r));
+        out_.NewLine();
+        out_.MoveCursor(1, ModeRow(current));
+        out_.Write("\x03" "4" + ModeName(current) + "\x03" "0");
+        out_.NewLine();
+      }
+      return;
+    }
+  }
+}
+
+void TagPage::Modify() {
+  ed_.Status->ShowStatus(ed_.GetString(144));
+  std::string text;
+  ReadRawLine(ed_.T(), text);
+  ed_.Status->ShowMessage("\x03" "0");
+  ed_.Status->ShowLiteral(text);
+  ed_.Status->ShowStatus(ed_.GetString(145));
+  char key = char(ReadChoiceEcho(ed_.T(), KeySet("123Q")));
+  if (key == 'Q') {
+    ed_.Status->ShowMessage("\x03" "2Nothing Saved...");
+    ed_.Status->ClearMessageAfterKey();
+    return;
+  }
+  int k = key - '0';
+  changed_ = true;
+  out_.MoveCursor(1, TextRow(k));
+  ed_.Status->ShowLiteral(text);
+  out_.ClearToEndOfLine();
+  rec_.TagLines[std::size_t(k)] = Cut(text, kTagLineCapacity);
+  ed_.Status->ShowMessage("\x03" "0");
+}
+
+// Where rotation and the random pick start from under the new mode.
+void TagPage::SetLastTagForMode() {
+  auto filled = [this](int k) { return !rec_.TagLines[std::size_t(k)].empty(); };
+  if (rec_.TagMode == 5) {
+    int k = 1 + RandomNumberBelow(3);
+    if (!filled(k))
+      for (int j = 3; j >= 1; --j)
+        if (filled(j)) {
+          k = j;
+          break;
+        }
+    rec_.LastTagUsed = std::uint8_t(k);
+  } else if (rec_.TagMode == 4) {
+    rec_.LastTagUsed = 1;
+    for (int j = 1; j <= 3; ++j)
+      if (filled(j)) {
+        rec_.LastTagUsed = std::uint8_t(j);
+        break;
+      }
+  } else if (rec_.TagMode <= 3) {
+    rec_.LastTagUsed = rec_.TagMode;
+  }
+  if ((rec_.TagMode == 4 || rec_.TagMode == 5) && !filled(rec_.LastTagUsed)) rec_.LastTagUsed = 1;
+}
+
+void TagPage::Leave() {
+  if (changed_) {
+    SetLastTagForMode();
+    ed_.Status->ShowStatus(ed_.GetString(146));
+    if (AskYesNo(ed_.T())) {
+      // A record that cannot be written now stays in memory: the way out
+      // tries again, and the caller's message is not put at risk for it.
+      RecordFileStatus st = WriteUserRecord(ed_.HomeDir, ed_.Caller, RecordLockWait(ed_));
+      ed_.Status->ShowStatus(st.Ok()     ? std::string("\x03" "5Saved.")
+                             : st.Busy() ? "\x03" "2" + std::string(kRecordBusyNotice) + "\x03" "0"
+                                         : "\x03" "2Could not write " + st.Path + "\x03" "0");
+    } else {
+      ed_.Status->ShowStatus("\x03" "2Not Saved.");
+      rec_ = saved_;
+    }
+  }
+  ed_.Status->ClearStatusAfterKey();
+}
+
+void TagPage::Run() {
+  Draw();
+  for (;;) {
+    ed_.Status->ShowStatus(ed_.GetString(142));
+    char key = char(ReadChoiceEcho(ed_.T(), KeySet("\x1b" "CEMQ")));
+    if (key == 'E') {
+      ed_.Status->ShowStatus(ed_.GetString(143));
+      key = char(ReadChoiceEcho(ed_.T(), KeySet("\x1b" "123AQ")));
+      if (key >= '1' && key <= '3') Erase(key);
+    }
+    if (key == 'Q' || key == kEscape) break;
+    if (key == 'C') ChooseMode();
+    if (key == 'M') Modify();
+  }
+  Leave();
+}
+
+}  // namespace
+
+void EditTagLines(Editor& ed) { TagPage(ed).Run(); }
+
+}  // namespace dv

@@ -1,0 +1,225 @@
+#include "dialogues/word_dialogue.h"
+
+#include <algorithm>
+
+#include "common/text.h"
+#include "dialogues/spell_failure.h"
+#include "dialogues/spell_page.h"
+#include "screen/screen_host.h"
+#include "spell/suggestions.h"
+#include "spell/word_lists.h"
+#include "spell/word_replacement.h"
+#include "terminal/prompts.h"
+
+namespace dv {
+
+namespace {
+
+constexpr int kFieldLength = 50;
+constexpr int kSuggestionWidth = 35;
+
+class WordDialogue {
+ public:
+  WordDialogue(Editor& ed, SpellChecker& checker, int lineNumber, const WordAt& word)
+      : ed_(ed), out_(ed.Out()), checker_(checker), line_(lineNumber), word_(word), field_(ed.T()) {}
+
+  WordOutcome Run();
+
+ private:
+  int WordLength() const { return int(word_.word.size()); }
+  std::string WordColours() const { return ColoursAt(ed_.B().Line(line_), word_.column, WordLength()); }
+  void ShowWord();
+  void Ignore();
+  void AddToPersonalList();
+  void EditSpelling();
+  void ChooseSuggestion();
+  int ShowSuggestions(const std::vector<std::string>& list);
+  bool ReadAnswer(const std::vector<std::string>& list, int count);
+  void Confirm();
+  void Replace();
+  void AddTo(std::string_view listName, int err);
+
+  Editor& ed_;
+  OutputStream& out_;
+  SpellChecker& checker_;
+  int line_;
+  WordAt word_;
+  TerminalField field_;
+  Piece correction_;  // empty text: no correction
+  int maxRow_ = kChoiceRow;
+  WordOutcome outcome_;
+};
+
+WordOutcome WordDialogue::Run() {
+  ShowWord();
+  out_.MoveCursor(1, kChoiceRow);
+  out_.Write("\x03" "2Choice [S]> \x03" "1");
+  out_.ClearToEndOfLine();
+  switch (ReadChoiceEcho(ed_.T(), KeySet("\rAEIQS"))) {
+    case 'Q': outcome_.Stop = true; break;
+    case 'I': Ignore(); break;
+    case 'A': AddToPersonalList(); break;
+    case 'E': EditSpelling(); break;
+    default: ChooseSuggestion(); break;
+  }
+  if (!correction_.text.empty()) Replace();
+  out_.SetColour('0');
+  if (maxRow_ > ed_.View.ScreenRows) {  // the dialogue ran off the bottom and scrolled the page
+    DrawSpellPage(ed_);
+    ShowLineNumber(ed_, line_);
+    out_.SetColour('0');
+  } else {
+    ClearRows(out_, kWordRow, maxRow_);
+  }
+  return outcome_;
+}
+
+void WordDialogue::ShowWord() {
+  out_.SetColour('1');
+  out_.MoveCursor(1, kWordRow);
+  out_.Write("\x03" "4Word :\x03" "0 ");
+  out_.WriteVisible(word_.word);
+  out_.ClearToEndOfLine();
+  out_.NewLine();
+  out_.Write("\x03" "5In Context:");
+  out_.NewLine();
+  out_.SetColour('0');
+  out_.WriteVisible(ed_.B().Line(line_).Text());
+  out_.ClearToEndOfLine();
+  out_.NewLine();
+}
+
+void WordDialogue::AddTo(std::string_view listName, int err) {
+  if (err) FailSpellPass("Could not write to", checker_.ListPath(listName), err);
+}
+
+void WordDialogue::Ignore() {
+  out_.NewLine();
+  out_.Write(ed_.GetString(114) + " ");
+  if (AskYesNo(ed_.T())) AddTo(kIgnoreListName, checker_.AddToIgnoreList(word_.word));
+  maxRow_ += 1;
+}
+
+void WordDialogue::AddToPersonalList() {
+  AddTo(checker_.PersonalList(), checker_.AddToPersonalList(word_.word));
+}
+
+void WordDialogue::EditSpelling() {
+  out_.MoveCursor(1, kAnswerRow);
+  maxRow_ = kAnswerRow + 1;
+  out_.Write("\x03" "2Edit spelling:");
+  out_.NewLine();
+  LineRecord field;
+  field.Assign(word_.word, WordColours());
+  WriteVisible(out_, field.Text(), field.Colours());
+  int pos = field.Length() + 1;
+  // Leaving the field with the menu key gives up the edit: the word comes back.
+  if (EditField(*ed_.Edit, field_, field, 1, kAnswerRow + 1, pos, kFieldLength, true))
+    correction_ = Piece{std::string(field.Text()), std::string(field.Colours())};
+  outcome_.Stay = true;
+}
+
+void WordDialogue::ChooseSuggestion() {
+  out_.MoveCursor(1, kAnswerRow);
+  out_.Write(ed_.GetString(115));
+  out_.NewLine();
+  out_.Write(ed_.GetString(116) + " ");
+  out_.MoveCursor(1, kAnswerRow + 1);
+  maxRow_ = kAnswerRow;
+  std::vector<std::string> list = checker_.SuggestReplacements(word_.word);
+  CheckDictionaryRead(ed_, checker_);
+  InputQueues& input = ed_.T().Input();
+  while (input.KeyAvailable()) input.ReadInputByte();  // typed while the caller waited
+  out_.ClearToEndOfLine();
+  int count = ShowSuggestions(list);
+  maxRow_ += 1;
+  bool answered = false;
+  while (!answered) answered = ReadAnswer(list, count);  // a number off the list asks again
+  if (!correction_.text.empty()) Confirm();
+}
+
+// Suggestion j goes to row (j mod 15) + 7 of column ((j - 1) div 15) * 40 + 1,
+// so the fifteenth of a column shares row 7 with the choice prompt.
+int WordDialogue::ShowSuggestions(const std::vector<std::string>& list) {
+  int count = std::min(int(list.size()), int(kShownSuggestions));
+  if (count == 0) {
+    out_.Write("\x03" "2none\x03" "0");
+    out_.NewLine();
+    maxRow_ = kAnswerRow + 1;  // keeps the notice clear of the prompt below it
+  }
+  for (int j = 1; j <= count; ++j) {
+    int row = j % 15 + kChoiceRow;
+    out_.MoveCursor((j - 1) / 15 * 40 + 1, row);
+    out_.Write((j < 10 ? " " : "") + Decimal(j) + ". ");
+    out_.WriteVisible(Cut(list[std::size_t(j - 1)], kSuggestionWidth));
+    out_.ClearToEndOfLine();
+    maxRow_ = std::max(maxRow_, row);
+  }
+  return count;
+}
+
+// One prompt for the answer; false when it has to be asked again.
+bool WordDialogue::ReadAnswer(const std::vector<std::string>& list, int count) {
+  out_.MoveCursor(1, maxRow_);
+  maxRow_ += 2;
+  for (int n : {117, 118}) {
+    out_.Write(ed_.GetString(n));
+    out_.ClearToEndOfLine();
+    out_.NewLine();
+  }
+  out_.Write(ed_.GetString(119) + " ");
+  out_.ClearToEndOfLine();
+  LineRecord field;
+  int pos = 1;
+  bool entered = EditField(*ed_.Edit, field_, field, out_.CurrentColumn(),
+                           std::min(out_.CurrentRow(), ed_.View.ScreenRows), pos, kFieldLength, true);
+  outcome_.Stay = true;
+  correction_ = {};
+  if (!entered) return true;  // left with the menu key: the word is shown again
+  long n = LeadingNumber(field.Text());
+  if (n >= 1 && n <= count) {
+    const std::string& chosen = list[std::size_t(n - 1)];
+    correction_ = Piece{chosen, FitColours(WordColours(), chosen.size())};
+    outcome_.Stay = false;
+    return true;
+  }
+  if (n != 0) return false;
+  correction_ = Piece{std::string(field.Text()), std::string(field.Colours())};
+  return true;
+}
+
+void WordDialogue::Confirm() {
+  out_.NewLine();
+  out_.Write(ed_.GetString(120) + " ");
+  out_.WriteVisible(correction_.text);
+  out_.NewLine();
+  out_.Write(ed_.GetString(121) + " ");
+  if (!AskYesNo(ed_.T())) correction_ = {};
+  maxRow_ += 3;
+}
+
+// A full buffer refuses a correction that needs new lines; the word stays as
+// it was, and the caller is told before the dialogue goes on.
+void WordDialogue::Replace() {
+  if (ReplaceWord(ed_.B(), line_, word_.column, WordLength(), correction_)) {
+    if (!outcome_.Stay) outcome_.LengthChange = int(correction_.text.size()) - WordLength();
+    return;
+  }
+  maxRow_ += 1;
+  out_.MoveCursor(1, std::min(maxRow_, ed_.View.ScreenRows));
+  out_.Write("\x03" "6No More Lines Left.\a\x03" "0 ");
+  Pause(ed_.T());
+}
+
+}  // namespace
+
+WordOutcome AskAboutWord(Editor& ed, SpellChecker& checker, int lineNumber, const WordAt& word) {
+  return WordDialogue(ed, checker, lineNumber, word).Run();
+}
+
+void CheckDictionaryRead(Editor& ed, const SpellChecker& checker) {
+  if (int err = checker.ReadFailure())
+    FailSpellPass("Could not read", checker.DictDir() + std::string(kWordFileName), err);
+}
+
+}  // namespace dv

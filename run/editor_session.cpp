@@ -1,0 +1,115 @@
+#include "run/editor_session.h"
+
+#include "bbs/host_text.h"
+#include "bbs/screen_header.h"
+#include "buffer/block_ops.h"
+#include "dialogues/editor_tags.h"
+#include "dialogues/file_dialogue.h"
+#include "dialogues/help_viewer.h"
+#include "dialogues/quote.h"
+#include "dialogues/search_dialogue.h"
+#include "extras/operator_tools.h"
+#include "platform/exit.h"
+#include "save/result_files.h"
+#include "terminal/prompts.h"
+
+namespace dv {
+
+namespace {
+// Configuration messages once the screen exists (a key file picked in the
+// setup menu, the string writers): through the output stream.
+class TerminalConsole final : public ConfigConsole {
+ public:
+  explicit TerminalConsole(Terminal& t) : t_(t) {}
+  void Write(std::string_view text) override {
+    t_.Output().Write(text);
+    t_.Output().Flush();
+  }
+  void Pause() override { dv::Pause(t_); }
+
+ private:
+  Terminal& t_;
+};
+}  // namespace
+
+void StartSession(Editor& ed) {
+  Terminal& t = *ed.Term;
+  MessageBuffer& b = *ed.Buf;
+  ed.Status = std::make_unique<StatusLines>(t, b, ed.View);
+  ed.Screen = std::make_unique<EditorScreen>(t, b, ed.View, *ed.Status);
+  ed.Follower = std::make_unique<WindowFollower>(ed, ed.RowsFromWindow);
+  ed.Files = std::make_unique<ScreenFiles>(t, ed.WorkDir);
+  ed.Host = std::make_unique<EditorSession>(ed);
+  ed.TermConsole = std::make_unique<TerminalConsole>(t);
+  ed.ConfigOut = ed.TermConsole.get();
+  ed.Strings.SetConsole(*ed.ConfigOut);
+  EditorOptions options;
+  options.ColourChars = ed.Set.COLORS;
+  options.MciChars = ed.Set.MCI;
+  options.CursorShowsMode = ed.Set.CURSOR;
+  ed.Edit = std::make_unique<EditContext>(EditContext{b, *ed.Host, options, &ed.History});
+
+  ed.Screen->Header.Title = HostTextForScreen(ed.Door.MessageTitle);
+  ed.Screen->Header.Destination = HostTextForScreen(ed.Door.MessageDestination);
+  InfoLineText& info = ed.Status->Info;
+  info.UserName = HostTextForScreen(ed.Caller.Record.RecordName);
+  info.UserAlias = HostTextForScreen(ed.Door.UserAlias);
+  info.UserNumber = ed.Door.UserNumber;
+  info.SettingsFile = ed.SettingsName;
+  // The host's rows as screen cells: each character in light grey on black.
+  for (const std::string& row : ed.StartScreen) {
+    for (std::size_t col = 0; col < kScreenColumns; ++col) {
+      ed.Files->StartScreen += col < row.size() ? row[col] : ' ';
+      ed.Files->StartScreen += '\x07';
+    }
+  }
+  BindOperatorTools(ed);
+}
+
+SaveStatus SaveMessage(Editor& ed, int& saveFlag) {
+  ScreenMessageUi ui(ed);
+  TagLineWriter tags(TagContextOf(ed), ed.Caller.Record, RandomNumberBelow);
+  MessageSaveContext ctx{ed.B(), ui, ed.Set.BBS, ed.MessageFileExisted, &tags, nullptr, &ed.Tail};
+  return SaveMessageFile(ctx, ed.MessageFileName, saveFlag);
+}
+
+EditorSession::EditorSession(Editor& ed)
+    : ScreenHost(*ed.Term, *ed.Buf, *ed.Screen, *ed.Status, *ed.Files), ed_(ed) {}
+
+SaveStatus SaveForTheHost(Editor& ed, int& saveFlag) {
+  ExitSignalsHeld held;
+  SaveStatus status = SaveMessage(ed, saveFlag);
+  if (!status.Ok() || status.nothingWritten) return status;
+  status = WriteResultFiles(saveFlag, ed.Door.MessageTitle, ed.Set.RESULT, ed.TitleChanged);
+  if (status.Ok()) MarkMessageSaved();
+  return status;
+}
+
+// The host may take what is saved here if the run ends without a choice of
+// the caller's (a hang-up, a signal): its result files are written with it.
+void EditorSession::SaveNow() {
+  int saveFlag = -1;
+  SaveStatus status = SaveForTheHost(ed_, saveFlag);
+  if (!status.Ok()) ed_.Status->ShowStatus(status.message);
+}
+
+void EditorSession::Help() { ShowHelp(ed_); }
+void EditorSession::Quote() { QuoteCommand(ed_, false); }
+void EditorSession::JumpToLine() { JumpDialogue(ed_); }
+void EditorSession::Search() { SearchDialogue(ed_); }
+void EditorSession::SearchReplace() { ReplaceDialogue(ed_); }
+void EditorSession::SearchAgain() { dv::SearchAgain(ed_); }
+void EditorSession::DeleteBlock() { DeleteBlockLines(ed_.B()); }
+void EditorSession::MoveBlock() {
+  if (MoveBlockTo(ed_.B(), ed_.B().CurLine)) ShowBlock();
+}
+void EditorSession::CopyBlock() { CopyBlockTo(ed_.B(), ed_.B().CurLine); }
+// Marks that do not form a block name no lines to write.
+void EditorSession::SaveBlock() {
+  if (BlockValid(ed_.B())) SaveLinesAs(ed_, ed_.B().BlockBegin, ed_.B().BlockEnd);
+}
+// The whole text with what the editor keeps unseen after it.
+void EditorSession::SaveText() { SaveLinesAs(ed_, 1, ed_.B().LastLine, &ed_.Tail); }
+void EditorSession::InsertFile() { InsertFileDialogue(ed_); }
+
+}  // namespace dv

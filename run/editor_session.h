@@ -1,0 +1,48 @@
+#pragma once
+// The editing session: the screen objects of the editor context, the host
+// the editing commands reach the screen and the dialogues through, and the
+// saving of the message.
+#include "save/message_save.h"
+#include "screen/screen_host.h"
+#include "session/editor.h"
+#include "session/message_file_screen.h"
+
+namespace dv {
+
+// Builds the screen pieces, the command host and the edit context of `ed`
+// (the terminal and the buffer must exist).
+void StartSession(Editor& ed);
+
+// The dialogues of the editing commands. Each feature's dialogue is called
+// from here; the screen-only commands are the ScreenHost's.
+class EditorSession final : public ScreenHost {
+ public:
+  explicit EditorSession(Editor& ed);
+
+  void SaveNow() override;
+  void Help() override;
+  void Quote() override;
+  void JumpToLine() override;
+  void Search() override;
+  void SearchReplace() override;
+  void SearchAgain() override;
+  void DeleteBlock() override;
+  void MoveBlock() override;
+  void CopyBlock() override;
+  void SaveBlock() override;
+  void SaveText() override;
+  void InsertFile() override;
+
+ private:
+  Editor& ed_;
+};
+
+// The message saved.
+SaveStatus SaveMessage(Editor& ed, int& saveFlag);
+// A save the host may rely on: the message file, then its result files. The
+// exit signals wait meanwhile, so a SIGTERM or hang-up from the host finds
+// both written (and then ends with 0) or neither begun. `saveFlag` as for
+// SaveMessage: 0 the final save, -1 a save while editing goes on.
+SaveStatus SaveForTheHost(Editor& ed, int& saveFlag);
+
+}  // namespace dv

@@ -1,0 +1,34 @@
+#include "common/text.h"
+#include "run/run.h"
+#include "session/message_file_screen.h"
+
+namespace dv {
+
+namespace {
+// "... bytes of this message are kept unseen and saved after your text."
+constexpr int kStringTailKept = 150;
+}  // namespace
+
+int RunEditor(Editor& ed) {
+  if (!StartUp(ed)) return ed.ExitCode;
+  LoadMessage(ed, ed.MessageFileName, 1, &ed.Tail);
+  // The load may have drawn its progress bar on row 1, which a layout without
+  // a header row would otherwise leave standing beside the first line.
+  ed.Screen->FullRedraw();
+  // The writer is told that part of the message is out of sight (and safe).
+  if (!ed.Tail.Empty())
+    ed.Status->ShowStatus("\x03" "6" + Decimal(long(ed.Tail.Size())) + " " +
+                          ed.GetString(kStringTailKept) + "\x03" "0");
+  if (!ed.LocalNotice.empty()) ed.Status->ShowLocalNotice(ed.LocalNotice);
+  MessageBuffer& b = ed.B();
+  ed.History.Reset(b);  // undo goes back as far as the message as loaded
+  do {
+    ed.Out().SetColour(b.CurColour);
+    ed.Out().MoveCursor(b.CurCol, ed.View.RowOf(b.CurLine));
+    ed.ExitChoiceValue = EditLoop(ed);
+  } while (!ExitMenu(ed, ed.ExitChoiceValue) || !SaveOnTheWayOut(ed, ed.ExitChoiceValue));
+  Shutdown(ed, ed.ExitChoiceValue);
+  return ed.ExitCode;
+}
+
+}  // namespace dv

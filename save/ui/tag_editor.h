@@ -1,9 +1,0 @@
-#pragma once
-// The tag line editor: the caller's three personal tag lines and the tag mode.
-#include "screen/editor.h"
-
-namespace dv {
-
-void EditTagLines(Editor& ed);
-
-}  // namespace dv

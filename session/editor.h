@@ -1,0 +1,97 @@
+#pragma once
+// The one editor context of a run: what the design keeps in globals, gathered
+// in one place and passed by reference to what works on the running editor
+// (dialogues/, extras/, run/). It sits below all of them, in session/.
+// The way out (run/way_out.h) makes it once; it lives until the process ends.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bbs/door_info.h"
+#include "buffer/dispatcher.h"
+#include "buffer/find_text.h"
+#include "buffer/message_buffer.h"
+#include "buffer/undo_history.h"
+#include "common/switches.h"
+#include "config/config_console.h"
+#include "config/config_context.h"
+#include "config/settings.h"
+#include "config/string_file.h"
+#include "records/user_files.h"
+#include "save/message_tail.h"
+#include "screen/editor_screen.h"
+#include "screen/screen_files.h"
+#include "screen/status_lines.h"
+#include "screen/window_view.h"
+#include "session/window_follower.h"
+#include "terminal/key_table.h"
+#include "terminal/terminal.h"
+
+namespace dv {
+
+struct Editor {
+  Editor(Arguments args, std::string homeDir);
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  // What the configuration readers work with; its console is the standard
+  // output before the screen exists and the output stream after.
+  ConfigContext Config() { return ConfigContext{ConfigDirectory, Strings, *ConfigOut, false}; }
+  std::string GetString(int n) { return Strings.GetString(std::uint16_t(n)); }
+
+  Arguments Args;
+  std::string HomeDir;          // ends with "/"
+  std::string ConfigDirectory;  // HomeDir + "CONFIG/"
+  std::string DictDir;          // HomeDir + "DICT/" or the DICTDIR setting
+  // The node's current directory at the start, ending with "/" (empty when
+  // it cannot be read: names stay relative): the files of this run alone
+  // (SCREEN.nnn, IGNORE.DIC) lie here, not in the home several nodes share.
+  std::string WorkDir;
+  std::string SettingsName = "DEFAULT";
+  std::string BindingsName = "DEFAULT";
+  std::string MessageFileName;
+  bool MessageFileExisted = false;
+  int ExitCode = 0;
+  char ExitChoiceValue = '3';
+  bool TitleChanged = false;
+  bool PersonalTagOff = false;  // the caller said N to the tag question
+
+  StdoutConsole BootConsole;    // messages before the output stream exists
+  ConfigConsole* ConfigOut;     // where configuration messages go now
+  StringFile Strings;
+  Settings Set;
+  KeyBindingTable Keys;
+  DoorInfo Door;
+  CallerRecord Caller;
+  std::vector<std::string> StartScreen;  // the host's screen rows we were started over
+  std::string LocalNotice;               // for the operator, once the screen is up
+  std::string SpellUnavailable;          // why the spell checker cannot run; "" when it can
+  SearchState Searches;                  // the last search and replacement texts
+  UndoHistory History;                   // every change since the message was loaded
+  bool RowsFromWindow = false;           // ROWS 0 or missing and no caller preference
+  MessageTail Tail;                      // the message file's bytes the buffer does not hold
+
+  // Made by the configuration start-up, in this order, once the screen rows
+  // and the line limit are known; they live until the end of the run.
+  std::unique_ptr<Terminal> Term;
+  std::unique_ptr<MessageBuffer> Buf;
+  WindowView View;  // which lines the window shows; set by the start-up
+  std::unique_ptr<StatusLines> Status;
+  std::unique_ptr<EditorScreen> Screen;
+  std::unique_ptr<WindowFollower> Follower;  // the screen following its window's size
+  std::unique_ptr<ScreenFiles> Files;
+  std::unique_ptr<EditorHost> Host;  // the editing commands' way to the screen and dialogues
+  std::unique_ptr<EditContext> Edit;
+  std::unique_ptr<ConfigConsole> TermConsole;
+
+  // Shorthands for the parts every dialogue uses.
+  Terminal& T() { return *Term; }
+  OutputStream& Out() { return Term->Output(); }
+  MessageBuffer& B() { return *Buf; }
+};
+
+// The wait for the record files' lock once the run is on screen: the input
+// is still taken in meanwhile, so a caller who hangs up ends the run at once.
+LockWait RecordLockWait(Editor& ed);
+
+}  // namespace dv
