@@ -15,7 +15,7 @@ inline constexpr std::size_t kIndexRecordSize = 3;
 inline constexpr std::size_t kMaxStringLength = 255;
 // Strings 0 to kStringCount - 1: every one the editor asks for (the shipped
 // file has exactly these).
-inline constexpr std::uint16_t kStringCount = 152;
+inline constexpr std::uint16_t kStringCount = 157;
 
 // The index of a string file's text. Offsets are those of the lines as they
 // really lie in the text (CR LF or bare LF line ends, a longer line's rest

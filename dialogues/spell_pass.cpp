@@ -47,6 +47,7 @@ bool StopKeyTyped(Editor& ed) {
 }
 
 constexpr int kNothingQuestioned = 148;
+constexpr int kCheckFinished = 152;
 
 // Examines every word of line n, the pass's position being CurCol of CurLine,
 // counting the words put to the caller. False when the caller quit in the
@@ -118,10 +119,11 @@ void SpellCheckMessage(Editor& ed) {
   }
   ed.Screen->FullRedraw();
   if (!failure.empty()) return ed.Status->ShowStatusUntilKey(failure);
-  // A pass that put no word to the caller would otherwise look as if it had
-  // not run at all.
-  if (end == PassEnd::Finished && questionedWords == 0)
-    ed.Status->ShowStatusUntilKey(ed.GetString(kNothingQuestioned));
+  // The pass that went through to the end says so: after the last question
+  // the editor screen would otherwise look as if nothing had happened, and a
+  // pass that put no word to the caller as if it had not run at all.
+  if (end == PassEnd::Finished)
+    ed.Status->ShowStatusUntilKey(ed.GetString(questionedWords == 0 ? kNothingQuestioned : kCheckFinished));
 }
 
 }  // namespace dv
