@@ -47,6 +47,9 @@ void StartSession(Editor& ed) {
   options.ColourChars = ed.Set.COLORS;
   options.MciChars = ed.Set.MCI;
   options.CursorShowsMode = ed.Set.CURSOR;
+  // Quoted lines begin with the prefix as the text shows it, colour codes gone.
+  if (!ed.Set.PREFIX.empty())
+    options.QuotePrefix = std::string(TextToLine(ed.Set.PREFIX, LineRecord::kCapacity).record.Text());
   ed.Edit = std::make_unique<EditContext>(EditContext{b, *ed.Host, options, &ed.History});
 
   ed.Screen->Header.Title = HostTextForScreen(ed.Door.MessageTitle);

@@ -123,7 +123,8 @@ std::optional<Stem> FindStem(WordFinder& dictionary, std::string_view lower, boo
   ForEachStem(lower, [&](Stem stem) {
     if (found || !stem.spellingHolds) return;
     auto flags = dictionary.FindEntry(stem.base);
-    if (flags && (anyFamily || !(*flags & kEndingsBit) || (*flags & EndingBit(stem.family))))
+    if (flags && (anyFamily || !(*flags & kEndingsBit) || stem.family == EndingFamily::Possessive ||
+                  (*flags & EndingBit(stem.family))))
       found = std::move(stem);
   });
   return found;

@@ -36,7 +36,8 @@ std::vector<Stem> MakeStems(std::string_view word);
 // The first base form of `lower` (small letters) that is stored, whose
 // spelling holds and, in a dictionary whose entries name the endings they
 // take, that takes this ending (any ending when `anyFamily`: what the builder
-// asks before it marks one).
+// asks before it marks one). Every word takes -'s: a name the list holds
+// has its possessive.
 std::optional<Stem> FindStem(WordFinder& dictionary, std::string_view lower, bool anyFamily);
 
 // Known: two characters or fewer, stored as written or in small letters, or

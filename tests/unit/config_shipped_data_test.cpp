@@ -28,13 +28,21 @@ class ConfigShippedData : public ::testing::Test {
   StringFile strings = StringFile::InMemory(Data("DARIVIDI.STR"), console);
 };
 
+// Commands 0..62 are named by strings 0..62; the reflow command (63) by 153.
+std::vector<int> CommandNameStrings() {
+  std::vector<int> numbers;
+  for (int n = 0; n <= 62; ++n) numbers.push_back(n);
+  numbers.push_back(153);
+  return numbers;
+}
+
 TEST_F(ConfigShippedData, StringFileHasEveryNumberAndCommandNames) {
   std::string text = Data("DARIVIDI.STR");
   auto lines = SplitTextLines(text);
   ASSERT_EQ(lines.size(), kStringCount);
   EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);  // DOS line ends
   std::set<std::string> names;
-  for (int n = 0; n <= 62; ++n) {
+  for (int n : CommandNameStrings()) {
     std::string name = strings.GetString(std::uint16_t(n));
     EXPECT_EQ(name, Upper(name)) << n;
     EXPECT_FALSE(name.empty()) << n;
@@ -76,7 +84,7 @@ void CheckBindings(const KeyBindingTable& table, const std::string& file) {
   std::set<int> commands;
   for (const auto& e : table.Entries) commands.insert(e.Command);
   for (int exit : {49, 50, 51, 52}) EXPECT_TRUE(commands.count(exit)) << file << " exit " << exit;
-  for (int needed : {3, 4, 5, 6, 18, 29, 56}) EXPECT_TRUE(commands.count(needed)) << file << " " << needed;
+  for (int needed : {3, 4, 5, 6, 18, 29, 56, 63}) EXPECT_TRUE(commands.count(needed)) << file << " " << needed;
 }
 
 TEST_F(ConfigShippedData, KeyFilesCompileWithoutMessagesAndDecideEveryKey) {
