@@ -9,6 +9,9 @@ JOBS  ?= $(shell nproc)
 PKGS  := cmake ninja-build g++ libgtest-dev python3 python3-pexpect python3-pyte wamerican telnet socat picocom \
          lintian man-db file adduser
 SUDO  := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# WERROR=ON makes every compiler warning fail the build (CI sets it); it takes
+# effect when a build tree is first configured.
+WERROR ?= OFF
 
 .PHONY: all deps release home run test package fuzz bench clean
 
@@ -20,7 +23,7 @@ deps:
 	  $(SUDO) apt-get update -qq && $(SUDO) DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; fi
 
 build/release/build.ninja:
-	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDV_WERROR=$(WERROR)
 
 release: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
@@ -36,7 +39,7 @@ run: home
 	  echo "darividi ended with exit code $$?; the message is in build/scratch/MSG.TXT"
 
 build/test/build.ninja:
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDV_SANITIZE=ON -DDV_TESTS=ON
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDV_SANITIZE=ON -DDV_TESTS=ON -DDV_WERROR=$(WERROR)
 
 test: deps build/test/build.ninja
 	cmake --build build/test -j $(JOBS)

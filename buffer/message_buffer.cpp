@@ -1,12 +1,9 @@
 #include "buffer/message_buffer.h"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <numeric>
 #include <utility>
-
-#include "common/text.h"
 
 namespace dv {
 
@@ -123,78 +120,6 @@ bool MessageBuffer::ClampCursor() {
   CurLine = std::clamp(CurLine, 1, MaxLines());
   CurCol = std::max(CurCol, 1);
   return pastEnd;
-}
-
-StoredLine TextToLine(std::string_view text, int lineWidth) {
-  StoredLine out;
-  LineRecord& r = out.record;
-  r.Clear();
-  char colour = '0';
-  int column = 1;
-  if (!text.empty() && text.front() == '\x02') {
-    r.Assign("/C:", "000");
-    text.remove_prefix(1);
-    column = 4;
-  }
-  if (!text.empty() && text.back() == '\x01') {
-    r.HardEnd = false;
-    text.remove_suffix(1);
-    if (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  }
-  std::size_t i = 0;
-  std::array<char, LineRecord::kCapacity> runColours;
-  while (i < text.size() && column <= lineWidth && r.Length() < LineRecord::kCapacity) {
-    if (text[i] == kColourCode) {
-      if (i + 1 < text.size()) colour = text[i + 1];
-      i += 2;
-      continue;
-    }
-    // The run of characters up to the next colour code, the margin or the record's end.
-    std::size_t n = std::min({text.size() - i, std::size_t(lineWidth - column + 1),
-                              std::size_t(LineRecord::kCapacity - r.Length())});
-    n = std::min(n, text.substr(i, n).find(kColourCode));
-    std::fill_n(runColours.begin(), n, colour);
-    r.Append(text.substr(i, n), std::string_view(runColours.data(), n));
-    column += int(n);
-    i += n;
-  }
-  // Colour codes with nothing visible after them (a line exactly at the margin
-  // that ends with "^C0", as the save writes it) are not a further line.
-  std::size_t j = i;
-  while (j + 1 < text.size() && text[j] == kColourCode) j += 2;
-  if (j < text.size() && !(j + 1 == text.size() && text[j] == kColourCode))
-    out.rest = std::string(text.substr(i));
-  return out;
-}
-
-std::string ColourCodeFor(char colour, int bbsKind) {
-  if (bbsKind == 0 || bbsKind == 1 || bbsKind == 3) return {kColourCode, colour};
-  if (bbsKind == 2) return {kColourCode, char(colour - 48)};
-  return {};
-}
-
-std::string LineToText(const LineRecord& r, int bbsKind) {
-  std::string out;
-  out.reserve(std::size_t(r.Length()) + 8);
-  std::size_t i = 0;
-  if (BeginsWithNoCase(r.Text(), "/C:")) {
-    out += '\x02';
-    i = 3;
-  }
-  const std::string_view text = r.Text(), colours = r.Colours();
-  char colour = '0';
-  while (i < text.size()) {
-    char c = colours[i];
-    if (c != colour) {
-      colour = c;
-      out += ColourCodeFor(c, bbsKind);
-    }
-    std::size_t end = i + 1;  // the run of characters in this colour
-    while (end < text.size() && colours[end] == c) ++end;
-    out.append(text.substr(i, end - i));
-    i = end;
-  }
-  return out;
 }
 
 }  // namespace dv

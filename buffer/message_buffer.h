@@ -9,8 +9,6 @@
 // deleting a line only rotates references: no text is copied and nothing is
 // allocated after construction.
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "buffer/line_record.h"
@@ -110,21 +108,5 @@ class MessageBuffer : public MessageText, public CursorMarks {
   bool InsertMode = true;
   int TabWidth = 5;
 };
-
-// Stored form of a line: text with embedded colour codes (byte 3 and a colour
-// character), a leading byte 2 for a centred line (held in the buffer as the
-// prefix "/C:") and a trailing byte 1 for a soft end.
-struct StoredLine {
-  LineRecord record;
-  std::string rest;  // what did not fit within the line width
-};
-StoredLine TextToLine(std::string_view text, int lineWidth);
-
-// How colour codes are written into stored text, by host kind: 0, 1 and 3 as
-// ^C and the colour character, 2 as byte 3 and the colour's number, any other
-// kind not at all.
-std::string LineToText(const LineRecord& r, int bbsKind);
-// One colour code in that form (empty for a kind that writes none).
-std::string ColourCodeFor(char colour, int bbsKind);
 
 }  // namespace dv

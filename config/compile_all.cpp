@@ -36,6 +36,36 @@ bool AskForTrace(StringFile& strings, const ReadKeyFn& readKey, ConfigConsole& c
   }
 }
 
+// "147-151, 160": the numbers as runs.
+std::string NumberRuns(const std::vector<std::uint16_t>& numbers) {
+  std::string out;
+  for (std::size_t i = 0; i < numbers.size();) {
+    std::size_t j = i;
+    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+    if (!out.empty()) out += ", ";
+    out += std::to_string(numbers[i]);
+    // Appended rather than "-" + std::to_string(...), for which GCC 12 reports
+    // a memcpy overlap that cannot happen (-Wrestrict).
+    if (j > i) {
+      out += '-';
+      out += std::to_string(numbers[j]);
+    }
+    i = j + 1;
+  }
+  return out;
+}
+
+// A string file kept from an earlier release lacks the texts added since; the
+// operator learns which, to translate or reword them when they wish.
+void ReportMissingStrings(StringFile& strings, ConfigConsole& console) {
+  auto missing = strings.MissingStrings();
+  if (missing.empty()) return;
+  console.Line();
+  console.Line(strings.TextPath() + " lacks string" + (missing.size() > 1 ? "s " : " ") +
+               NumberRuns(missing) + ";");
+  console.Line("the editor's own texts are used in their place.");
+}
+
 }  // namespace
 
 int RunCompileAll(const std::string& configDirectory, StringFile& strings,
@@ -50,6 +80,7 @@ int RunCompileAll(const std::string& configDirectory, StringFile& strings,
   ctx.VerboseTrace = AskForTrace(strings, readKey, console);
   ForEachConfigFile(ctx, "*.DEF", CompileSettings);
   ForEachConfigFile(ctx, "*.KEY", CompileKeyBindings);
+  ReportMissingStrings(strings, console);
   console.Line();
   console.Line("Done!");
   return 0;

@@ -1,6 +1,7 @@
 #include "config/key_compiler.h"
 
 #include "common/text.h"
+#include "config/builtin_strings.h"
 #include "config/key_file_format.h"
 #include "platform/files.h"
 
@@ -19,7 +20,6 @@ struct LaterCommand {
 constexpr LaterCommand kLaterCommands[] = {
     {63, 153},  // REFLOWPARAGRAPH: the paragraph under the cursor filled again
 };
-
 
 class KeyFileCompiler {
  public:
@@ -131,11 +131,18 @@ class KeyFileCompiler {
 
 }  // namespace
 
+// The string file's names first; a key file written for this release still
+// compiles with a string file of an earlier one, whose names of commands added
+// since are placeholders, through the built-in names.
 std::uint8_t LookupCommandName(std::string_view name, StringFile& strings) {
   for (std::uint16_t n = 0; n <= kLastCommandName; ++n)
     if (strings.GetString(n) == name) return std::uint8_t(n);
   for (auto [command, string] : kLaterCommands)
     if (strings.GetString(string) == name) return command;
+  for (std::uint16_t n = 0; n <= kLastCommandName; ++n)
+    if (BuiltInString(n) == name) return std::uint8_t(n);
+  for (auto [command, string] : kLaterCommands)
+    if (BuiltInString(string) == name) return command;
   return 0;
 }
 

@@ -10,7 +10,7 @@ int RoundScreenRows(int rows) {
   if (rows >= 60) return 60;
   if (rows >= 50) return 50;
   if (rows >= 43) return 43;
-  return kSmallestDesignRows;
+  return kSmallestLayoutRows;
 }
 
 }  // namespace dv

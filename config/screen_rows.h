@@ -12,10 +12,10 @@ inline constexpr int kMaxScreenRows = 60;
 // A height the caller asked for, brought into kMinScreenRows..kMaxScreenRows.
 int FitScreenRows(int rows);
 
-// The smallest window the design's screen heights fit, and the height of the
-// design's that a window of `rows` takes: 60, 50, 43 or 25, the largest that
+// The smallest of the heights the layouts are drawn at, and the one of those
+// heights that a window of `rows` takes: 60, 50, 43 or 25, the largest that
 // fits (25 for anything smaller).
-inline constexpr int kSmallestDesignRows = 25;
+inline constexpr int kSmallestLayoutRows = 25;
 int RoundScreenRows(int rows);
 
 // Setting the height is the screen's: SetScreenRows in screen/window_view.h.

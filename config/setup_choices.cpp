@@ -49,7 +49,7 @@ char OfferedFileKey(int n) {
   if (n >= 1 && n <= 9) return char('0' + n);
   int letter = n - 10;  // A.. with Q skipped
   if (letter >= 'Q' - 'A') ++letter;
-  return n >= 10 && letter < 26 ? char('A' + letter) : 0;
+  return n >= 10 && letter < 26 ? char('A' + letter) : '\0';
 }
 
 }  // namespace dv

@@ -1,5 +1,6 @@
 #include "config/string_file.h"
 
+#include "config/builtin_strings.h"
 #include "config/is_newer.h"
 #include "platform/files.h"
 
@@ -56,41 +57,53 @@ void StringFile::Abort(std::string_view firstLine) {
   ConfigFatal("Program aborted.", 1);
 }
 
-std::string StringFile::RebuildIndex(std::string_view text) {
+void StringFile::WriteIndex(std::string_view index) {
   console_->Write("Indexing... Please Wait...");
-  auto index = BuildStringIndex(text);
-  if (!index) Abort(textPath_ + " is too long to be indexed.");
-  if (ReplaceFile(indexPath_, *index) != 0) Abort("Could not write to " + indexPath_);
+  if (ReplaceFile(indexPath_, index) != 0) Abort("Could not write to " + indexPath_);
   const std::string wipe(26, '\b');
   console_->Write(wipe + std::string(26, ' ') + wipe);
-  return std::move(*index);
 }
 
-// The text is read once; a rebuilt index is used as built, not read back.
+bool StringFile::IndexFileHolds(std::string_view index) const {
+  if (IsSpecialFile(indexPath_)) return false;  // a FIFO would never say
+  auto bytes = ReadFileBytes(indexPath_);
+  return bytes && *bytes == index;
+}
+
+// The text is read once and its index always derived from it; the index file
+// is written again when it is older than the text or holds anything else, so
+// a damaged one never stops a start.
 void StringFile::Open() {
   auto text = ReadFileBytes(textPath_);
   if (!text) Abort("Could not find " + textPath_);
-  if (IsNewer(indexPath_, textPath_)) {
-    index_ = RebuildIndex(*text);
-  } else {
-    auto index = ReadFileBytes(indexPath_);
-    if (!index) Abort("Could not find " + indexPath_);
-    index_ = std::move(*index);
-  }
+  auto index = BuildStringIndex(*text);
+  if (!index) Abort(textPath_ + " is too long to be indexed.");
+  if (IsNewer(indexPath_, textPath_) || !IndexFileHolds(*index)) WriteIndex(*index);
   text_ = std::move(*text);
+  index_ = std::move(*index);
   open_ = true;
 }
 
 std::string StringFile::GetString(std::uint16_t n) {
   if (!open_) Open();
   auto s = LookupString(index_, text_, n);
+  if (!s && n >= kFirstAddedString) s = BuiltInString(n);
   if (!s) Abort("String " + std::to_string(n) + " is missing from " + textPath_);
+  if (s->empty() && MustBeSeen(n)) return BuiltInString(n).value_or(std::string());
   return *s;
 }
 
 void StringFile::RequireEveryString() {
   if (!open_) Open();
-  for (std::uint16_t n = 0; n < kStringCount; ++n) GetString(n);
+  for (std::uint16_t n = 0; n < kFirstAddedString; ++n) GetString(n);
+}
+
+std::vector<std::uint16_t> StringFile::MissingStrings() {
+  if (!open_) Open();
+  std::vector<std::uint16_t> missing;
+  for (std::uint16_t n = 0; n < BuiltInStringCount(); ++n)
+    if (!LookupString(index_, text_, n)) missing.push_back(n);
+  return missing;
 }
 
 std::string StringFile::GetStringPadded(std::uint16_t n, int width) {

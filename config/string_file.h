@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/config_console.h"
 
@@ -13,9 +14,6 @@ namespace dv {
 
 inline constexpr std::size_t kIndexRecordSize = 3;
 inline constexpr std::size_t kMaxStringLength = 255;
-// Strings 0 to kStringCount - 1: every one the editor asks for (the shipped
-// file has exactly these).
-inline constexpr std::uint16_t kStringCount = 157;
 
 // The index of a string file's text. Offsets are those of the lines as they
 // really lie in the text (CR LF or bare LF line ends, a longer line's rest
@@ -29,8 +27,11 @@ std::optional<std::string> LookupString(std::string_view index, std::string_view
                                         std::uint16_t n);
 
 // Strings are fetched by number; the files are read at the first fetch, when
-// the index is rebuilt first if the text is newer, and kept for the whole run.
-// Every way this cannot work ends the run (ConfigFatal).
+// the index is rebuilt first if the text is newer or the index does not fit
+// it (damaged, cut, not a regular file: it is derived data), and kept for the
+// whole run. Strings added by later releases that the file lacks, and empty
+// texts that must be seen, come from the built-in copy (builtin_strings.h).
+// Every other way this cannot work ends the run (ConfigFatal).
 class StringFile {
  public:
   // The pair DARIVIDI.STR / DARIVIDI.IDX in homeDir (which ends with "/").
@@ -47,10 +48,14 @@ class StringFile {
   void SetConsole(ConfigConsole& console) { console_ = &console; }
 
   std::string GetString(std::uint16_t n);
-  // Opens the file and checks that it has every string the run will ask for;
-  // the first missing one ends the start with its number (exit code 1), before
-  // the message is touched, instead of ending a session half-way.
+  // Opens the file and checks that it has every string that has no built-in
+  // copy to fall back on; the first missing one ends the start with its
+  // number (exit code 1), before the message is touched, instead of ending a
+  // session half-way.
   void RequireEveryString();
+  // The numbers the file lacks, for which the built-in texts are used.
+  std::vector<std::uint16_t> MissingStrings();
+  const std::string& TextPath() const { return textPath_; }
   // String n followed by blanks up to width characters (a longer one whole).
   std::string GetStringPadded(std::uint16_t n, int width);
   void WriteStringLine(std::uint16_t n);
@@ -61,8 +66,9 @@ class StringFile {
  private:
   StringFile(std::string textPath, std::string indexPath, ConfigConsole& console);
   void Open();
-  // Writes the index of `text` to the index file and returns it.
-  std::string RebuildIndex(std::string_view text);
+  // True when the index file holds exactly `index` (and is a regular file).
+  bool IndexFileHolds(std::string_view index) const;
+  void WriteIndex(std::string_view index);
   [[noreturn]] void Abort(std::string_view firstLine);
 
   std::string textPath_, indexPath_;

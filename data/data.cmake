@@ -39,3 +39,29 @@ install(CODE "execute_process(COMMAND \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/d
               if(NOT rc EQUAL 0)
                 message(FATAL_ERROR \"compiling the shipped configuration failed (\${rc})\")
               endif()")
+
+# The program carries the shipped string file as its built-in texts
+# (config/builtin_strings.h): a string file of an earlier release, which ends
+# before the texts added since, takes those from the program.
+set(dv_strings "${CMAKE_SOURCE_DIR}/data/DARIVIDI.STR")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${dv_strings}")
+file(READ "${dv_strings}" dv_strings_hex HEX)
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," dv_strings_bytes "${dv_strings_hex}")
+string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n"
+       dv_strings_bytes "${dv_strings_bytes}")
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/generated/builtin_string_file.cpp" @ONLY CONTENT
+"// Generated from data/DARIVIDI.STR by data/data.cmake.
+#include \"config/builtin_strings.h\"
+
+namespace dv {
+
+std::string_view BuiltInStringFile() {
+  static constexpr unsigned char kBytes[] = {
+@dv_strings_bytes@
+  };
+  return {reinterpret_cast<const char*>(kBytes), sizeof kBytes};
+}
+
+}  // namespace dv
+")
+target_sources(darividi_core PRIVATE "${CMAKE_BINARY_DIR}/generated/builtin_string_file.cpp")

@@ -1,6 +1,7 @@
 #include "dialogues/dialogue_field.h"
 
 #include "buffer/field_editor.h"
+#include "save/stored_line.h"
 #include "screen/screen_host.h"
 
 namespace dv {

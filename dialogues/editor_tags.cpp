@@ -7,7 +7,7 @@ namespace dv {
 TagContext TagContextOf(const Editor& ed) {
   const Settings& s = ed.Set;
   TagContext ctx;
-  ctx.Bbs = s.BBS;
+  ctx.Form = ed.Form;
   ctx.PersonalOff = s.TAG || ed.PersonalTagOff;
   ctx.BbsOff = s.BBSTAG;
   ctx.Divider = s.DIVIDER;

@@ -8,6 +8,7 @@
 #include "save/file_ops.h"
 #include "save/lines_file.h"
 #include "save/message_load.h"
+#include "save/stored_line.h"
 #include "screen/list_chooser.h"
 #include "session/message_file_screen.h"
 #include "terminal/prompts.h"
@@ -43,7 +44,7 @@ Existing AskAboutExisting(Editor& ed) {
 // says so and editing goes on.
 void InsertMessageFile(Editor& ed, const std::string& name) {
   ScreenMessageUi ui(ed);
-  int result = ReadMessageFile(ed.B(), ui, name, ed.B().CurLine, ed.Set.BBS);
+  int result = ReadMessageFile(ed.B(), ui, name, ed.B().CurLine, ed.Form);
   ed.Status->ShowStatus("");
   if (result != 0) ShowFailure(ed, FileFailure(ErrnoOfResult(result), "Not read:", VisibleName(name)));
 }
@@ -59,7 +60,7 @@ void SaveLinesAs(Editor& ed, int first, int last, const MessageTail* tail) {
       ed.Status->ShowStatus("\x03" "0");
       return;
     }
-    name = LineToText(field, 0);
+    name = LineToText(field, kPlainForm);
     FileNameRule rule = RuleFor(ed, answer.ByOperator);
     std::optional<std::string> target = TargetOf(rule, DosPath(name));
     if (!target) return RefuseFileName(ed, rule);
@@ -70,7 +71,7 @@ void SaveLinesAs(Editor& ed, int first, int last, const MessageTail* tail) {
     ed.Status->ShowStatus("\x03" "0");
     if (choice == Existing::Quit) return;
     LinesFileMode mode = choice == Existing::Append ? LinesFileMode::Append : LinesFileMode::Create;
-    SaveStatus status = WriteLinesToFile(ed.B(), first, last, ed.Set.BBS, *target, mode, tail);
+    SaveStatus status = WriteLinesToFile(ed.B(), first, last, ed.Form, *target, mode, tail);
     if (!status.Ok()) ShowFailure(ed, FileFailure(status.error, "Not written:", VisibleName(*target)));
     return;
   }
@@ -85,7 +86,7 @@ void InsertFileDialogue(Editor& ed) {
   LineRecord field = FieldOf(InsertFilePrefill(ed));
   FieldAnswer answer = AskOnStatusLine(ed, "\x03" "2File Name read in > \x03" "0", field, kNameLength, false);
   if (!answer.Accepted) return ed.Status->ShowStatus("");
-  const std::string name = DosPath(LineToText(field, 0));
+  const std::string name = DosPath(LineToText(field, kPlainForm));
   ed.Status->ShowStatus("\x03" "0");
   FileNameRule rule = RuleFor(ed, answer.ByOperator);
   const std::string dir = DirectoryOf(name);

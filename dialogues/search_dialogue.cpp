@@ -6,6 +6,7 @@
 #include "buffer/replace_text.h"
 #include "common/text.h"
 #include "dialogues/dialogue_field.h"
+#include "save/stored_line.h"
 #include "terminal/prompts.h"
 
 namespace dv {
@@ -13,9 +14,8 @@ namespace dv {
 namespace {
 
 constexpr int kPatternLength = 60;
-// The patterns are kept with colour codes as ^C and the colour character,
-// whatever the host kind, so that the next dialogue shows them as typed.
-constexpr int kStoredForm = 0;
+// The patterns are kept in the plain form (colour codes as ^C and the colour
+// character) whatever the host's, so that the next dialogue shows them as typed.
 constexpr std::string_view kNoMatch = "No match found";
 constexpr int kClearFieldHint = 147;  // how to clear the last text, shown under its field
 constexpr int kNoSuchLine = 149;
@@ -37,7 +37,7 @@ bool AskSearchPattern(Editor& ed) {
     ed.Status->ShowStatus("");
     return false;
   }
-  s.SearchPattern = LineToText(field, kStoredForm);
+  s.SearchPattern = LineToText(field, kPlainForm);
   ed.Out().SetColour('0');
   s.SearchOptions.assign(1, 'U');
   ed.Status->ShowStatus("");
@@ -124,7 +124,7 @@ void ReplaceDialogue(Editor& ed) {
     ed.Status->ShowStatus("");
     return;
   }
-  s.ReplacePattern = LineToText(field, kStoredForm);
+  s.ReplacePattern = LineToText(field, kPlainForm);
   ReplaceLoop(ed, field);
 }
 

@@ -2,6 +2,7 @@
 
 #include "bbs/host_text.h"
 #include "common/text.h"
+#include "save/stored_line.h"
 #include "screen/screen_host.h"
 #include "terminal/prompts.h"
 
@@ -33,19 +34,6 @@ std::string CentredText(const LineRecord& r) {
   return text;
 }
 
-// The stored title as a field: a colour code colours what follows it.
-LineRecord TitleField(std::string_view title) {
-  LineRecord field;
-  char colour = '0';
-  for (std::size_t i = 0; i < title.size(); ++i) {
-    if (title[i] == kColourCode) {
-      if (i + 1 < title.size()) colour = title[++i];
-      continue;
-    }
-    field.Append(title.substr(i, 1), std::string_view(&colour, 1));
-  }
-  return field;
-}
 }  // namespace
 
 void ListMessage(Editor& ed) {
@@ -79,11 +67,11 @@ void EditTitle(Editor& ed) {
   out.SetColour('0');
   out.Write(HostTextForScreen(title));
   out.SetColour('0');
-  LineRecord field = TitleField(title);
+  LineRecord field = ColouredTextToLine(title, ed.Form);
   int pos = field.Length() + 1;
   TerminalField term(ed.T());
   if (EditField(*ed.Edit, term, field, kTitleColumn, kTitleRow, pos, kTitleFieldMax, ed.Set.COLORTITLE)) {
-    title = Cut(LineToText(field, ed.Set.BBS), kHeaderTextCapacity);
+    title = Cut(LineToText(field, ed.Form), kHeaderTextCapacity);
     ed.TitleChanged = true;
     ed.Screen->Header.Title = HostTextForScreen(title);
   } else {

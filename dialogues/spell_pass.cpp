@@ -62,7 +62,7 @@ bool CheckLine(Editor& ed, SpellChecker& checker, int n, int& questionedWords) {
     if (!word) break;
     b.CurCol = word->column;
     bool questioned = checker.NeedsAttention(word->word);
-    CheckDictionaryRead(ed, checker);
+    CheckDictionaryRead(checker);
     WordOutcome outcome;
     if (questioned) {
       ++questionedWords;

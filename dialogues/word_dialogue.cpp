@@ -127,7 +127,7 @@ void WordDialogue::ChooseSuggestion() {
   out_.MoveCursor(1, kAnswerRow + 1);
   maxRow_ = kAnswerRow;
   std::vector<std::string> list = checker_.SuggestReplacements(word_.word);
-  CheckDictionaryRead(ed_, checker_);
+  CheckDictionaryRead(checker_);
   InputQueues& input = ed_.T().Input();
   while (input.KeyAvailable()) input.ReadInputByte();  // typed while the caller waited
   out_.ClearToEndOfLine();
@@ -159,7 +159,11 @@ int WordDialogue::ShowSuggestions(const std::vector<std::string>& list) {
   for (int j = 1; j <= count; ++j) {
     int row = kFirstRow + (j - 1) % rows;
     out_.MoveCursor((j - 1) / rows * width + 1, row);
-    out_.Write((j < 10 ? " " : "") + Decimal(j) + ". ");
+    // Appended rather than " " + Decimal(j), for which GCC 12 reports a
+    // memcpy overlap that cannot happen (-Wrestrict).
+    std::string number = j < 10 ? " " : "";
+    number += Decimal(j);
+    out_.Write(number + ". ");
     out_.WriteVisible(Cut(list[std::size_t(j - 1)], std::min(kSuggestionWidth, width - 5)));
     out_.ClearToEndOfLine();
     maxRow_ = std::max(maxRow_, row);
@@ -226,7 +230,7 @@ WordOutcome AskAboutWord(Editor& ed, SpellChecker& checker, int lineNumber, cons
   return WordDialogue(ed, checker, lineNumber, word).Run();
 }
 
-void CheckDictionaryRead(Editor& ed, const SpellChecker& checker) {
+void CheckDictionaryRead(const SpellChecker& checker) {
   if (int err = checker.ReadFailure())
     FailSpellPass("Could not read", checker.DictDir() + std::string(kWordFileName), err);
 }

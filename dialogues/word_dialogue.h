@@ -20,6 +20,6 @@ struct WordOutcome {
 WordOutcome AskAboutWord(Editor& ed, SpellChecker& checker, int lineNumber, const WordAt& word);
 
 // Ends the program with the read error when a dictionary read has failed.
-void CheckDictionaryRead(Editor& ed, const SpellChecker& checker);
+void CheckDictionaryRead(const SpellChecker& checker);
 
 }  // namespace dv

@@ -171,8 +171,9 @@ void SplitScreen::NewLine(Side& side) {
 
 void SplitScreen::Scroll(int from, int to, int count, int clearFrom, int clearTo) {
   for (int i = 0; i < count; ++i) {
-    rows_[std::size_t(to + i)] = rows_[std::size_t(from + i)];
-    DrawRow(to + i);
+    const int source = from + i, row = to + i;
+    rows_[std::size_t(row)] = rows_[std::size_t(source)];
+    DrawRow(row);
   }
   for (int row = clearFrom; row <= clearTo; ++row) {
     rows_[std::size_t(row)].clear();

@@ -47,7 +47,10 @@ std::string ConvertMacroLine(std::string_view line, MacroKind kind) {
 
 std::optional<Macro> FindMacro(const std::vector<std::string>& lines, std::string_view name) {
   if (name.empty()) return std::nullopt;
-  const std::string closing = ":" + std::string(name);
+  // Appended rather than ":" + std::string(name), for which GCC 12 reports
+  // a memcpy overlap that cannot happen (-Wrestrict).
+  std::string closing = ":";
+  closing += name;
   std::size_t i = 0;
   std::optional<MacroKind> kind;
   while (i < lines.size() && !(kind = HeaderKind(lines[i], name))) ++i;

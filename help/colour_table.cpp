@@ -9,7 +9,12 @@ namespace {
 std::string Entry(int code) {
   std::string entry(1, code < 32 ? ' ' : char(code));
   std::string number = std::to_string(code);
-  entry += "(" + std::string(3 - number.size(), ' ') + number + ") ";
+  // Appended piece by piece: for "(" + std::string(...) GCC 12 reports a
+  // memcpy overlap that cannot happen (-Wrestrict).
+  entry += '(';
+  entry.append(3 - number.size(), ' ');
+  entry += number;
+  entry += ") ";
   return entry;
 }
 }  // namespace

@@ -166,6 +166,7 @@ ChildSession::ChildSession(const std::vector<std::string>& args, const termios* 
   if (modes) ::tcsetattr(slave.Get(), TCSANOW, modes);
   ::ioctl(slave.Get(), TIOCSWINSZ, &size);
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   pid_t pid = ::fork();

@@ -25,6 +25,7 @@ class SystemClock final : public Clock {
 
   void WaitReadable(const std::vector<int>& fds, int timeoutMs) override {
     std::vector<pollfd> set;
+    set.reserve(fds.size());
     for (int fd : fds) set.push_back(pollfd{fd, POLLIN, 0});
     ::poll(set.data(), nfds_t(set.size()), timeoutMs);
   }

@@ -50,7 +50,12 @@ std::string SaveTargetOf(const std::string& path) {
     if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
     std::string next = ReadLink(target);
     if (next.empty()) return target;
-    target = next.front() == '/' ? next : DirectoryOf(target) + next;
+    if (next.front() == '/') {
+      target = next;
+    } else {
+      target = DirectoryOf(target);
+      target += next;
+    }
   }
   return target;
 }

@@ -206,7 +206,9 @@ std::vector<std::string> ListFiles(const std::string& dir, std::string_view patt
     std::string name = e->d_name;
     if (name == "." || name == ".." || !WildcardMatch(pattern, name)) continue;
     struct stat st;
-    std::string full = (dir.empty() ? std::string() : dir + (dir.back() == '/' ? "" : "/")) + name;
+    std::string full = dir;
+    if (!full.empty() && full.back() != '/') full += '/';
+    full += name;
     if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
   }
   ::closedir(d);

@@ -77,7 +77,7 @@ std::vector<std::string> ListFiles(const std::string& dir, std::string_view patt
 std::string DirectoryOf(std::string_view path);
 std::string BaseName(std::string_view path);
 
-// The DOS result numbers the design reports for file failures:
+// The DOS result numbers a file failure is reported with:
 // 2 file not found, 3 path not found, 5 access denied, other values pass through.
 int DosErrorOf(int err);
 

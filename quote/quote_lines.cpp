@@ -92,10 +92,9 @@ std::size_t PieceEnd(std::string_view text, std::size_t at, int room) {
 }
 
 bool HasVisible(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  // A colour code and the character after it show nothing.
+  for (std::size_t i = 0; i < text.size(); i += 2)
     if (text[i] != kColourCode) return true;
-    ++i;
-  }
   return false;
 }
 }  // namespace

@@ -106,6 +106,7 @@ void LoadSettingsAndCaller(Editor& ed, const std::vector<std::string>& params,
   if (std::string set = FindSwitch(ed.Args, "SET"); !set.empty()) ed.SettingsName = DosPath(set);
   if (std::string key = FindSwitch(ed.Args, "KEY"); !key.empty()) ed.BindingsName = DosPath(key);
   ed.Set = LoadSettings(ed.Config(), ed.SettingsName);
+  ed.Form = HostFormOf(ed.Set.BBS);
   if (!ed.Set.DICTDIR.empty()) ed.DictDir = DosPath(ed.Set.DICTDIR);
   ed.MessageFileName = params.empty() ? std::string() : DosPath(params[0]);
 
@@ -120,9 +121,11 @@ void LoadSettingsAndCaller(Editor& ed, const std::vector<std::string>& params,
   // The caller's line is not open yet: a caller who hangs up meanwhile (on
   // their own line, or on the standard streams) ends the run as always. The
   // operator's console beside a caller's line ends nothing.
-  if (CallerOnOwnLine(ed)) watch.emplace(CallerDeviceRequestFromEnvironment(ed.Set.COMPORT, ed.Set.FOSSIL));
+  std::optional<CallerDeviceRequest> device;
+  if (CallerOnOwnLine(ed)) device = CallerDeviceRequestFromEnvironment(ed.Set.COMPORT, ed.Set.FOSSIL);
+  watch.emplace(std::move(device));
   drop.UserLock = {kUserLockWaitMs, [&watch] {
-                     if (watch ? watch->HungUp() : HungUp(0)) throw Fatal{"", 1};
+                     if (watch->HungUp()) throw Fatal{"", 1};
                    }};
   DropFileResult dropped = ReadDropFile(drop);
   ed.Door = std::move(dropped.Door);

@@ -72,7 +72,7 @@ void StartSession(Editor& ed) {
 SaveStatus SaveMessage(Editor& ed, int& saveFlag) {
   ScreenMessageUi ui(ed);
   TagLineWriter tags(TagContextOf(ed), ed.Caller.Record, RandomNumberBelow);
-  MessageSaveContext ctx{ed.B(), ui, ed.Set.BBS, ed.MessageFileExisted, &tags, nullptr, &ed.Tail};
+  MessageSaveContext ctx{ed.B(), ui, ed.Form, ed.MessageFileExisted, &tags, nullptr, &ed.Tail};
   return SaveMessageFile(ctx, ed.MessageFileName, saveFlag);
 }
 

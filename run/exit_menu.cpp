@@ -4,6 +4,7 @@
 #include "dialogues/tag_editor.h"
 #include "run/editor_session.h"
 #include "run/run.h"
+#include "save/stored_line.h"
 #include "terminal/prompts.h"
 
 namespace dv {

@@ -34,9 +34,9 @@ int AppendBytes(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-SaveStatus WriteLinesToFile(const MessageBuffer& buffer, int first, int last, int bbsKind,
+SaveStatus WriteLinesToFile(const MessageBuffer& buffer, int first, int last, const HostForm& form,
                             const std::string& path, LinesFileMode mode, const MessageTail* tail) {
-  std::string bytes = EncodeMessageLines(buffer, first, last, bbsKind, tail && !tail->Text.empty());
+  std::string bytes = EncodeMessageLines(buffer, first, last, form, tail && !tail->Text.empty());
   if (tail) bytes += tail->Text + tail->AfterEnd;
   if (IsDirectory(path)) return FileFailure(EISDIR, "Not written:", path);
   if (IsSpecialFile(path)) return NotRegularFile("Not written:", path);

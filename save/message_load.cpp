@@ -5,8 +5,8 @@
 
 #include "common/fatal.h"
 #include "common/text.h"
-#include "save/file_line.h"
 #include "save/file_ops.h"
+#include "save/stored_line.h"
 #include "save/text_line_reader.h"
 
 namespace dv {
@@ -59,7 +59,7 @@ MessageTail TailOf(std::string rest) {
 }
 
 int ReadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string& name,
-                    int firstLine, int bbsKind, MessageTail* tail) {
+                    int firstLine, const HostForm& form, MessageTail* tail) {
   OpenedFile file = OpenForReading(name);
   if (file.result != 0) return file.result;
   LoadingBar bar(ui, file.size);
@@ -72,12 +72,12 @@ int ReadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string&
   while (room() && reader.Next(line)) {
     ui.FillInputQueue();
     bar.Read(line.size());
-    std::vector<LoadedLine> pieces = FileLineToRecords(line, buffer.LineWidth, bbsKind);
+    std::vector<LoadedLine> pieces = FileLineToRecords(line, buffer.LineWidth, form);
     std::size_t k = 0;
     for (; k < pieces.size() && room(); ++k) buffer.InsertLine(next++, pieces[k].record);
     if (k < pieces.size()) {
       // The colour in force there goes first ('0' is what every line starts in).
-      rest = pieces[k].colour == '0' ? std::string() : ColourCodeFor(pieces[k].colour, bbsKind);
+      rest = pieces[k].colour == '0' ? std::string() : ColourCodeFor(pieces[k].colour, form);
       rest += line.substr(pieces[k].from);
       rest += reader.LineEnd();
       break;
@@ -104,8 +104,8 @@ std::string LoadFailureMessage(const std::string& name, int result) {
 }
 
 void LoadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string& name,
-                     int firstLine, int bbsKind, MessageTail* tail) {
-  int result = ReadMessageFile(buffer, ui, name, firstLine, bbsKind, tail);
+                     int firstLine, const HostForm& form, MessageTail* tail) {
+  int result = ReadMessageFile(buffer, ui, name, firstLine, form, tail);
   std::string message = LoadFailureMessage(name, result);
   if (!message.empty()) throw Fatal{message, 1};
 }

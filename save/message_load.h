@@ -4,6 +4,7 @@
 #include <string>
 
 #include "buffer/message_buffer.h"
+#include "save/host_form.h"
 #include "save/message_file_ui.h"
 #include "save/message_tail.h"
 
@@ -16,7 +17,7 @@ namespace dv {
 // given (it is dropped otherwise: an inserted file stays on the disk). Returns
 // the DOS result of opening the file: 0 read, anything else nothing was loaded.
 int ReadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string& name,
-                    int firstLine, int bbsKind, MessageTail* tail = nullptr);
+                    int firstLine, const HostForm& form, MessageTail* tail = nullptr);
 
 // The lines shown when a message file cannot be opened for a reason that
 // stops the run (results 3 and 5); empty for any other result.
@@ -25,6 +26,6 @@ std::string LoadFailureMessage(const std::string& name, int result);
 // ReadMessageFile, but results 3 and 5 end the run (a Fatal) with their message
 // and exit code 1. Any other failure loads nothing and says nothing.
 void LoadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string& name,
-                     int firstLine, int bbsKind, MessageTail* tail = nullptr);
+                     int firstLine, const HostForm& form, MessageTail* tail = nullptr);
 
 }  // namespace dv

@@ -7,6 +7,7 @@
 
 #include "common/text.h"
 #include "save/file_ops.h"
+#include "save/stored_line.h"
 
 namespace dv {
 
@@ -20,15 +21,6 @@ int LastLineWithText(const MessageBuffer& buffer) {
   return n;
 }
 
-// wordGoesOn: the next bytes written continue the word cut at this line's end.
-std::string LineEnd(const LineRecord& r, int bbsKind, bool wordGoesOn) {
-  if (r.HardEnd) return "\r\n";
-  if (r.EndsInWord && wordGoesOn) return {};
-  if (bbsKind == 1 || bbsKind == 3) return "\x01\r\n";
-  if (bbsKind == 2) return std::string(1, char(141));
-  return "\r\n";
-}
-
 // DOS will not overwrite a read-only file; renaming over it here would.
 int RefuseReadOnly(const std::string& name) {
   auto existing = FindExisting(name);
@@ -40,7 +32,7 @@ int RefuseReadOnly(const std::string& name) {
 SaveStatus WriteMessage(const MessageSaveContext& ctx, const std::string& name, int n,
                         int saveFlag) {
   const bool tailFollows = ctx.tail && !ctx.tail->Text.empty();
-  std::string bytes = EncodeMessageLines(ctx.buffer, 1, n, ctx.bbsKind, tailFollows);
+  std::string bytes = EncodeMessageLines(ctx.buffer, 1, n, ctx.form, tailFollows);
   if (ctx.tail) bytes += ctx.tail->Text;
   if (ctx.tags) {
     SaveStatus tagged = ctx.tags->AppendTagBlocks(bytes, saveFlag, ctx.messageFileExisted, ctx.ui);
@@ -89,11 +81,11 @@ bool IsBackslashSaveLine(std::string_view text) {
          ((u.size() > 1 && u[1] == 'S') || (u.size() > 2 && u[2] == 'S'));
 }
 
-std::string EncodeMessageLines(const MessageBuffer& buffer, int n, int bbsKind) {
-  return EncodeMessageLines(buffer, 1, n, bbsKind, false);
+std::string EncodeMessageLines(const MessageBuffer& buffer, int n, const HostForm& form) {
+  return EncodeMessageLines(buffer, 1, n, form, false);
 }
 
-std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last, int bbsKind,
+std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last, const HostForm& form,
                                bool lastRunsOn) {
   std::string out;
   first = std::max(first, 1);
@@ -101,13 +93,13 @@ std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last,
   for (int i = first; i <= last; ++i) {
     const LineRecord& r = buffer.Line(i);
     if (IsBackslashSaveLine(r.Text())) continue;
-    std::string text = LineToText(r, bbsKind);
+    std::string text = LineToText(r, form);
     auto code = text.rfind(kColourCode);
     if (code != std::string::npos && (code + 1 == text.size() || text[code + 1] != '0'))
       text += kColourReset;
     out += text;
     // A cut word goes on only into text: an emptied next line keeps its own line.
-    out += LineEnd(r, bbsKind, i < last ? !buffer.Line(i + 1).Empty() : lastRunsOn);
+    out += LineEndFor(r, form, i < last ? !buffer.Line(i + 1).Empty() : lastRunsOn);
   }
   return out;
 }

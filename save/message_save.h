@@ -10,6 +10,7 @@
 
 #include "buffer/message_buffer.h"
 #include "platform/files.h"
+#include "save/host_form.h"
 #include "save/message_file_ui.h"
 #include "save/message_tail.h"
 
@@ -28,17 +29,17 @@ SaveCommand ReadSaveCommand(std::string_view lastLine);
 // third (\S, \SY, \ES, any case, trailing blanks ignored) is never written.
 bool IsBackslashSaveLine(std::string_view text);
 
-// Lines 1..n in the message file's form for the host kind: the centring byte,
+// Lines 1..n in the message file's form for the host: the centring byte,
 // colour codes, a colour reset after a line that ends in a colour, and the
-// line ends (soft ends as ^A CR LF for kinds 1 and 3, byte 141 for kind 2; a
-// soft end inside a word as nothing at all, so the word stays whole).
-std::string EncodeMessageLines(const MessageBuffer& buffer, int n, int bbsKind);
+// line ends (save/stored_line.h; a soft end inside a word as nothing at all,
+// so the word stays whole).
+std::string EncodeMessageLines(const MessageBuffer& buffer, int n, const HostForm& form);
 // The same for lines first..last (nothing when first > last). The last line's
 // soft end inside a word is written as nothing only when lastRunsOn (the bytes
 // that follow go on with that word, as the unseen rest of a cut line does);
 // otherwise as a soft end at a blank, so that nothing written after it (tag
 // lines, an appended block) joins the word.
-std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last, int bbsKind,
+std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last, const HostForm& form,
                                bool lastRunsOn);
 
 // "Saving n lines... " with its colour codes.
@@ -47,7 +48,7 @@ std::string SavingProgressText(int n);
 struct MessageSaveContext {
   const MessageBuffer& buffer;
   MessageFileUi& ui;
-  int bbsKind = 0;                  // the BBS setting
+  HostForm form;                    // how the host keeps its lines
   bool messageFileExisted = false;  // fixed at start-up: no tag lines, empty message erases
   TagBlockWriter* tags = nullptr;   // null: no tag blocks
   FileSeam* seam = nullptr;         // null: the real system calls

@@ -13,10 +13,6 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kDefaultDivider = "-----";
 
-// Kinds 1 and 3 read a byte 4 and a digit at the start of a line as the mark
-// of a tag line, so that they can show it their own way.
-bool MarksTagLines(int bbs) { return bbs == 1 || bbs == 3; }
-
 std::string Mark(char digit) { return std::string{'\x04', digit}; }
 
 std::string InHome(const TagContext& ctx, const std::string& name) {
@@ -123,14 +119,14 @@ std::string CentreMarks(std::string_view text) {
 // A line is ended when anything at all was written on it: counting columns
 // instead would leave a line of net width 0 (a colour code alone, text with
 // as many backspaces) without its end, the last line of the file unfinished.
-std::string PersonalTagBytes(std::string_view text, int bbs) {
+std::string PersonalTagBytes(std::string_view text, const HostForm& form) {
   std::string out;
   bool lineOpen = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     auto b = static_cast<unsigned char>(text[i]);
     if (b == 13) {
       out += kLineEnd;
-      if (MarksTagLines(bbs) && i + 1 < text.size()) out += Mark('9');
+      if (form.tagLineMarks && i + 1 < text.size()) out += Mark('9');
       lineOpen = false;
       continue;
     }
@@ -148,11 +144,11 @@ std::string PersonalTagBytes(std::string_view text, int bbs) {
   return out;
 }
 
-std::string BbsTagBytes(const std::vector<std::string>& lines, int bbs) {
+std::string BbsTagBytes(const std::vector<std::string>& lines, const HostForm& form) {
   std::string out(kLineEnd);
   char digit = '8';
   for (const std::string& line : lines) {
-    if (MarksTagLines(bbs)) out += Mark(digit);
+    if (form.tagLineMarks) out += Mark(digit);
     if (digit > '1') --digit;
     out += line;
     out += kLineEnd;
@@ -173,11 +169,11 @@ SaveStatus WritePersonalTag(std::string& file, std::string_view text, const TagC
   }
   ui.Write("\x03" "2Writing Personal Tag Line... \x03" "0");
   std::string block;
-  if (MarksTagLines(ctx.Bbs)) block += Mark('9');
+  if (ctx.Form.tagLineMarks) block += Mark('9');
   block += divider;
   block += kLineEnd;
-  if (MarksTagLines(ctx.Bbs)) block += Mark('9');
-  block += PersonalTagBytes(CentreMarks(text), ctx.Bbs);
+  if (ctx.Form.tagLineMarks) block += Mark('9');
+  block += PersonalTagBytes(CentreMarks(text), ctx.Form);
   file += block;
   return {};
 }
@@ -191,7 +187,7 @@ SaveStatus WriteBbsTag(std::string& file, const TagContext& ctx, bool messageFil
   FoundFile found = ReadFoundFile(ctx.HomeDir + names[std::size_t(k)]);
   if (!found.status.Ok()) return found.status;
   ui.Write("\x03" "5Writing BBS tagline... \x03" "0");
-  file += BbsTagBytes(found.lines, ctx.Bbs);
+  file += BbsTagBytes(found.lines, ctx.Form);
   return {};
 }
 

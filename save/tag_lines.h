@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "records/user_record.h"
+#include "save/host_form.h"
 #include "save/message_file_ui.h"
 #include "save/save_status.h"
 
@@ -28,7 +29,7 @@ inline constexpr int kBbsTagKind = 2;
 
 // What switches the blocks on and off and how they are written.
 struct TagContext {
-  int Bbs = 0;               // the BBS setting: kinds 1 and 3 get the ^D marks
+  HostForm Form;             // the host's: whether tag lines get the ^D marks
   bool PersonalOff = false;  // TAG, or the caller's N to the question on the way out
   bool BbsOff = false;       // BBSTAG
   std::string Divider;       // DIVIDER: file name, empty for "-----"
@@ -54,12 +55,13 @@ bool TagAllowed(const TagContext& ctx, const std::string& listName, int kind);
 // Every "/C:" (any case) of a tag text made into the centring byte 2.
 std::string CentreMarks(std::string_view text);
 // The tag text in the file's bytes: byte 13 ends a line (with a ^D9 mark
-// before the next one for kinds 1 and 3), 14 becomes a backspace, 16 a colour
-// code, other control bytes are left out; an unfinished last line is ended.
-std::string PersonalTagBytes(std::string_view text, int bbs);
+// before the next one in a form with tag line marks), 14 becomes a backspace,
+// 16 a colour code, other control bytes are left out; an unfinished last line
+// is ended.
+std::string PersonalTagBytes(std::string_view text, const HostForm& form);
 // The lines of a BBS tag file after the empty line that parts it from the
-// message; kinds 1 and 3 mark them ^D8, ^D7 ... ^D1 and ^D1 for the rest.
-std::string BbsTagBytes(const std::vector<std::string>& lines, int bbs);
+// message; with tag line marks ^D8, ^D7 ... ^D1 and ^D1 for the rest.
+std::string BbsTagBytes(const std::vector<std::string>& lines, const HostForm& form);
 
 // The blocks themselves, each written only when everything allows it, with
 // its progress text on the terminal. A divider or BBS tag file that exists

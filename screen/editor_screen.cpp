@@ -86,7 +86,7 @@ void EditorScreen::ScrollWindowUp(int left, int top, int right, int bottom) {
   view_.TopLine += 1;
   view_.BottomLine += 1;
   if (!ScrollsLocally()) return;
-  std::size_t rows = std::size_t(view_.WindowHeight + 1);
+  std::size_t rows = std::size_t(view_.WindowHeight) + 1;
   std::rotate(image_.begin(), image_.begin() + 1, image_.begin() + std::ptrdiff_t(rows));
   image_[rows - 1].Clear();
   t_.Output().Flush();
@@ -98,7 +98,7 @@ void EditorScreen::ScrollWindowDown(int left, int top, int right, int bottom) {
   view_.TopLine -= 1;
   view_.BottomLine -= 1;
   if (!ScrollsLocally()) return;
-  std::size_t rows = std::size_t(view_.WindowHeight + 1);
+  std::size_t rows = std::size_t(view_.WindowHeight) + 1;
   std::rotate(image_.begin(), image_.begin() + std::ptrdiff_t(rows - 1), image_.begin() + std::ptrdiff_t(rows));
   image_[0].Clear();
   t_.Output().Flush();

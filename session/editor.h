@@ -1,6 +1,6 @@
 #pragma once
-// The one editor context of a run: what the design keeps in globals, gathered
-// in one place and passed by reference to what works on the running editor
+// The one editor context of a run: the settings, texts, caller and screen
+// pieces every part of the running editor shares, gathered in one place and passed by reference to what works on the running editor
 // (dialogues/, extras/, run/). It sits below all of them, in session/.
 // The way out (run/way_out.h) makes it once; it lives until the process ends.
 #include <memory>
@@ -18,6 +18,7 @@
 #include "config/settings.h"
 #include "config/string_file.h"
 #include "records/user_files.h"
+#include "save/host_form.h"
 #include "save/message_tail.h"
 #include "screen/editor_screen.h"
 #include "screen/screen_files.h"
@@ -60,6 +61,7 @@ struct Editor {
   ConfigConsole* ConfigOut;     // where configuration messages go now
   StringFile Strings;
   Settings Set;
+  HostForm Form;  // how the host keeps its lines, from the BBS setting
   KeyBindingTable Keys;
   DoorInfo Door;
   CallerRecord Caller;

@@ -17,7 +17,7 @@ WindowFollower::WindowFollower(Editor& ed, bool rowsFromWindow) : ed_(ed), rowsF
   ed_.T().Hooks().WindowChanged = [this] { Changed(); };
   // A window already too small at the start gets the notice at the first wait.
   std::optional<int> rows = ed_.T().WindowRowsNow();
-  pending_ = rows && *rows < kSmallestDesignRows;
+  pending_ = rows && *rows < kSmallestLayoutRows;
 }
 
 void WindowFollower::CommandWait(bool waiting) {
@@ -34,7 +34,7 @@ void WindowFollower::Follow() {
   pending_ = false;
   Terminal& t = ed_.T();
   std::optional<int> rows = t.WindowRowsNow();
-  while (rows && *rows < kSmallestDesignRows) {
+  while (rows && *rows < kSmallestLayoutRows) {
     OutputStream& out = t.Output();
     out.SetColour('0');
     out.ClearScreen();

@@ -2,7 +2,7 @@
 // The editor's screen following the window it is drawn in. A change of the
 // window's size redraws the screen; when the rows came from the window (ROWS
 // 0 or missing, and no preference of the caller's) the layout takes the new
-// height by the design's rule (60, 50, 43 or 25 rows, the largest that
+// height by the layouts' rule (60, 50, 43 or 25 rows, the largest that
 // fits), otherwise it keeps its rows. A window of fewer than 25 rows shows a
 // one-line notice instead of a broken screen until it is large enough again.
 //

@@ -25,7 +25,7 @@ std::string FirstLetters(std::string_view lower) {
   if (lower.starts_with("ph")) firsts += 'f';
   switch (lower[0]) {
     case 'c': firsts += "ks"; break;
-    case 'k': firsts += 'c'; break;
+    case 'k':
     case 's': firsts += 'c'; break;
     case 'f': firsts += 'p'; break;
     default: break;

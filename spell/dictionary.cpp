@@ -22,7 +22,7 @@ std::optional<DictionaryError> ReadHashIndex(const std::string& path, ReadSeam& 
   if (std::size_t(n) < bytes.size())
     return DictionaryError{DictionaryError::Kind::ShortIndex, std::string(kHashFileName), EIO};
   for (int b = 0; b < kBucketCount; ++b) {
-    const std::uint8_t* p = &bytes[4 * b];
+    const std::uint8_t* p = &bytes[std::size_t(b) * 4];
     index[b] = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
                std::uint32_t(p[3]) << 24;
   }

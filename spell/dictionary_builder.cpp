@@ -123,7 +123,7 @@ BuiltDictionary BuildDictionary(const std::vector<std::string>& lines) {
   // reproducible file); the key is worked out once per word.
   std::vector<std::pair<std::pair<std::size_t, int>, std::string>> keyed;
   keyed.reserve(words.size());
-  for (auto& w : words) keyed.push_back({{w.size(), Capitals(w)}, std::move(w)});
+  for (auto& w : words) keyed.emplace_back(std::pair{w.size(), Capitals(w)}, std::move(w));
   std::sort(keyed.begin(), keyed.end());
   keyed.erase(std::unique(keyed.begin(), keyed.end()), keyed.end());
   report.distinctWords = long(keyed.size());

@@ -17,7 +17,8 @@ StoredWords::StoredWords(WordFinder& dictionary) : groups_(256 * (kMaxLength + 1
     if (word.empty() || word.size() > kMaxLength) return;
     std::string lower = LowerAscii(word);
     std::uint32_t letters = LetterSet(lower);
-    groups_[Slot(lower[0], lower.size())].push_back({std::move(lower), std::string(word), letters});
+    std::size_t slot = Slot(lower[0], lower.size());
+    groups_[slot].push_back({std::move(lower), std::string(word), letters});
   });
   // An index slot of no words of its own may point at its neighbour's words:
   // each word is kept once.

@@ -40,17 +40,17 @@ OpenedLine OpenSerial(const CallerDeviceRequest& r) {
   termios t{};
   if (::tcgetattr(fd.Get(), &t) != 0) return Failed(path, "not a serial device");
   KeepLineState(fd.Get(), true);
-  bool watchesCarrier = !(t.c_cflag & CLOCAL);
   MakeRaw(t);
   if (::tcsetattr(fd.Get(), TCSANOW, &t) != 0) {
     ReleaseLineState(fd.Get());
     return Failed(path, std::strerror(errno));
   }
   int lines = TIOCM_DTR | TIOCM_RTS;
-  int status = 0;
-  bool modemLines = ::ioctl(fd.Get(), TIOCMBIS, &lines) == 0 &&
-                    ::ioctl(fd.Get(), TIOCMGET, &status) == 0 && watchesCarrier;
-  return OpenedLine{std::make_unique<CallerLine>(std::move(fd), LineCodec(false, r.Utf8), modemLines), {}};
+  bool modemLines = ::ioctl(fd.Get(), TIOCMBIS, &lines) == 0 && WatchesCarrier(fd.Get());
+  int n = fd.Get();
+  return OpenedLine{std::make_unique<CallerLine>(LineDescriptors::Own(std::move(fd)), LineCodec(false, r.Utf8),
+                                                 SystemLineStatus(n, modemLines)),
+                    {}};
 }
 
 OpenedLine OpenPassed(const CallerDeviceRequest& r) {
@@ -58,7 +58,9 @@ OpenedLine OpenPassed(const CallerDeviceRequest& r) {
   if (fd < 0) return OpenedLine{nullptr, "Fossil Driver failed initialization."};
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);  // a shell or command we run must not hold the caller's line
   MakeNonBlocking(fd);
-  return OpenedLine{std::make_unique<CallerLine>(UniqueFd(fd), LineCodec(r.Telnet, r.Utf8), false), {}};
+  return OpenedLine{std::make_unique<CallerLine>(LineDescriptors::Own(UniqueFd(fd)), LineCodec(r.Telnet, r.Utf8),
+                                                 SystemLineStatus(fd, false)),
+                    {}};
 }
 }  // namespace
 
@@ -93,6 +95,12 @@ CallerDeviceRequest CallerDeviceRequestFromEnvironment(int comPort, bool fossil)
 
 OpenedLine OpenCallerDevice(const CallerDeviceRequest& request) {
   return request.Fossil ? OpenPassed(request) : OpenSerial(request);
+}
+
+std::unique_ptr<CallerLine> StandardStreamsLine(int inFd, int outFd, LineCodec codec) {
+  MakeNonBlocking(outFd);
+  return std::make_unique<CallerLine>(LineDescriptors::Borrow(inFd, outFd), std::move(codec),
+                                      SystemLineStatus(inFd, false));
 }
 
 }  // namespace dv

@@ -1,8 +1,9 @@
 #pragma once
-// Opening the caller's device for COMPORT above 0: the serial device of the
-// port (FOSSIL off), or the descriptor the host left open for us (FOSSIL on).
-// Nothing falls back to the standard streams: a device that cannot be opened
-// is an error the start-up reports.
+// Opening the caller's line: for COMPORT above 0 the serial device of the
+// port (FOSSIL off), or the descriptor the host left open for us (FOSSIL on);
+// otherwise the standard streams, when they are the caller's. Nothing falls
+// back to the standard streams: a device that cannot be opened is an error
+// the start-up reports.
 #include <memory>
 #include <string>
 
@@ -39,5 +40,10 @@ struct OpenedLine {
 };
 
 OpenedLine OpenCallerDevice(const CallerDeviceRequest& request);
+
+// The standard streams as the caller's line, when they are the caller's (no
+// device of their own, LOCAL off): read from `inFd`, written to `outFd`,
+// which is made non-blocking so that the stall limit holds.
+std::unique_ptr<CallerLine> StandardStreamsLine(int inFd, int outFd, LineCodec codec);
 
 }  // namespace dv

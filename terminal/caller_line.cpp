@@ -1,9 +1,5 @@
 #include "terminal/caller_line.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <utility>
 
 #include "platform/line_state.h"
@@ -13,13 +9,19 @@ namespace dv {
 
 namespace {
 // Output held beyond this is written at once instead of at the next flush.
-constexpr std::size_t kMostHeld = 64 * 1024;
+constexpr std::size_t kMostHeld = std::size_t{64} * 1024;
+// The most read from the line at one look.
+constexpr std::size_t kReadSize = 4096;
 }  // namespace
 
-CallerLine::CallerLine(UniqueFd fd, LineCodec codec, bool modemLines)
-    : fd_(std::move(fd)), codec_(std::move(codec)), modemLines_(modemLines) {}
+CallerLine::CallerLine(LineDescriptors fds, LineCodec codec, std::unique_ptr<LineStatus> status)
+    : owned_(std::move(fds.Owned)),
+      in_(fds.In),
+      out_(fds.Out),
+      codec_(std::move(codec)),
+      modem_(fds.In, std::move(status)) {}
 
-CallerLine::~CallerLine() { ReleaseLineState(fd_.Get()); }
+CallerLine::~CallerLine() { ReleaseLineState(out_); }
 
 void CallerLine::SetStallLimit(int stallMs, std::function<void()> onStall) {
   stallMs_ = stallMs;
@@ -29,8 +31,15 @@ void CallerLine::SetStallLimit(int stallMs, std::function<void()> onStall) {
 void CallerLine::Write(std::string_view bytes) {
   if (local_) local_->Write(bytes);
   if (sent_) sent_->Feed(bytes);
-  if (dead_) return;
-  pending_ += codec_.Encode(bytes);
+  if (!dead_) Queue(codec_.Encode(bytes));
+}
+
+void CallerLine::WriteCell(std::uint8_t ch) {
+  if (!dead_) Queue(codec_.EncodeCell(ch));
+}
+
+void CallerLine::Queue(std::string_view encoded) {
+  pending_.append(encoded);
   if (pending_.size() > kMostHeld) Flush();
 }
 
@@ -43,41 +52,32 @@ void CallerLine::SendRaw(std::string_view bytes) {
 void CallerLine::Flush() {
   if (local_) local_->Flush();
   if (dead_ || pending_.empty()) return;
-  DrainResult r = DrainTo(fd_.Get(), pending_, stallMs_);
-  if (r == DrainResult::Done && !CarrierPresent()) r = DrainResult::HungUp;
+  DrainResult r = modem_.AfterDrain(DrainTo(out_, pending_, stallMs_));
   if (r == DrainResult::HungUp) End(onHangUp_);
   if (r == DrainResult::Stalled) End(onStall_);
 }
 
-// The line is gone for good: the rest goes to the local screen only.
+// The line is gone for good: nothing more goes to the caller.
 void CallerLine::End(std::function<void()>& handler) {
   dead_ = true;
   pending_.clear();
   if (handler) std::exchange(handler, nullptr)();
 }
 
-bool CallerLine::CarrierPresent() const {
-  int status = 0;
-  if (!modemLines_ || ::ioctl(fd_.Get(), TIOCMGET, &status) != 0) return true;
-  return status & TIOCM_CD;
-}
-
 ByteSource::Status CallerLine::ReadReady(std::string& out) {
   if (dead_) return Status::HungUp;
-  char buf[4096];
-  ssize_t n = ::read(fd_.Get(), buf, sizeof buf);
-  if (n > 0) {
-    std::string replies;
-    codec_.Decode(std::string_view(buf, std::size_t(n)), out, replies);
-    if (!replies.empty()) SendRaw(replies);
-    return Status::Open;
+  char buf[kReadSize];
+  std::optional<std::size_t> n = modem_.Read(buf, sizeof buf);
+  if (!n) {
+    dead_ = true;
+    pending_.clear();
+    return Status::HungUp;
   }
-  bool nothingYet = n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK);
-  if (nothingYet && CarrierPresent()) return Status::Open;
-  // End of file, EIO of a hung-up terminal, a reset connection, no carrier.
-  dead_ = true;
-  pending_.clear();
-  return Status::HungUp;
+  if (*n == 0) return Status::Open;
+  std::string replies;
+  codec_.Decode(std::string_view(buf, *n), out, replies);
+  if (!replies.empty()) SendRaw(replies);
+  return Status::Open;
 }
 
 }  // namespace dv

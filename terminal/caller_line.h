@@ -1,30 +1,48 @@
 #pragma once
-// A caller on a line of their own (a serial device, or the descriptor the
-// host passed us): every byte sent to the caller is copied to the local
-// screen, and the caller's bytes are read as a source of the merged input.
+// The caller's line, whatever carries it: a serial device, the descriptor the
+// host passed us, or the standard streams when they are the caller's (no
+// device of their own, LOCAL off). It owns what the line does to its bytes
+// (the codec), the output queue, the stall limit and the watch for a hang-up.
 //
-// The line is non-blocking. Output is queued and written without loss,
-// waiting for room when the caller reads slowly; a caller who reads nothing
-// for the stall limit, or who has hung up, ends the line: from then on bytes
-// go to the local screen only, and the handler set for that case runs once.
+// Output is queued and written without loss, waiting for room when the caller
+// reads slowly; a caller who reads nothing for the stall limit, or who has
+// hung up, ends the line: from then on nothing more goes to the caller, and
+// the handler set for that case runs once. The caller's bytes are read as a
+// source of the merged input.
+//
+// A caller on a line of their own has a screen apart from the local one:
+// every byte sent is then also copied to the local screen and fed to the
+// grid of what the caller was sent. On the standard streams the line is the
+// local screen's writer itself.
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "platform/unique_fd.h"
 #include "terminal/byte_source.h"
 #include "terminal/line_codec.h"
 #include "terminal/local_screen.h"
+#include "terminal/modem_line.h"
 #include "terminal/output_device.h"
 
 namespace dv {
 
-class CallerLine final : public OutputDevice, public ByteSource {
+// The descriptors a line reads and writes: one for both ways (a device the
+// line owns and closes), or two it only borrows (the standard streams).
+struct LineDescriptors {
+  UniqueFd Owned;
+  int In = -1, Out = -1;
+  static LineDescriptors Own(UniqueFd fd) {
+    int n = fd.Get();
+    return LineDescriptors{std::move(fd), n, n};
+  }
+  static LineDescriptors Borrow(int in, int out) { return LineDescriptors{UniqueFd(), in, out}; }
+};
+
+class CallerLine final : public ScreenWriter, public ByteSource {
  public:
-  // `modemLines`: the device reports carrier detect (a serial port that
-  // watches its modem lines); otherwise the caller is there while the other
-  // side keeps the line open.
-  CallerLine(UniqueFd fd, LineCodec codec, bool modemLines);
+  // `status` answers for the line's input descriptor (carrier, hang-up).
+  CallerLine(LineDescriptors fds, LineCodec codec, std::unique_ptr<LineStatus> status);
   ~CallerLine() override;
   CallerLine(const CallerLine&) = delete;
   CallerLine& operator=(const CallerLine&) = delete;
@@ -39,24 +57,26 @@ class CallerLine final : public OutputDevice, public ByteSource {
   void SetHangUpHandler(std::function<void()> onHangUp) { onHangUp_ = std::move(onHangUp); }
 
   void Write(std::string_view bytes) override;
-  // The local screen first, so it never waits for the caller.
+  void WriteCell(std::uint8_t ch) override;
+  // The local copy first, so it never waits for the caller.
   void Flush() override;
   // Protocol bytes, sent as they are (not copied to the local screen).
   void SendRaw(std::string_view bytes);
 
-  int Descriptor() const override { return fd_.Get(); }
+  int Descriptor() const override { return in_; }
   bool IsLocal() const override { return false; }
   Status ReadReady(std::string& out) override;
 
   const LineCodec& Codec() const { return codec_; }
 
  private:
-  bool CarrierPresent() const;
+  void Queue(std::string_view encoded);
   void End(std::function<void()>& handler);
 
-  UniqueFd fd_;
+  UniqueFd owned_;
+  int in_, out_;
   LineCodec codec_;
-  bool modemLines_;
+  ModemLine modem_;
   OutputDevice* local_ = nullptr;
   LocalScreen* sent_ = nullptr;
   std::string pending_;

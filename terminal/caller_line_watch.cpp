@@ -1,28 +1,27 @@
 #include "terminal/caller_line_watch.h"
 
 #include <fcntl.h>
-#include <sys/ioctl.h>
-#include <termios.h>
-
-#include "platform/console.h"
 
 namespace dv {
 
 bool CallerLineWatch::HungUp() {
-  if (request_.Fossil) {
-    int fd = PassedDescriptor(request_.FdText);
-    return fd >= 0 && dv::HungUp(fd);
+  if (!looked_) {
+    looked_ = true;
+    line_ = Look();
   }
-  if (!opened_) {
-    opened_ = true;
-    serial_ = UniqueFd(::open(SerialDevicePath(request_).c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    termios t{};
-    watchesCarrier_ = serial_.Valid() && ::tcgetattr(serial_.Get(), &t) == 0 && !(t.c_cflag & CLOCAL);
+  return line_ && line_->HungUp();
+}
+
+std::optional<ModemLine> CallerLineWatch::Look() {
+  if (!device_) return ModemLine(0, SystemLineStatus(0, false));
+  if (device_->Fossil) {
+    int fd = PassedDescriptor(device_->FdText);
+    if (fd < 0) return std::nullopt;
+    return ModemLine(fd, SystemLineStatus(fd, false));
   }
-  if (!serial_.Valid()) return false;
-  int status = 0;
-  bool noCarrier = watchesCarrier_ && ::ioctl(serial_.Get(), TIOCMGET, &status) == 0 && !(status & TIOCM_CD);
-  return noCarrier || dv::HungUp(serial_.Get());
+  serial_ = UniqueFd(::open(SerialDevicePath(*device_).c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (!serial_.Valid()) return std::nullopt;
+  return ModemLine(serial_.Get(), SystemLineStatus(serial_.Get(), WatchesCarrier(serial_.Get())));
 }
 
 }  // namespace dv

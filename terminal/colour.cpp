@@ -17,13 +17,8 @@ struct MarkedColourMap {
 constexpr MarkedColourMap BuildMarkedColourMap() {
   MarkedColourMap m{{9, 'I', 'D', 'C', 'L', 'R', 'M', 'A', 'P', '*'}, {}};
   for (unsigned char& a : m.Map) a = kPlainAttribute;
-  m.Map['1'] = 0x0B;
-  m.Map['2'] = 0x0E;
-  m.Map['3'] = 0x05;
-  m.Map['4'] = 0x1F;
-  m.Map['5'] = 0x02;
-  m.Map['6'] = 0x8C;
-  m.Map['7'] = 0x09;
+  constexpr unsigned char kCodes[] = {0x0B, 0x0E, 0x05, 0x1F, 0x02, 0x8C, 0x09};  // '1'..'7'
+  for (std::size_t i = 0; i < std::size(kCodes); ++i) m.Map[std::size_t('1') + i] = kCodes[i];
   return m;
 }
 

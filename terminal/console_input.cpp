@@ -1,11 +1,7 @@
 #include "terminal/console_input.h"
 
-#include <poll.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "terminal/line_codec.h"
+#include <optional>
+#include <vector>
 
 namespace dv {
 
@@ -14,28 +10,19 @@ constexpr int kButtonBit[3] = {1, 4, 2};  // left, middle, right as the BIOS cou
 constexpr int kAltOnly = 8;                // the BIOS Alt bit
 }
 
-ConsoleInput::ConsoleInput(int fd, bool local, bool utf8) : fd_(fd), local_(local), decoder_(local, utf8) {}
+ConsoleInput::ConsoleInput(int fd, bool local, bool utf8)
+    : fd_(fd), local_(local), line_(fd, SystemLineStatus(fd, false)), decoder_(local, utf8) {}
 
 void ConsoleInput::SetHotKeys(int chatMask, int shellMask) {
   chatMask_ = chatMask;
   shellMask_ = shellMask;
 }
 
-void ConsoleInput::SetCallerLine(LineCodec* codec, std::function<void(std::string_view)> reply) {
-  codec_ = codec;
-  reply_ = std::move(reply);
-}
-
 ByteSource::Status ConsoleInput::ReadRaw(std::string& out) {
-  pollfd p{fd_, POLLIN, 0};
-  int ready = ::poll(&p, 1, 0);
-  if (ready <= 0) return ready < 0 && errno != EINTR ? Status::HungUp : Status::Open;
-  if (p.revents & POLLNVAL) return Status::HungUp;
   char buf[512];
-  ssize_t n = ::read(fd_, buf, sizeof buf);
-  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return Status::Open;
-  if (n <= 0) return Status::HungUp;  // end of file, EIO of a hung-up terminal
-  out.append(buf, std::size_t(n));
+  std::optional<std::size_t> n = line_.Read(buf, sizeof buf);
+  if (!n) return Status::HungUp;  // end of file, EIO of a hung-up terminal
+  out.append(buf, *n);
   return Status::Open;
 }
 
@@ -43,16 +30,9 @@ ByteSource::Status ConsoleInput::ReadReady(std::string& out) {
   std::string raw;
   if (ReadRaw(raw) == Status::HungUp) return Status::HungUp;
   if (raw.empty()) return Status::Open;
-  std::string_view chunk(raw);
-  std::string lineKeys, replies;
-  if (codec_) {
-    codec_->Decode(chunk, lineKeys, replies);
-    if (!replies.empty() && reply_) reply_(replies);
-    chunk = lineKeys;
-  }
   std::vector<DecodedKey> keys;
   std::vector<MouseReport> mice;
-  decoder_.Decode(chunk, keys, mice);
+  decoder_.Decode(raw, keys, mice);
   for (const DecodedKey& k : keys) Deliver(k, out);
   for (const MouseReport& m : mice) Record(m);
   return Status::Open;

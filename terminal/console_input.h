@@ -5,18 +5,16 @@
 // as pointer state.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <utility>
 
 #include "terminal/byte_source.h"
 #include "terminal/hot_keys.h"
 #include "terminal/key_decoder.h"
+#include "terminal/modem_line.h"
 #include "terminal/pointer.h"
 
 namespace dv {
-
-class LineCodec;
 
 class ConsoleInput final : public ByteSource, public PointerSource {
  public:
@@ -26,9 +24,6 @@ class ConsoleInput final : public ByteSource, public PointerSource {
 
   // Shift masks (BIOS bits) of the chat and shell hot keys; 0 = none.
   void SetHotKeys(int chatMask, int shellMask);
-  // When these streams are the caller's line: what the line does to the
-  // bytes read (telnet, Enter folded), and where its protocol answers go.
-  void SetCallerLine(LineCodec* codec, std::function<void(std::string_view)> reply);
 
   // The hot key pressed since the last call (the first, when several were).
   HotKey TakeHotKey() { return std::exchange(hotKey_, HotKey::None); }
@@ -49,9 +44,8 @@ class ConsoleInput final : public ByteSource, public PointerSource {
 
   int fd_;
   bool local_;
+  ModemLine line_;
   KeyDecoder decoder_;
-  LineCodec* codec_ = nullptr;
-  std::function<void(std::string_view)> reply_;
   int chatMask_ = 0, shellMask_ = 0;
   HotKey hotKey_ = HotKey::None;
   std::array<ButtonReport, 3> presses_{}, releases_{};

@@ -9,7 +9,6 @@
 #include "common/text.h"
 #include "platform/console.h"
 #include "terminal/cp437.h"
-#include "terminal/line_codec.h"
 #include "terminal/line_output.h"
 
 namespace dv {
@@ -37,21 +36,10 @@ bool WantsUtf8(int fd) {
 ConsoleWriter::ConsoleWriter(int fd, bool utf8, std::function<void()> onFailure)
     : fd_(fd), utf8_(utf8), onFailure_(std::move(onFailure)) {}
 
-void ConsoleWriter::SetCallerLine(const LineCodec* codec, int stallMs, std::function<void()> onStall) {
-  codec_ = codec;
-  stallMs_ = stallMs;
-  onStall_ = std::move(onStall);
-}
-
 void ConsoleWriter::Write(std::string_view bytes) {
   if (failed_) return;
-  std::string shown;
-  if (utf8_) {
-    shown = Cp437ToUtf8(bytes);
-    bytes = shown;
-  }
-  if (codec_)
-    pending_ += codec_->Encode(bytes);
+  if (utf8_)
+    pending_ += Cp437ToUtf8(bytes);
   else
     pending_.append(bytes);
 }
@@ -61,21 +49,15 @@ void ConsoleWriter::WriteAsIs(std::string_view bytes) {
 }
 
 void ConsoleWriter::WriteCell(std::uint8_t ch) {
-  if (failed_) return;
-  if (utf8_)
-    pending_ += Cp437CellGlyph(ch);
-  else
-    pending_ += (ch < 32 || ch == 127) ? '?' : char(ch);
+  if (!failed_) pending_ += Cp437CellText(ch, utf8_);
 }
 
 void ConsoleWriter::Flush() {
   if (failed_ || pending_.empty()) return;
-  DrainResult r = DrainTo(fd_, pending_, stallMs_);
-  if (r == DrainResult::Done) return;
+  if (DrainTo(fd_, pending_, -1) == DrainResult::Done) return;
   failed_ = true;  // from now on everything is dropped
   pending_.clear();
-  std::function<void()>& handler = r == DrainResult::Stalled ? onStall_ : onFailure_;
-  if (handler) std::exchange(handler, nullptr)();
+  if (onFailure_) std::exchange(onFailure_, nullptr)();
 }
 
 }  // namespace dv

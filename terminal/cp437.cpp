@@ -73,6 +73,11 @@ std::string_view Cp437CellGlyph(std::uint8_t byte) { return Glyphs().Cell[byte];
 
 std::string_view Cp437Glyph(std::uint8_t byte) { return Glyphs().Text[byte]; }
 
+std::string Cp437CellText(std::uint8_t byte, bool utf8) {
+  if (utf8) return std::string(Cp437CellGlyph(byte));
+  return std::string(1, byte < 32 || byte == 127 ? '?' : char(byte));
+}
+
 std::string Cp437ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());

@@ -13,6 +13,10 @@ std::string_view Cp437Glyph(std::uint8_t byte);
 // UTF-8 text of the glyph a PC screen shows in a cell holding `byte`: the
 // control bytes 1-31 and 127 have pictures there (byte 0 shows as a blank).
 std::string_view Cp437CellGlyph(std::uint8_t byte);
+// What shows a screen cell holding `byte` on a terminal: its glyph in UTF-8,
+// or on a one-byte terminal the byte itself, '?' for a control byte (it must
+// not act as a control there).
+std::string Cp437CellText(std::uint8_t byte, bool utf8);
 // Every byte of `bytes` through Cp437Glyph.
 std::string Cp437ToUtf8(std::string_view bytes);
 // The CP437 byte showing the code point, when the character set has it.

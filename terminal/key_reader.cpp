@@ -8,7 +8,6 @@
 namespace dv {
 
 namespace {
-constexpr std::uint8_t kNoCommand = 0;
 constexpr std::uint8_t kTypeChar = 1;
 constexpr std::uint8_t kMouseGoto = 55;
 constexpr char kEsc = 27;

@@ -96,7 +96,7 @@ void Terminal::WaitForWindowChange() {
 }
 
 std::optional<int> Terminal::WindowRowsNow() const {
-  if (std::optional<int> caller = CallerWindowRows(); callerLine_ || caller) return caller;
+  if (std::optional<int> caller = CallerWindowRows(); OwnLine() || caller) return caller;
   return IsTerminal(1) ? WindowRows(1) : std::nullopt;
 }
 

@@ -31,6 +31,11 @@ std::string LineCodec::Encode(std::string_view bytes) const {
   return telnet_ ? Telnet::Escape(out) : out;
 }
 
+std::string LineCodec::EncodeCell(std::uint8_t ch) const {
+  std::string out = Cp437CellText(ch, utf8_);
+  return telnet_ ? Telnet::Escape(out) : out;
+}
+
 std::optional<int> LineCodec::WindowRows() const {
   return telnet_ ? telnet_->WindowRows() : std::nullopt;
 }

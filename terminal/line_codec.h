@@ -3,6 +3,7 @@
 // protocol when the host says the line speaks it, Enter folded to one CR, and
 // UTF-8 against the PC character set when the caller's terminal speaks UTF-8.
 // Without telnet and UTF-8 the bytes pass unchanged, apart from the fold.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ class LineCodec {
   void Decode(std::string_view raw, std::string& keys, std::string& replies);
   // CP437 output as it goes on the line.
   std::string Encode(std::string_view bytes) const;
+  // One screen cell's character as it goes on the line (Cp437CellText).
+  std::string EncodeCell(std::uint8_t ch) const;
   // The caller's window height, when the protocol has told it.
   std::optional<int> WindowRows() const;
 

@@ -21,7 +21,7 @@ void StopMouseReports() {
 }
 }  // namespace
 
-LocalVideo::LocalVideo(LocalScreen& screen, ConsoleWriter& writer, bool direct)
+LocalVideo::LocalVideo(LocalScreen& screen, ScreenWriter& writer, bool direct)
     : screen_(screen), writer_(writer), direct_(direct) {}
 
 void LocalVideo::Write(std::string_view bytes) {
@@ -127,7 +127,7 @@ void LocalVideo::SetMouseReporting(bool on) {
 void LocalVideo::Present() {
   const int rows = screen_.Rows(), cols = LocalScreen::kColumns;
   if (!shownValid_) {
-    shown_.assign(std::size_t(rows * cols), Cell{0, 0xFF});  // differs from every cell
+    shown_.assign(std::size_t(rows) * std::size_t(cols), Cell{0, 0xFF});  // differs from every cell
     shownValid_ = true;
     shownCursor_ = -1;
   }

@@ -6,13 +6,13 @@
 // output is the device (StdoutDevice) and this class only provides the
 // operations other code uses on the local screen in every mode: the one-line
 // scrolls, local-only text, reading characters back, the bell, the cursor
-// style and mouse reporting. None of them reaches a caller's line.
+// style and mouse reporting. None of them reaches a caller on a line of their own.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "terminal/console_writer.h"
 #include "terminal/local_screen.h"
+#include "terminal/output_device.h"
 #include "terminal/output_stream.h"
 
 namespace dv {
@@ -25,7 +25,7 @@ std::string CellsSequence(const LocalScreen& from, int left, int top, int right,
 
 class LocalVideo final : public OutputDevice, public DirectScreen {
  public:
-  LocalVideo(LocalScreen& screen, ConsoleWriter& writer, bool direct);
+  LocalVideo(LocalScreen& screen, ScreenWriter& writer, bool direct);
 
   // OutputDevice (direct mode): the bytes by the direct-video rule.
   void Write(std::string_view bytes) override;
@@ -54,7 +54,7 @@ class LocalVideo final : public OutputDevice, public DirectScreen {
   void Emit(std::string_view bytes);
 
   LocalScreen& screen_;
-  ConsoleWriter& writer_;
+  ScreenWriter& writer_;
   bool direct_;
   std::vector<Cell> shown_;  // direct mode: what the terminal shows
   bool shownValid_ = false;
@@ -64,7 +64,7 @@ class LocalVideo final : public OutputDevice, public DirectScreen {
 // The standard-output device: the local terminal interprets the stream.
 class StdoutDevice final : public OutputDevice {
  public:
-  StdoutDevice(LocalScreen& screen, ConsoleWriter& writer) : screen_(screen), writer_(writer) {}
+  StdoutDevice(LocalScreen& screen, ScreenWriter& writer) : screen_(screen), writer_(writer) {}
   void Write(std::string_view bytes) override {
     screen_.Feed(bytes);
     writer_.Write(bytes);
@@ -73,7 +73,7 @@ class StdoutDevice final : public OutputDevice {
 
  private:
   LocalScreen& screen_;
-  ConsoleWriter& writer_;
+  ScreenWriter& writer_;
 };
 
 }  // namespace dv

@@ -6,7 +6,7 @@
 #include "common/fatal.h"
 #include "platform/console.h"
 #include "platform/exit.h"
-#include "platform/line_state.h"
+#include "terminal/caller_device.h"
 
 namespace dv {
 
@@ -15,10 +15,21 @@ namespace {
 // ABORTTIME is off: the shipped ABORTTIME.
 constexpr int kStallWithoutAbortTimeMs = 600'000;
 
+// The caller's device, marking the options that the caller has a line of
+// their own; without one, the standard streams when they are the caller's.
+std::unique_ptr<CallerLine> TakeCallerLine(TerminalIo& io, TerminalOptions& options, bool utf8) {
+  if (io.callerLine) {
+    options.CallerLineActive = true;
+    return std::move(io.callerLine);
+  }
+  if (!io.console || options.Local) return nullptr;
+  return StandardStreamsLine(io.inFd, io.outFd, LineCodec(options.Telnet, utf8));
+}
+
 OutputDevice& ChooseDevice(const TerminalIo& io, bool directVideo, LocalVideo& video,
-                           OutputDevice& stdoutDevice, CallerLine* line) {
+                           OutputDevice& stdoutDevice, CallerLine* ownLine) {
   if (io.device) return *io.device;
-  if (line) return *line;
+  if (ownLine) return *ownLine;
   return directVideo ? static_cast<OutputDevice&>(video) : stdoutDevice;
 }
 
@@ -31,42 +42,33 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
       hooks_(std::move(hooks)),
       clock_(io.clock ? *io.clock : Clock::System()),
       writer_(io.outFd, io.utf8.value_or(WantsUtf8(io.outFd)), [this] {
-        if (!options_.CallerDeviceActive()) Exit(1);  // the caller on our streams hung up
+        // The operator's console is gone; beside a caller's own line the run goes on.
+        if (!options_.CallerDeviceActive()) Exit(1);
       }),
+      callerLine_(TakeCallerLine(io, options_, writer_.Utf8())),
       screen_(options_.ScreenRows, options_.Colours),
       callerScreen_(options_.ScreenRows, options_.Colours),
-      video_(screen_, writer_, options_.DirectVideo),
-      stdoutDevice_(screen_, writer_),
-      callerLine_(std::move(io.callerLine)),
-      output_(ChooseDevice(io, options_.DirectVideo, video_, stdoutDevice_, callerLine_.get()),
+      video_(screen_, LocalWriter(), options_.DirectVideo),
+      stdoutDevice_(screen_, LocalWriter()),
+      output_(ChooseDevice(io, options_.DirectVideo, video_, stdoutDevice_, OwnLine()),
               options_.DirectVideo ? OutputMode::LocalDirect : OutputMode::Terminal,
               options_.PassColourCodes, options_.Colours, &video_),
       input_(clock_),
       inFd_(io.inFd) {
-  int stallMs = options_.AbortTime > 0 ? options_.AbortTime * 1000 : kStallWithoutAbortTimeMs;
   if (callerLine_) {
-    options_.CallerLineActive = true;
-    callerLine_->SetLocalCopy(&stdoutDevice_);
-    callerLine_->SetSentScreen(&callerScreen_);
+    int stallMs = options_.AbortTime > 0 ? options_.AbortTime * 1000 : kStallWithoutAbortTimeMs;
     callerLine_->SetStallLimit(stallMs, [this] { EndIdle(); });
     callerLine_->SetHangUpHandler([this] { Exit(1); });
     input_.AddSource(*callerLine_);
-  } else if (io.console && !options_.LocalOnlyActive()) {
-    // The standard streams are the caller's: bounded, non-blocking output,
-    // Enter folded, and telnet when the host says so.
-    stdioCodec_ = std::make_unique<LineCodec>(options_.Telnet, false);
-    writer_.SetCallerLine(stdioCodec_.get(), stallMs, [this] { EndIdle(); });
-    MakeNonBlocking(io.outFd);
   }
-  if (io.console) {
-    // A terminal that wants UTF-8 shown also sends it.
-    console_ = std::make_unique<ConsoleInput>(io.inFd, options_.LocalOnlyActive(), writer_.Utf8());
+  if (CallerLine* own = OwnLine()) {
+    own->SetLocalCopy(&stdoutDevice_);
+    own->SetSentScreen(&callerScreen_);
+  }
+  if (io.console && options_.LocalOnlyActive()) {
+    // The operator's keyboard. A terminal that wants UTF-8 shown also sends it.
+    console_ = std::make_unique<ConsoleInput>(io.inFd, true, writer_.Utf8());
     console_->SetHotKeys(options_.ChatKey, options_.DosKey);
-    if (stdioCodec_)
-      console_->SetCallerLine(stdioCodec_.get(), [this](std::string_view replies) {
-        writer_.WriteAsIs(replies);
-        writer_.Flush();
-      });
     input_.AddSource(*console_);
   }
   input_.SetHangUpHandler([this](ByteSource& s) { OnHangUp(s); });
@@ -84,18 +86,26 @@ void Terminal::SetScreenRows(int rows) {
   video_.Repaint();
 }
 
-std::string Terminal::CallerScreen() const { return callerLine_ ? callerScreen_.Bytes() : std::string(); }
+CallerLine* Terminal::OwnLine() const { return options_.CallerDeviceActive() ? callerLine_.get() : nullptr; }
+
+ScreenWriter& Terminal::LocalWriter() {
+  if (callerLine_ && !OwnLine()) return *callerLine_;
+  return writer_;
+}
+
+std::string Terminal::CallerScreen() const { return OwnLine() ? callerScreen_.Bytes() : std::string(); }
 
 // Painted on the caller's line alone: the local screen has cells of its own.
 bool Terminal::ShowCallerScreen(std::string_view cells) {
-  if (!callerLine_ || options_.PassColourCodes || cells.empty()) return false;
+  CallerLine* own = OwnLine();
+  if (!own || options_.PassColourCodes || cells.empty()) return false;
   output_.Flush();
   callerScreen_.LoadBytes(cells);
   std::string paint = CellsSequence(callerScreen_, 1, 1, LocalScreen::kColumns, callerScreen_.Rows());
-  callerLine_->SetLocalCopy(nullptr);
-  callerLine_->Write(paint);
-  callerLine_->SetLocalCopy(&stdoutDevice_);
-  callerLine_->Flush();
+  own->SetLocalCopy(nullptr);
+  own->Write(paint);
+  own->SetLocalCopy(&stdoutDevice_);
+  own->Flush();
   return true;
 }
 
@@ -108,32 +118,21 @@ void Terminal::StartMouse() {
 }
 
 std::optional<int> Terminal::StartCallerLine(int waitRowsMs) {
-  const LineCodec* codec = CallerCodec();
-  if (!codec || !codec->Telnet()) return std::nullopt;
-  if (callerLine_) {
-    callerLine_->SendRaw(codec->Greeting());
-  } else {
-    writer_.WriteAsIs(codec->Greeting());
-    writer_.Flush();
-  }
+  if (!callerLine_ || !callerLine_->Codec().Telnet()) return std::nullopt;
+  callerLine_->SendRaw(callerLine_->Codec().Greeting());
   std::int64_t end = clock_.MillisecondsSinceMidnight() + waitRowsMs;
   for (;;) {
     input_.FillInputQueue();
     std::int64_t left = end - clock_.MillisecondsSinceMidnight();
-    if (codec->WindowRows() || left <= 0 || left > waitRowsMs) break;  // (or midnight passed)
+    if (CallerWindowRows() || left <= 0 || left > waitRowsMs) break;  // (or midnight passed)
     clock_.WaitReadable(input_.Descriptors(), int(left));
   }
-  callerRowsSeen_ = codec->WindowRows();  // the start-up's own height: no change to act on
+  callerRowsSeen_ = CallerWindowRows();  // the start-up's own height: no change to act on
   return callerRowsSeen_;
 }
 
-const LineCodec* Terminal::CallerCodec() const {
-  return callerLine_ ? &callerLine_->Codec() : stdioCodec_.get();
-}
-
 std::optional<int> Terminal::CallerWindowRows() const {
-  const LineCodec* codec = CallerCodec();
-  return codec ? codec->WindowRows() : std::nullopt;
+  return callerLine_ ? callerLine_->Codec().WindowRows() : std::nullopt;
 }
 
 // The local keyboard going away while a caller is on another line only

@@ -34,6 +34,8 @@ struct TerminalIo {
   std::optional<bool> utf8;            // unset: WantsUtf8(outFd)
   // The caller's device, when one is open: it becomes the device under the
   // output filter (copying to the standard output) and an input source.
+  // Without one, and with LOCAL off, the standard streams (`inFd`, `outFd`)
+  // are the caller's line when `console` is set.
   std::unique_ptr<CallerLine> callerLine;
 };
 
@@ -150,9 +152,12 @@ class Terminal {
   enum class Wait { Timed, Untimed, UntimedQuiet };
   std::uint8_t ReadKeyByte(Wait wait);
   bool RunHotKeys(bool& warned);
-  // The codec of the caller's line: its own device's, or that of the standard
-  // streams when they are the caller's; null when there is no caller line.
-  const LineCodec* CallerCodec() const;
+  // The caller's line when it is a line of their own (a device), with a
+  // screen apart from the local one; null otherwise.
+  CallerLine* OwnLine() const;
+  // Where the local screen's bytes go: the caller's line when the standard
+  // streams are the caller's, else the operator's console.
+  ScreenWriter& LocalWriter();
   // Runs the WindowChanged hook when the size changed since last asked; true
   // when it ran (keys may have come in meanwhile).
   bool NoticeWindowChange();
@@ -178,13 +183,13 @@ class Terminal {
   TerminalHooks hooks_;
   Clock& clock_;
   ConsoleWriter writer_;
+  // The caller's line: a device of their own, or the standard streams when
+  // they are the caller's; null when nobody but the operator is there.
+  std::unique_ptr<CallerLine> callerLine_;
   LocalScreen screen_;
-  LocalScreen callerScreen_;  // what the caller line was sent
+  LocalScreen callerScreen_;  // what a caller on a line of their own was sent
   LocalVideo video_;
   class StdoutDevice stdoutDevice_;
-  std::unique_ptr<CallerLine> callerLine_;
-  // When the standard streams are the caller's line: Enter folded, telnet when asked.
-  std::unique_ptr<LineCodec> stdioCodec_;
   std::optional<int> callerRowsSeen_;  // the caller's window height last acted on
   OutputStream output_;
   InputQueues input_;

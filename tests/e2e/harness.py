@@ -110,7 +110,7 @@ class Session:
         return "\n".join(self.screen.display)
 
     def row(self, n):
-        """Screen row n counted from 1, as the design counts."""
+        """Screen row n counted from 1, as the editor's own rows count."""
         return self.screen.display[n - 1]
 
     def cursor(self):

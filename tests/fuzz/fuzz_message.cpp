@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dv::MessageBuffer buffer(60);
   buffer.LineWidth = width;
   NullUi ui;
-  if (dv::ReadMessageFile(buffer, ui, path, 1, bbsKind) != 0) std::abort();
+  if (dv::ReadMessageFile(buffer, ui, path, 1, dv::HostFormOf(bbsKind)) != 0) std::abort();
   if (buffer.LastLine > buffer.MaxLines() - 2) std::abort();
   for (int n = 1; n <= buffer.MaxLines(); ++n)  // a centred line's "/C:" counts in the width
     if (buffer.LineLength(n) > std::max(width, 3)) std::abort();

@@ -77,26 +77,6 @@ TEST(BufferLines, InsertPiecePadsInLastColour) {
   EXPECT_EQ(full.CharAt(1), 'b');
 }
 
-TEST(BufferStoredLine, CentredColouredSoftRoundTrip) {
-  StoredLine s = TextToLine("\x02Hi\x03" "4!\x01", 79);
-  EXPECT_EQ(s.record.Text(), "/C:Hi!");
-  EXPECT_EQ(s.record.Colours(), "000004");
-  EXPECT_FALSE(s.record.HardEnd);
-  EXPECT_EQ(LineToText(s.record, 0), "\x02Hi\x03" "4!");
-  EXPECT_EQ(LineToText(s.record, 2), std::string("\x02Hi\x03\x04!"));
-  EXPECT_EQ(LineToText(s.record, 4), "\x02Hi!");
-}
-
-TEST(BufferStoredLine, LongLineLeavesRest) {
-  StoredLine s = TextToLine(std::string(100, 'a'), 79);
-  EXPECT_EQ(s.record.Length(), 79);
-  EXPECT_EQ(s.rest.size(), 21u);
-  // A line exactly at the margin that ends with a colour reset is one line.
-  StoredLine m = TextToLine("\x03" "4" + std::string(79, 'b') + "\x03" "0", 79);
-  EXPECT_EQ(m.record.Length(), 79);
-  EXPECT_TRUE(m.rest.empty());
-}
-
 TEST(BufferLines, DifferenceCounts) {
   EXPECT_EQ(FirstDifference(Rec("abc"), Rec("abd")), 3);
   EXPECT_EQ(FirstDifference(Rec("abc"), Rec("abcde")), 4);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "common/text.h"
+#include "config/builtin_strings.h"
 #include "config/key_compiler.h"
 #include "config/settings_compiler.h"
 #include "config_fixture.h"
@@ -39,7 +40,8 @@ std::vector<int> CommandNameStrings() {
 TEST_F(ConfigShippedData, StringFileHasEveryNumberAndCommandNames) {
   std::string text = Data("DARIVIDI.STR");
   auto lines = SplitTextLines(text);
-  ASSERT_EQ(lines.size(), kStringCount);
+  ASSERT_EQ(lines.size(), BuiltInStringCount());
+  EXPECT_EQ(BuiltInStringFile(), text);  // the program carries this very file
   EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);  // DOS line ends
   std::set<std::string> names;
   for (int n : CommandNameStrings()) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/builtin_strings.h"
 #include "config/is_newer.h"
 #include "config/string_file.h"
 #include "config_fixture.h"
@@ -98,17 +99,51 @@ TEST_F(ConfigStringFiles, MissingTextEndsUnsaved) {
                                                        "Program aborted."}));
 }
 
-TEST_F(ConfigStringFiles, ShortTextEndsTheStartNamingTheFirstMissingString) {
+// Lines "s0" to "s<count - 1>".
+std::string NumberedLines(int count) {
   std::string text;
-  for (int n = 0; n < kStringCount - 40; ++n) text += "s" + std::to_string(n) + "\r\n";
-  home.Write("DARIVIDI.STR", text);
+  for (int n = 0; n < count; ++n) text += "s" + std::to_string(n) + "\r\n";
+  return text;
+}
+
+TEST_F(ConfigStringFiles, ShortTextEndsTheStartNamingTheFirstMissingString) {
+  home.Write("DARIVIDI.STR", NumberedLines(141));
   StringFile strings(home.Home(), console);
   EXPECT_EQ(console.EndCodeOf([&] { strings.RequireEveryString(); }), 1);
   EXPECT_EQ(console.Lines().back(), "Program aborted.");
-  EXPECT_NE(console.out.find("String " + std::to_string(kStringCount - 40) + " is missing from " +
-                             home.Home() + "DARIVIDI.STR"),
-            std::string::npos);
-  StringFile::InMemory(text + std::string(40, '\n'), console).RequireEveryString();  // empty ones count
+  EXPECT_NE(console.out.find("String 141 is missing from " + home.Home() + "DARIVIDI.STR"), std::string::npos);
+  StringFile::InMemory(NumberedLines(141) + std::string(6, '\n'), console).RequireEveryString();  // empty ones count
+}
+
+// A file of an earlier release ends at string 146: the texts added since are
+// the built-in ones, and the compile-all run can say which they are.
+TEST_F(ConfigStringFiles, LaterStringsComeFromTheBuiltInCopy) {
+  home.Write("DARIVIDI.STR", NumberedLines(kFirstAddedString));
+  StringFile strings(home.Home(), console);
+  strings.RequireEveryString();
+  EXPECT_EQ(strings.GetString(146), "s146");
+  const std::uint16_t last = BuiltInStringCount() - 1;
+  ASSERT_GT(last, kFirstAddedString);
+  EXPECT_EQ(strings.GetString(kFirstAddedString), *BuiltInString(kFirstAddedString));
+  EXPECT_EQ(strings.GetString(last), *BuiltInString(last));
+  std::vector<std::uint16_t> missing;
+  for (std::uint16_t n = kFirstAddedString; n <= last; ++n) missing.push_back(n);
+  EXPECT_EQ(strings.MissingStrings(), missing);
+  EXPECT_EQ(console.EndCodeOf([&] { strings.GetString(last + 1); }), 1);  // no string has that number
+}
+
+// An emptied prompt that must be read to go on (the exit menu's) is the
+// built-in one; an emptied command name or heading stays empty.
+TEST_F(ConfigStringFiles, EmptyTextThatMustBeSeenTakesTheBuiltInCopy) {
+  auto strings = StringFile::InMemory(std::string(300, '\n'), console);
+  strings.RequireEveryString();
+  EXPECT_EQ(strings.GetString(97), *BuiltInString(97));
+  EXPECT_FALSE(strings.GetString(97).empty());
+  EXPECT_EQ(strings.GetString(98), *BuiltInString(98));
+  EXPECT_EQ(strings.GetString(150), *BuiltInString(150));
+  EXPECT_EQ(strings.GetString(5), "");
+  EXPECT_EQ(strings.GetString(83), "");
+  EXPECT_TRUE(strings.MissingStrings().empty());
 }
 
 TEST_F(ConfigStringFiles, UnwritableIndexEndsUnsaved) {
@@ -122,13 +157,25 @@ TEST_F(ConfigStringFiles, UnwritableIndexEndsUnsaved) {
                                                        "Program aborted."}));
 }
 
-TEST_F(ConfigStringFiles, StaleIndexBeyondItsTextIsFatal) {
-  home.Write("DARIVIDI.STR", "A\r\n", 1000);
-  home.Write("DARIVIDI.IDX", std::string("\0\0\1\3\0\1", 6), 2000);
-  StringFile strings(home.Home(), console);
-  EXPECT_EQ(strings.GetString(0), "A");
-  EXPECT_EQ(console.EndCodeOf([&] { strings.GetString(1); }), 1);
-  EXPECT_EQ(console.Lines().front(), "String 1 is missing from " + home.Home() + "DARIVIDI.STR");
+// The index is derived from the text: one that does not fit it, even when
+// newer, or one that is no regular file, is built again and the start goes on.
+TEST_F(ConfigStringFiles, IndexThatDoesNotFitItsTextIsRebuilt) {
+  const std::string good("\0\0\1\3\0\1", 6);
+  home.Write("DARIVIDI.STR", "A\r\nB\r\n", 1000);
+  for (std::string damaged : {std::string("\0\0\1\3\0\1\6\0\7", 9), std::string("\x7f", 1), std::string()}) {
+    home.Write("DARIVIDI.IDX", damaged, 2000);
+    console.out.clear();
+    StringFile strings(home.Home(), console);
+    EXPECT_EQ(strings.GetString(1), "B");
+    EXPECT_EQ(console.out, kNotice + Wipe());
+    EXPECT_EQ(home.Read("DARIVIDI.IDX"), good);
+  }
+  std::filesystem::remove(home.Home() + "DARIVIDI.IDX");
+  ASSERT_EQ(::mkfifo((home.Home() + "DARIVIDI.IDX").c_str(), 0644), 0);
+  home.SetTime("DARIVIDI.IDX", 2000);
+  EXPECT_EQ(StringFile(home.Home(), console).GetString(0), "A");
+  EXPECT_FALSE(IsSpecialFile(home.Home() + "DARIVIDI.IDX"));
+  EXPECT_EQ(home.Read("DARIVIDI.IDX"), good);
 }
 
 TEST(ConfigIsNewer, MissingFilesCountAsOldest) {

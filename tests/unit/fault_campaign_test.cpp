@@ -152,7 +152,7 @@ std::vector<FaultPath> Paths() {
                      [kind](const std::string& dir) {
                        MessageBuffer b(60);
                        testing::RecordingUi ui;
-                       MessageSaveContext ctx{MessageOf(b), ui, kind, true, nullptr, nullptr};
+                       MessageSaveContext ctx{MessageOf(b), ui, HostFormOf(kind), true, nullptr, nullptr};
                        int flag = 0;
                        return SaveMessageFile(ctx, dir + "MSG.TXT", flag).Ok();
                      }});
@@ -171,7 +171,7 @@ std::vector<FaultPath> Paths() {
     paths.push_back({mode == LinesFileMode::Create ? "save as (over a file)" : "save as, append",
                      {{"OUT.TXT", "a file already there\r\n"}}, [mode](const std::string& dir) {
                        MessageBuffer b(60);
-                       return WriteLinesToFile(MessageOf(b), 1, 30, 0, dir + "OUT.TXT", mode).Ok();
+                       return WriteLinesToFile(MessageOf(b), 1, 30, kPlainForm, dir + "OUT.TXT", mode).Ok();
                      }});
   }
   paths.push_back({"result file RESULT.ED", {{"RESULT.ED", "0\r\nold title\r\n"}}, [](const std::string& dir) {

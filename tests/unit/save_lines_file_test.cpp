@@ -15,7 +15,7 @@ struct LinesFile : ::testing::Test {
   MessageBuffer b{20};
   void SetUp() override { test::Load(b, {"one", "two~", "three", "four"}); }
   SaveStatus Write(int first, int last, LinesFileMode mode = LinesFileMode::Create) {
-    return WriteLinesToFile(b, first, last, 0, dir / "OUT.TXT", mode);
+    return WriteLinesToFile(b, first, last, kPlainForm, dir / "OUT.TXT", mode);
   }
 };
 
@@ -44,7 +44,7 @@ TEST_F(LinesFile, LastLineCutInsideAWordStillEndsItsLine) {
   EXPECT_EQ(dir.Read("OUT.TXT"), "abcdefghij\r\n\r\none\r\n");
   test::Load(b, {"abcdefghij+", "klm", "one"});
   MessageTail tail{"klm\r\n", ""};
-  ASSERT_TRUE(WriteLinesToFile(b, 1, 1, 1, dir / "OUT.TXT", LinesFileMode::Create, &tail).Ok());
+  ASSERT_TRUE(WriteLinesToFile(b, 1, 1, HostFormOf(1), dir / "OUT.TXT", LinesFileMode::Create, &tail).Ok());
   EXPECT_EQ(dir.Read("OUT.TXT"), "abcdefghijklm\r\n");
 }
 
@@ -63,7 +63,7 @@ TEST_F(LinesFile, FailuresSayWhyAndLeaveTheOldFile) {
 
 TEST_F(LinesFile, NoFileWhereThereIsNoPlaceForOne) {
   for (std::string path : {dir.Path(), dir / "no/such/dir/X"}) {
-    SaveStatus status = WriteLinesToFile(b, 1, 2, 0, path, LinesFileMode::Create);
+    SaveStatus status = WriteLinesToFile(b, 1, 2, kPlainForm, path, LinesFileMode::Create);
     EXPECT_FALSE(status.Ok()) << path;
     EXPECT_NE(status.message.find(path), std::string::npos);
   }

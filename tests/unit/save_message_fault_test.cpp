@@ -30,7 +30,7 @@ class SaveFaultTest : public ::testing::Test {
     Fill(buffer, lines);
   }
   SaveStatus Save(FileSeam* seam, int& flag) {
-    MessageSaveContext ctx{buffer, ui, 0, true, nullptr, seam};
+    MessageSaveContext ctx{buffer, ui, kPlainForm, true, nullptr, seam};
     return SaveMessageFile(ctx, path, flag);
   }
   mode_t Mode() const {

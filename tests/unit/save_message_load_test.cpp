@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "common/fatal.h"
-#include "save/file_line.h"
 #include "save/file_ops.h"
 #include "save/message_load.h"
 #include "save/text_line_reader.h"
@@ -15,53 +14,6 @@ using testing::Fill;
 using testing::RecordingUi;
 using testing::TempDir;
 using testing::WriteBytes;
-
-struct Expected {
-  std::string text;
-  std::string colours;
-  bool hardEnd;
-};
-
-struct ConvertCase {
-  const char* name;
-  std::string fileLine;
-  int lineWidth;
-  int bbsKind;
-  std::vector<Expected> records;
-};
-
-TEST(SaveLoad, FileLineToRecords) {
-  const std::string a79(79, 'a');
-  const std::vector<ConvertCase> cases = {
-      {"plain", "hello", 79, 0, {{"hello", "00000", true}}},
-      {"centred", "\x02title", 79, 0, {{"/C:title", "00000000", true}}},
-      {"coloured, soft", "ab\x03" "4cd \x01", 79, 1, {{"abcd", "0044", false}}},
-      {"300 characters", std::string(300, 'a'), 79, 0,
-       {{a79, std::string(79, '0'), false},
-        {a79, std::string(79, '0'), false},
-        {a79, std::string(79, '0'), false},
-        {std::string(63, 'a'), std::string(63, '0'), true}}},
-      {"split keeps the colour", "\x03" "4" + std::string(12, 'x') + "\x01", 10, 1,
-       {{std::string(10, 'x'), std::string(10, '4'), false}, {"xx", "44", false}}},
-      {"continuation starting with byte 2 is no centring", "abc\x02z", 3, 0,
-       {{"abc", "000", false}, {"\x02z", "00", true}}},
-      {"kind 2: byte 141 ends soft lines", "one\x8dtwo\x8dthree", 79, 2,
-       {{"one", "000", false}, {"two", "000", false}, {"three", "00000", true}}},
-      {"kind 2: colour numbers", std::string("a\x03\x04" "b\x03\x00" "c", 7), 79, 2, {{"abc", "040", true}}},
-      {"kind 2: last line soft", "end\x8d", 79, 2, {{"end", "000", false}}},
-      {"kind 0: byte 141 is a character", "x\x8dy", 79, 0, {{"x\x8dy", "000", true}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto records = FileLineToRecords(c.fileLine, c.lineWidth, c.bbsKind);
-    ASSERT_EQ(records.size(), c.records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      EXPECT_EQ(records[i].record.Text(), c.records[i].text) << i;
-      EXPECT_EQ(records[i].record.Colours(), c.records[i].colours) << i;
-      EXPECT_EQ(records[i].record.HardEnd, c.records[i].hardEnd) << i;
-    }
-  }
-}
 
 TEST(SaveLoad, LineReaderCutsLongLinesAndStopsAtCtrlZ) {
   TempDir dir;
@@ -94,13 +46,15 @@ TEST(SaveLoad, LongFileLineIsSplitAtBlanksAndLoadedWhole) {
   WriteBytes(dir / "P.TXT", paragraph + "\r\nnext\r\n");
   MessageBuffer b(100);
   RecordingUi ui;
-  ASSERT_EQ(ReadMessageFile(b, ui, dir / "P.TXT", 1, 0), 0);
+  ASSERT_EQ(ReadMessageFile(b, ui, dir / "P.TXT", 1, kPlainForm), 0);
   std::string joined;
   int i = 1;
   for (; i <= b.LastLine && !b.Line(i).HardEnd; ++i) {
     const LineRecord& r = b.Line(i);
     EXPECT_LE(r.Length(), 79);
-    if (!r.EndsInWord) EXPECT_NE(r.LastChar(), 'L') << i;  // only the long word is cut
+    if (!r.EndsInWord) {
+      EXPECT_NE(r.LastChar(), 'L') << i;  // only the long word is cut
+    }
     joined += std::string(r.Text()) + (r.EndsInWord ? "" : " ");
   }
   joined += b.Line(i).Text();
@@ -119,7 +73,7 @@ TEST(SaveLoad, LoadingBarFromTwentyBytes) {
     WriteBytes(dir / "M.TXT", bytes);
     MessageBuffer b(100);
     RecordingUi ui;
-    ASSERT_EQ(ReadMessageFile(b, ui, dir / "M.TXT", 1, 0), 0);
+    ASSERT_EQ(ReadMessageFile(b, ui, dir / "M.TXT", 1, kPlainForm), 0);
     bool shown = !ui.events.empty() && ui.events.front() == "write:" + bar;
     EXPECT_EQ(shown, size >= 20);
     std::string blocks;
@@ -140,7 +94,7 @@ TEST(SaveLoad, InsertsAtLineAndKeepsTwoLinesFree) {
   MessageBuffer b(20);
   Fill(b, {"one", "two"});
   RecordingUi ui;
-  ReadMessageFile(b, ui, dir / "Q.TXT", 2, 0);
+  ReadMessageFile(b, ui, dir / "Q.TXT", 2, kPlainForm);
   ASSERT_EQ(b.LastLine, 4);
   EXPECT_EQ(b.Line(1).Text(), "one");
   EXPECT_EQ(b.Line(2).Text(), "q1");
@@ -151,7 +105,7 @@ TEST(SaveLoad, InsertsAtLineAndKeepsTwoLinesFree) {
   for (int i = 0; i < 50; ++i) many += "line\r\n";
   WriteBytes(dir / "BIG.TXT", many);
   MessageBuffer small(10);
-  ReadMessageFile(small, ui, dir / "BIG.TXT", 1, 0);
+  ReadMessageFile(small, ui, dir / "BIG.TXT", 1, kPlainForm);
   EXPECT_EQ(small.LastLine, 8);
 }
 
@@ -176,7 +130,7 @@ TEST(SaveLoad, OpenResults) {
     SCOPED_TRACE(c.name);
     MessageBuffer b(10);
     RecordingUi ui;
-    EXPECT_EQ(ReadMessageFile(b, ui, c.name, 1, 0), c.result);
+    EXPECT_EQ(ReadMessageFile(b, ui, c.name, 1, kPlainForm), c.result);
     EXPECT_EQ(b.LastLine, c.result == 0 ? 1 : 0);
     if (c.result != 0) {
       EXPECT_TRUE(ui.events.empty());
@@ -201,7 +155,7 @@ TEST(SaveLoad, FatalFailuresEndTheRun) {
   RecordingUi ui;
   for (const std::string& name : {dir / "NODIR/MSG", dir.Path()}) {
     try {
-      LoadMessageFile(b, ui, name, 1, 0);
+      LoadMessageFile(b, ui, name, 1, kPlainForm);
       ADD_FAILURE() << name << " did not end the run";
     } catch (const Fatal& e) {
       EXPECT_EQ(e.Code, 1) << name;
@@ -209,7 +163,7 @@ TEST(SaveLoad, FatalFailuresEndTheRun) {
       EXPECT_EQ(e.Where, Fatal::Show::AfterRestoring);
     }
   }
-  LoadMessageFile(b, ui, dir / "NEW.TXT", 1, 0);  // returns: an empty message
+  LoadMessageFile(b, ui, dir / "NEW.TXT", 1, kPlainForm);  // returns: an empty message
   EXPECT_EQ(b.LastLine, 0);
 }
 

@@ -72,13 +72,13 @@ TEST(SaveEncoding, EveryHostKindAndBack) {
     SCOPED_TRACE(c.kind);
     MessageBuffer original(20);
     Fill(original, message);
-    std::string bytes = EncodeMessageLines(original, original.LastLine, c.kind);
+    std::string bytes = EncodeMessageLines(original, original.LastLine, HostFormOf(c.kind));
     EXPECT_EQ(bytes, c.bytes);
 
     WriteBytes(dir / "MSG.TXT", bytes);
     MessageBuffer loaded(20);
     RecordingUi ui;
-    ASSERT_EQ(ReadMessageFile(loaded, ui, dir / "MSG.TXT", 1, c.kind), 0);
+    ASSERT_EQ(ReadMessageFile(loaded, ui, dir / "MSG.TXT", 1, HostFormOf(c.kind)), 0);
     ASSERT_EQ(loaded.LastLine, original.LastLine);
     for (int i = 1; i <= original.LastLine; ++i) {
       const LineRecord& want = original.Line(i);
@@ -120,7 +120,7 @@ class SaveFileTest : public ::testing::Test {
  protected:
   SaveStatus Save(const std::vector<std::string>& lines, int& flag, bool existed = false) {
     Fill(buffer, lines);
-    MessageSaveContext ctx{buffer, ui, 1, existed, &tags, nullptr};
+    MessageSaveContext ctx{buffer, ui, HostFormOf(1), existed, &tags, nullptr};
     return SaveMessageFile(ctx, path, flag);
   }
   TempDir dir;
@@ -203,9 +203,9 @@ TEST_F(SaveFileTest, UnseenTailIsSavedBackUnchanged) {
     WriteBytes(path, c.file);
     MessageBuffer b(c.maxLines);
     MessageTail tail;
-    ASSERT_EQ(ReadMessageFile(b, ui, path, 1, 1, &tail), 0);
+    ASSERT_EQ(ReadMessageFile(b, ui, path, 1, HostFormOf(1), &tail), 0);
     EXPECT_EQ(tail.AfterEnd.size(), c.kept);
-    MessageSaveContext ctx{b, ui, 1, false, &tags, nullptr, &tail};
+    MessageSaveContext ctx{b, ui, HostFormOf(1), false, &tags, nullptr, &tail};
     int flag = 0;
     ASSERT_TRUE(SaveMessageFile(ctx, path, flag).Ok());
     std::string after = c.file.substr(c.file.size() - c.kept);
@@ -229,14 +229,14 @@ TEST_F(SaveFileTest, UnseenPartOfALongLineKeepsItsWordsAndColour) {
   WriteBytes(path, file + "\r\n");
   MessageBuffer small(6);
   MessageTail tail;
-  ASSERT_EQ(ReadMessageFile(small, ui, path, 1, 1, &tail), 0);
+  ASSERT_EQ(ReadMessageFile(small, ui, path, 1, HostFormOf(1), &tail), 0);
   ASSERT_EQ(small.LastLine, 4);
   ASSERT_FALSE(tail.Text.empty());
-  MessageSaveContext ctx{small, ui, 1, false, nullptr, nullptr, &tail};
+  MessageSaveContext ctx{small, ui, HostFormOf(1), false, nullptr, nullptr, &tail};
   int flag = 0;
   ASSERT_TRUE(SaveMessageFile(ctx, path, flag).Ok());
   MessageBuffer big(400);
-  ASSERT_EQ(ReadMessageFile(big, ui, path, 1, 1), 0);
+  ASSERT_EQ(ReadMessageFile(big, ui, path, 1, HostFormOf(1)), 0);
   std::string joined, colours;
   for (int i = 1; i <= big.LastLine; ++i) {
     const LineRecord& r = big.Line(i);
@@ -246,7 +246,9 @@ TEST_F(SaveFileTest, UnseenPartOfALongLineKeepsItsWordsAndColour) {
   EXPECT_EQ(joined, words);
   std::size_t second = words.find("w150");
   for (std::size_t i = 0; i < colours.size(); ++i) {
-    if (colours[i] != '-') EXPECT_EQ(colours[i], i < second ? '4' : '5') << i;
+    if (colours[i] != '-') {
+      EXPECT_EQ(colours[i], i < second ? '4' : '5') << i;
+    }
   }
 }
 

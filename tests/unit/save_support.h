@@ -15,6 +15,7 @@
 #include "buffer/message_buffer.h"
 #include "platform/files.h"
 #include "save/message_file_ui.h"
+#include "save/stored_line.h"
 #include "temp_dir.h"
 
 namespace dv::testing {

@@ -84,7 +84,7 @@ TEST(TagBytesTest, PersonalTagByteRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(PersonalTagBytes(c.text, c.bbs), c.want);
+    EXPECT_EQ(PersonalTagBytes(c.text, HostFormOf(c.bbs)), c.want);
   }
 }
 
@@ -100,8 +100,8 @@ TEST(TagBytesTest, BbsTagPrefixesCountDownToOne) {
   std::string want = "\r\n";
   const char digits[] = "8765432111";
   for (int i = 0; i < 10; ++i) want += std::string{'\x04', digits[i], char('a' + i), '\r', '\n'};
-  EXPECT_EQ(BbsTagBytes(ten, 1), want);
-  EXPECT_EQ(BbsTagBytes({"x", "y"}, 2), "\r\nx\r\ny\r\n");
+  EXPECT_EQ(BbsTagBytes(ten, HostFormOf(1)), want);
+  EXPECT_EQ(BbsTagBytes({"x", "y"}, HostFormOf(2)), "\r\nx\r\ny\r\n");
 }
 
 class TagFilesTest : public ::testing::Test {
@@ -154,7 +154,7 @@ TEST_F(TagFilesTest, HostFlagAndDisableFileSpareOnlyTheBbsDisableKind) {
 }
 
 TEST_F(TagFilesTest, PersonalBlockForKindOneWithDivider) {
-  ctx.Bbs = 1;
+  ctx.Form = HostFormOf(1);
   std::string file = "msg\r\n";
   ASSERT_TRUE(WritePersonalTag(file, "a\rb", ctx, false, 0, ui).Ok());
   EXPECT_EQ(file, "msg\r\n\x04" "9-----\r\n\x04" "9a\r\n\x04" "9b\r\n");
@@ -162,7 +162,7 @@ TEST_F(TagFilesTest, PersonalBlockForKindOneWithDivider) {
 
   Put("DIV.TAG", "=== mine ===\r\nsecond line\r\n");
   ctx.Divider = "DIV.TAG";
-  ctx.Bbs = 0;
+  ctx.Form = HostFormOf(0);
   file.clear();
   ASSERT_TRUE(WritePersonalTag(file, "/C:x", ctx, false, -1, ui).Ok());
   EXPECT_EQ(file, "=== mine ===\r\n\x02x\r\n");

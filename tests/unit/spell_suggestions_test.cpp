@@ -42,6 +42,7 @@ TEST(SpellSuggestions, LikeliestFirst) {
       {"alot", {"a lot", "allot", "lot"}},
       {"infact", {"in fact", "infect"}},
       {"brwn", {"brown", "brawn"}},
+      {"thanx", {"thanks", "thank", "that"}},  // a sound-alike spelling
       {"zzzz", {}},
   };
   for (auto& c : cases) EXPECT_EQ(SuggestReplacements(dict, c.word), c.list) << c.word;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "terminal/console_writer.h"
 #include "terminal/local_video.h"
 
 namespace dv {

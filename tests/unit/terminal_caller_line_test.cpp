@@ -1,0 +1,177 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "terminal/caller_line.h"
+#include "terminal/modem_line.h"
+
+namespace dv {
+namespace {
+
+using namespace std::string_literals;
+
+// What the fake modem reports; the test changes it while the line runs.
+struct ModemState {
+  std::optional<bool> carrier;  // nullopt: no modem lines
+  bool closed = false;
+};
+
+class FakeStatus final : public LineStatus {
+ public:
+  explicit FakeStatus(std::shared_ptr<ModemState> state) : state_(std::move(state)) {}
+  std::optional<bool> CarrierDetect() const override { return state_->carrier; }
+  bool Closed() const override { return state_->closed; }
+
+ private:
+  std::shared_ptr<ModemState> state_;
+};
+
+struct Pipe {
+  Pipe() {
+    int fds[2];
+    EXPECT_EQ(::pipe2(fds, O_NONBLOCK | O_CLOEXEC), 0);
+    in = fds[0], out = fds[1];
+  }
+  ~Pipe() {
+    if (in >= 0) ::close(in);
+    if (out >= 0) ::close(out);
+  }
+  std::string Drain() const {
+    std::string got;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(in, buf, sizeof buf)) > 0;) got.append(buf, std::size_t(n));
+    return got;
+  }
+  void Send(const std::string& s) const { EXPECT_EQ(::write(out, s.data(), s.size()), ssize_t(s.size())); }
+  int in = -1, out = -1;
+};
+
+TEST(ModemLine, TheCallerIsThereWhileTheCarrierHoldsAndTheLineIsOpen) {
+  struct Case {
+    const char* name;
+    std::optional<bool> carrier;
+    bool closed;       // the status says the other side closed
+    std::string sent;  // bytes waiting on the line
+    bool eof;          // the writing end is closed
+    std::optional<std::size_t> read;
+    bool hungUp;
+  } cases[] = {
+      {"no modem lines, nothing yet", std::nullopt, false, "", false, 0, false},
+      {"carrier, bytes waiting", true, false, "ab", false, 2, false},
+      {"carrier dropped, line still open", false, false, "", false, std::nullopt, true},
+      {"carrier dropped, bytes still waiting", false, false, "ab", false, 2, true},
+      {"peer closed the line", std::nullopt, true, "", false, 0, true},
+      {"end of file with carrier", true, false, "", true, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    Pipe p;
+    auto state = std::make_shared<ModemState>(ModemState{c.carrier, c.closed});
+    ModemLine line(p.in, std::make_unique<FakeStatus>(state));
+    if (!c.sent.empty()) p.Send(c.sent);
+    if (c.eof) {
+      ::close(p.out);
+      p.out = -1;
+    }
+    EXPECT_EQ(line.HungUp(), c.hungUp) << c.name;
+    char buf[16];
+    EXPECT_EQ(line.Read(buf, sizeof buf), c.read) << c.name;
+  }
+}
+
+TEST(ModemLine, AFullDrainToALineWithoutCarrierIsAHangUp) {
+  auto state = std::make_shared<ModemState>(ModemState{true, false});
+  ModemLine line(-1, std::make_unique<FakeStatus>(state));
+  EXPECT_EQ(line.AfterDrain(DrainResult::Done), DrainResult::Done);
+  state->carrier = false;
+  EXPECT_EQ(line.AfterDrain(DrainResult::Done), DrainResult::HungUp);
+  EXPECT_EQ(line.AfterDrain(DrainResult::Stalled), DrainResult::Stalled);
+}
+
+// A caller's line over two pipes, the shape of the standard streams: keys
+// come in on one, the screen goes out on the other.
+struct TwoPipeLine {
+  explicit TwoPipeLine(bool telnet)
+      : state(std::make_shared<ModemState>()),
+        line(LineDescriptors::Borrow(keys.in, screen.out), LineCodec(telnet, false),
+             std::make_unique<FakeStatus>(state)) {
+    line.SetHangUpHandler([this] { ++hangUps; });
+    line.SetStallLimit(20, [this] { ++stalls; });
+  }
+  Pipe keys, screen;
+  std::shared_ptr<ModemState> state;
+  CallerLine line;
+  int hangUps = 0, stalls = 0;
+};
+
+TEST(CallerLine, BytesAndCellsGoOutThroughTheCodecAndProtocolAnswersGoBack) {
+  TwoPipeLine t(true);
+  t.line.Write("a\xff");
+  t.line.WriteCell(0xff);  // a cell's byte 255 is data too
+  t.line.WriteCell(7);     // a control byte in a cell must not ring
+  EXPECT_EQ(t.screen.Drain(), "");  // held until the flush
+  t.line.Flush();
+  EXPECT_EQ(t.screen.Drain(), "a\xff\xff\xff\xff?");
+
+  t.keys.Send("x\r\0"s + "\xff\xfd\x63"s);  // Enter as CR NUL, then DO an unknown option
+  std::string got;
+  EXPECT_EQ(t.line.ReadReady(got), ByteSource::Status::Open);
+  EXPECT_EQ(got, "x\r");
+  EXPECT_EQ(t.screen.Drain(), "\xff\xfc\x63");  // refused on the line, at once
+  EXPECT_EQ(t.line.Descriptor(), t.keys.in);
+  EXPECT_FALSE(t.line.IsLocal());
+}
+
+TEST(CallerLine, ACarrierLostEndsTheLineOnceAndNothingMoreGoesOut) {
+  TwoPipeLine t(false);
+  t.state->carrier = false;
+  t.line.Write("bye");
+  t.line.Flush();
+  EXPECT_EQ(t.hangUps, 1);
+  t.line.Write("more");
+  t.line.Flush();
+  EXPECT_EQ(t.screen.Drain(), "bye");
+  EXPECT_EQ(t.hangUps, 1);
+  std::string got;
+  EXPECT_EQ(t.line.ReadReady(got), ByteSource::Status::HungUp);
+}
+
+TEST(CallerLine, ACallerWhoStopsReadingStallsTheLineOnce) {
+  TwoPipeLine t(false);
+  std::string block(4096, 'x');
+  while (::write(t.screen.out, block.data(), block.size()) > 0) {
+  }
+  t.line.Write("stuck");
+  t.line.Flush();
+  EXPECT_EQ(t.stalls, 1);
+  EXPECT_EQ(t.hangUps, 0);
+  t.screen.Drain();
+  t.line.Write("later");
+  t.line.Flush();
+  EXPECT_EQ(t.screen.Drain(), "");
+  EXPECT_EQ(t.stalls, 1);
+}
+
+TEST(CallerLine, AReaderGoneIsAHangUpOnWriteAndOnRead) {
+  ::signal(SIGPIPE, SIG_IGN);  // as the editor does: the write fails instead
+  TwoPipeLine t(false);
+  ::close(t.screen.in);
+  t.screen.in = -1;
+  t.line.Write("x");
+  t.line.Flush();
+  EXPECT_EQ(t.hangUps, 1);
+
+  TwoPipeLine u(false);
+  ::close(u.keys.out);
+  u.keys.out = -1;
+  std::string got;
+  EXPECT_EQ(u.line.ReadReady(got), ByteSource::Status::HungUp);
+}
+
+}  // namespace
+}  // namespace dv
