@@ -11,6 +11,7 @@
 #include "extras/operator_tools.h"
 #include "platform/exit.h"
 #include "save/result_files.h"
+#include "save/stored_line.h"
 #include "terminal/prompts.h"
 
 namespace dv {
