@@ -14,9 +14,34 @@ void EditorScreen::FitImage() {
   if (image_.size() < rows) image_.resize(rows);
 }
 
+namespace {
+
+// A line of the marked block as the window shows it: its text in the block
+// colour, filled with blanks to the margin so an empty line shows too.
+LineRecord InBlockColour(const LineRecord& line, int lineWidth) {
+  LineRecord marked;
+  int width = std::max(line.Length(), lineWidth);
+  marked.Assign(line.Text(), std::string(std::size_t(line.Length()), kBlockColour));
+  marked.Append(std::string(std::size_t(width - line.Length()), ' '),
+                std::string(std::size_t(width - line.Length()), kBlockColour));
+  return marked;
+}
+
+}  // namespace
+
+bool EditorScreen::InBlock(int line) const {
+  return b_.BlockBegin >= 1 && b_.BlockEnd >= b_.BlockBegin && line >= b_.BlockBegin && line <= b_.BlockEnd;
+}
+
 void EditorScreen::UpdateRow(int line, int row) {
+  if (InBlock(line))
+    DrawRow(InBlockColour(b_.Line(line), b_.LineWidth), line, row);
+  else
+    DrawRow(b_.Line(line), line, row);
+}
+
+void EditorScreen::DrawRow(const LineRecord& text, int line, int row) {
   OutputStream& out = t_.Output();
-  const LineRecord& text = b_.Line(line);
   LineRecord& shown = image_[std::size_t(line - view_.TopLine)];
   if (text.SameContent(shown)) return;
   bool shorter = shown.Length() > text.Length();

@@ -41,7 +41,12 @@ class EditorScreen {
   HeaderText Header;
 
  private:
+  // Row `row` brought up to what line `line` looks like: the lines of a
+  // marked block (both marks set, the first not after the last) in the block
+  // colour, every other line in its own colours.
   void UpdateRow(int line, int row);
+  void DrawRow(const LineRecord& text, int line, int row);
+  bool InBlock(int line) const;
   bool ScrollsLocally() const;
   void FitImage();
 

@@ -22,6 +22,13 @@ ColourMap MonochromeColourMap(const ColourMap& colours);
 
 inline constexpr std::uint8_t kPlainAttribute = 0x07;
 
+// The colour character the editing window draws the lines of a marked block
+// in: black on cyan in the default map (a background: reverse on a
+// monochrome screen). No colour code of a text uses it; where colour codes
+// go to the host as they are, it is sent as reverse video instead.
+inline constexpr char kBlockColour = '\xff';
+inline constexpr std::uint8_t kBlockAttribute = 0x30;
+
 // The ANSI colour number of each PC colour index 0-7 (PC order is black, blue,
 // green, cyan, red, magenta, brown, grey; ANSI swaps red and blue).
 inline constexpr std::array<int, 8> kAnsiColourOrder{0, 4, 2, 6, 1, 5, 3, 7};
