@@ -10,7 +10,17 @@ int RoundScreenRows(int rows) {
   if (rows >= 60) return 60;
   if (rows >= 50) return 50;
   if (rows >= 43) return 43;
-  return kSmallestLayoutRows;
+  return std::min(rows, kDefaultScreenRows);
+}
+
+int ScreenRowsIn(int asked, std::optional<int> windowRows) {
+  int rows = asked > 0 ? asked : RoundScreenRows(windowRows.value_or(kDefaultScreenRows));
+  if (windowRows) rows = std::min(rows, *windowRows);
+  return FitScreenRows(rows);
+}
+
+bool WindowTooSmall(std::optional<int> rows, std::optional<int> columns) {
+  return (rows && *rows < kMinScreenRows) || (columns && *columns < kMinScreenColumns);
 }
 
 }  // namespace dv

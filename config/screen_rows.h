@@ -1,22 +1,34 @@
 #pragma once
-// The height of the screen the editor draws on, for the start-up and for the
-// caller's setup menu alike.
+// The height of the screen the editor draws on, for the start-up, the
+// caller's setup menu and a window that changes size alike.
+#include <optional>
 
 namespace dv {
 
-// The smallest screen the layouts can be drawn on (four header rows, a window
-// row, the status and the message line) and the tallest the start-up knows.
-inline constexpr int kMinScreenRows = 8;
+// The smallest screen the layouts are drawn on (four header rows, a window
+// of four rows, the status and the message line), the width every row is
+// written for, and the tallest screen there is.
+inline constexpr int kMinScreenRows = 10;
+inline constexpr int kMinScreenColumns = 80;
 inline constexpr int kMaxScreenRows = 60;
+// The height when nothing tells it.
+inline constexpr int kDefaultScreenRows = 25;
 
-// A height the caller asked for, brought into kMinScreenRows..kMaxScreenRows.
+// A height brought into kMinScreenRows..kMaxScreenRows.
 int FitScreenRows(int rows);
 
-// The smallest of the heights the layouts are drawn at, and the one of those
-// heights that a window of `rows` takes: 60, 50, 43 or 25, the largest that
-// fits (25 for anything smaller).
-inline constexpr int kSmallestLayoutRows = 25;
+// Heights of 25 and more go down to 60, 50, 43 or 25, the largest that fits;
+// a smaller one stays as it is (rounding it up would draw past the window).
 int RoundScreenRows(int rows);
+
+// The rows the screen has: `asked` when above 0 (a number given or stored),
+// else the window's height rounded; never taller than the window when the
+// window tells its height, and within FitScreenRows.
+int ScreenRowsIn(int asked, std::optional<int> windowRows);
+
+// A window the editor cannot be drawn in: under kMinScreenRows rows or under
+// kMinScreenColumns columns. A window that does not tell is not too small.
+bool WindowTooSmall(std::optional<int> rows, std::optional<int> columns);
 
 // Setting the height is the screen's: SetScreenRows in screen/window_view.h.
 

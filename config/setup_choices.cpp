@@ -27,9 +27,10 @@ std::optional<int> EscapeWaitAnswer(std::string_view typed) {
   return int(n);
 }
 
-int RowsAnswer(std::string_view typed, int screenRows) {
+int RowsAnswer(std::string_view typed, int storedRows) {
+  if (typed.find_first_not_of(' ') == std::string_view::npos) return storedRows;
   int rows = int(static_cast<unsigned long>(LeadingNumber(typed)) & 0xFF);
-  return FitScreenRows(rows == 0 ? screenRows : rows);
+  return rows == 0 ? 0 : FitScreenRows(rows);
 }
 
 std::vector<OfferedKeyFile> OfferedKeyFiles(const std::string& configDir, int securityLevel,

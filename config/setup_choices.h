@@ -17,9 +17,10 @@ std::string LayoutName(std::string_view names, int n);
 // empty answer or a number out of range.
 std::optional<int> EscapeWaitAnswer(std::string_view typed);
 
-// The rows typed in item B: its number (low 8 bits), the current height when
-// that is 0, brought within what the screen can be drawn on.
-int RowsAnswer(std::string_view typed, int screenRows);
+// The rows preference typed in item B: its number (low 8 bits) brought
+// within what the screen can be drawn on, 0 (follow the terminal) for 0, and
+// the stored preference, unchanged, when nothing was typed.
+int RowsAnswer(std::string_view typed, int storedRows);
 
 // A key-binding file the caller may choose in item E.
 struct OfferedKeyFile {

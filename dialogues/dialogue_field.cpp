@@ -9,7 +9,8 @@ namespace dv {
 namespace {
 
 // The field's terminal, noting whether any key came from someone other than
-// the operator.
+// the operator. The field lies on the status row, wherever a change of the
+// window's size has put it since the field editor began.
 class WatchedField final : public FieldTerminal {
  public:
   explicit WatchedField(Editor& ed) : ed_(ed), inner_(ed.T()) {}
@@ -18,7 +19,7 @@ class WatchedField final : public FieldTerminal {
     if (!ed_.T().LastKeyByOperator()) byOperator_ = false;
     return key;
   }
-  void MoveCursor(int col, int row) override { inner_.MoveCursor(col, row); }
+  void MoveCursor(int col, int /*row*/) override { inner_.MoveCursor(col, ed_.Status->StatusRow()); }
   void SetColour(char colour) override { inner_.SetColour(colour); }
   void PutChar(char ch) override { inner_.PutChar(ch); }
   void ClearToEndOfLine() override { inner_.ClearToEndOfLine(); }
@@ -39,18 +40,28 @@ LineRecord FieldOf(std::string_view storedText) {
 
 FieldAnswer AskOnStatusLine(Editor& ed, std::string_view prompt, LineRecord& field, int maxLen,
                             bool colourAllowed) {
-  ed.Status->ShowStatus(prompt);
   OutputStream& out = ed.Out();
-  const int column = out.CurrentColumn();
-  const int row = ed.View.WindowBottomRow + 1;
   WatchedField term(ed);
-  for (int col = 1; col <= field.Length(); ++col) {
-    term.SetColour(field.ColourAt(col));
-    term.PutChar(field.CharAt(col));
-  }
+  int column = 1;
+  auto show = [&] {
+    ed.Status->ShowStatus(prompt);
+    column = out.CurrentColumn();
+    for (int col = 1; col <= field.Length(); ++col) {
+      term.SetColour(field.ColourAt(col));
+      term.PutChar(field.CharAt(col));
+    }
+  };
+  show();
   int pos = field.Length() + 1;
+  // Drawn again as the field editor left it: its colour and the cursor at pos.
+  DialogueRedraw onResize(*ed.Follower, [&] {
+    ed.Screen->FullRedraw();
+    show();
+    term.SetColour(ed.B().CurColour);
+    term.MoveCursor(column + pos - 1, 0);
+  });
   FieldAnswer answer;
-  answer.Accepted = EditField(*ed.Edit, term, field, column, row, pos, maxLen, colourAllowed);
+  answer.Accepted = EditField(*ed.Edit, term, field, column, ed.Status->StatusRow(), pos, maxLen, colourAllowed);
   answer.ByOperator = term.ByOperator();
   return answer;
 }

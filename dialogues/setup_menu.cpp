@@ -93,9 +93,8 @@ void Setup::ChooseRows() {
   out_.Write(ed_.GetString(93) + "  [" + Decimal(view.ScreenRows) + "] ");
   std::string typed;
   ReadLine(ed_.T(), typed, 2);
-  int rows = RowsAnswer(typed, view.ScreenRows);
-  pref_.PrefRows = std::uint8_t(rows);
-  SetScreenRows(ed_.T(), view, rows);
+  pref_.PrefRows = std::uint8_t(RowsAnswer(typed, pref_.PrefRows));
+  ed_.Follower->FitRows();
 }
 
 void Setup::ChooseEscapeWait() {

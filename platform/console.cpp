@@ -96,6 +96,12 @@ std::optional<int> WindowRows(int fd) {
   return int(ws.ws_row);
 }
 
+std::optional<int> WindowColumns(int fd) {
+  winsize ws{};
+  if (::ioctl(fd, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0) return std::nullopt;
+  return int(ws.ws_col);
+}
+
 winsize WindowSize(int fd) {
   winsize ws{};
   if (::ioctl(fd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) {

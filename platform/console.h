@@ -38,8 +38,9 @@ bool RawModeActive();
 // own is given); false when raw mode was never entered.
 bool FoundModes(termios& modes);
 
-// Rows of the terminal window on `fd`, when it is a terminal that knows them.
+// Rows and columns of the terminal window on `fd`, when it is a terminal that knows them.
 std::optional<int> WindowRows(int fd);
+std::optional<int> WindowColumns(int fd);
 // The whole window size of `fd`; 80 by 25 when it does not say.
 winsize WindowSize(int fd);
 

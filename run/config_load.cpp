@@ -77,11 +77,7 @@ int LineWidthFrom(long parameter) {
   return (parameter > 79 || parameter <= 0) ? 79 : int(parameter);
 }
 
-int ScreenRowsFrom(long parameter, int terminalRows, int prefRows) {
-  if (prefRows > 0) return FitScreenRows(prefRows);
-  int r = int(static_cast<unsigned long>(parameter) & 0xFF);
-  return RoundScreenRows(r == 0 ? terminalRows : r);
-}
+int RowsAskedFrom(long parameter) { return RoundScreenRows(int(static_cast<unsigned long>(parameter) & 0xFF)); }
 
 int MaxLinesFrom(long parameter) {
   if (parameter == kMaxLinesLimit) return kMaxLinesLimit;
@@ -193,10 +189,11 @@ bool ConfigLoad(Editor& ed) {
   int lineWidth = LineWidthFrom(Positional(params, 1));
   // A caller on a line of their own has a window of their own: only the
   // line can tell its size.
-  int terminalRows = !io.callerLine && IsTerminal(1) ? WindowRows(1).value_or(25) : 25;
-  int rows = ScreenRowsFrom(Positional(params, 2), terminalRows, pref.PrefRows);
-  bool rowsAsked = (Positional(params, 2) & 0xFF) != 0 || pref.PrefRows > 0;
-  ed.RowsFromWindow = !rowsAsked;
+  std::optional<int> windowRows = !io.callerLine && IsTerminal(1) ? WindowRows(1) : std::nullopt;
+  ed.RowsAsked = RowsAskedFrom(Positional(params, 2));
+  int asked = pref.PrefRows > 0 ? pref.PrefRows : ed.RowsAsked;
+  int rows = ScreenRowsIn(asked, windowRows);
+  bool rowsAsked = asked > 0;
   int maxLines = SettleMessageFile(ed, Positional(params, 3));
 
   // MONO 3 asks the video mode, and the video mode here is a colour one.
@@ -206,9 +203,8 @@ bool ConfigLoad(Editor& ed) {
                                        [&ed](int n) { return ed.GetString(n); }, TerminalHooks{},
                                        std::move(io));
   ed.Term->EnterRawMode();
-  if (std::optional<int> callerRows = ed.Term->StartCallerLine(rowsAsked ? 0 : kWindowSizeWaitMs);
-      callerRows && !rowsAsked) {
-    rows = ScreenRowsFrom(0, *callerRows, 0);
+  if (std::optional<int> callerRows = ed.Term->StartCallerLine(rowsAsked ? 0 : kWindowSizeWaitMs)) {
+    rows = ScreenRowsIn(asked, callerRows);
     ed.Term->SetScreenRows(rows);
   }
   ed.Term->SetKeyTable(&ed.Keys);

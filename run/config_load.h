@@ -12,10 +12,11 @@ bool ConfigLoad(Editor& ed);
 
 // The derived values, apart so they can be checked on their own.
 int LineWidthFrom(long parameter);
-// Screen rows from parameter 3 (terminalRows when it is 0), rounded down to
-// 25, 43, 50 or 60; a caller's own preference above 0 wins, unrounded but
-// within what the layouts and the screen can take (FitScreenRows).
-int ScreenRowsFrom(long parameter, int terminalRows, int prefRows);
+// The rows parameter 3 asks for (its low 8 bits): 25 and more rounded down
+// to 25, 43, 50 or 60, less as it is; 0 asks for the window's height. The
+// screen's rows follow from it (or a caller's preference above 0, which
+// wins) and the window (ScreenRowsIn).
+int RowsAskedFrom(long parameter);
 int MaxLinesFrom(long parameter);
 // The LINES entry for the caller's security level, applied to maxLines.
 int LinesBySecurity(int maxLines, int securityLevel, const std::array<std::int16_t, 11>& lines);

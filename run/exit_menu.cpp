@@ -45,14 +45,27 @@ bool ExitMenu(Editor& ed, char& choice) {
     std::string part = tagsOn ? ed.GetString(96) : std::string();
     std::string tagLetter(tagsOn ? 1 : 0, 'T');
     allowed += tagLetter;
-    ed.Status->ShowStatus(ed.GetString(97) + part + " [ASRDC" + tagLetter + "] > " + "\x03" "1");
+    const std::string question = ed.GetString(97) + part + " [ASRDC" + tagLetter + "] > " + "\x03" "1";
+    bool reallyAbort = false;  // the second question, after A
+    auto ask = [&] {
+      ed.Status->ShowStatus(question);
+      if (!reallyAbort) return;
+      out.SetColour('0');
+      out.MoveCursor(6, ed.Status->StatusRow());
+      out.ClearToEndOfLine();
+      ed.Strings.WriteString(98);
+    };
+    ask();
+    DialogueRedraw onResize(*ed.Follower, [&] {
+      ed.Screen->FullRedraw();
+      ask();
+    });
     char key = choice == '2' ? 'S' : char(ReadChoiceEcho(ed.T(), KeySet(allowed)));
     if (key == kEscape) key = 'R';
     out.SetColour('0');
     if (key == 'A') {
-      out.MoveCursor(6, ed.View.WindowBottomRow + 1);
-      out.ClearToEndOfLine();
-      ed.Strings.WriteString(98);
+      reallyAbort = true;
+      ask();
       char answer = char(ReadChoiceEcho(ed.T(), KeySet("\r\x1bNY")));
       key = answer == 'Y' ? 'A' : 'R';
     }

@@ -66,6 +66,7 @@ void EditorScreen::DrawRow(const LineRecord& text, int line, int row) {
 }
 
 void EditorScreen::UpdateWindow() {
+  if (!notice_.empty()) return;
   FitImage();
   view_.KeepInView(b_.CurLine, b_.MaxLines(), WindowView::Landing::AtEdge);
   view_.SetLayout(view_.ScreenLayout);
@@ -82,6 +83,11 @@ void EditorScreen::FullRedraw() {
   t_.Output().SetColour('0');
   for (LineRecord& r : image_) r.Clear();
   t_.Output().ClearScreen();
+  if (!notice_.empty()) {
+    t_.Output().Write(notice_);
+    t_.Output().Flush();
+    return;
+  }
   DrawHeader();
   UpdateWindow();
 }
@@ -104,7 +110,7 @@ void EditorScreen::KeepCursorInWindow() {
 // A scroll of the local screen alone would leave a caller's screen behind
 // (it shows another window than ours): with a caller line the window is
 // repainted the ordinary way, by the update that follows.
-bool EditorScreen::ScrollsLocally() const { return !t_.Options().CallerDeviceActive(); }
+bool EditorScreen::ScrollsLocally() const { return !t_.Options().CallerDeviceActive() && notice_.empty(); }
 
 void EditorScreen::ScrollWindowUp(int left, int top, int right, int bottom) {
   FitImage();

@@ -4,6 +4,7 @@
 // window is redrawn by comparing each row with it and sending only the tail
 // that changed, with a colour change only where the colour does change.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "buffer/message_buffer.h"
@@ -37,6 +38,11 @@ class EditorScreen {
   // One-line scrolls of the window (the SCROLL setting).
   void ScrollWindowUp(int left, int top, int right, int bottom);
   void ScrollWindowDown(int left, int top, int right, int bottom);
+  // While `notice` is not empty the screen shows it alone (a window too
+  // small for the editor): a full redraw writes the notice, and the window
+  // is neither updated nor scrolled. The lines go on changing meanwhile and
+  // are all there at the next full redraw after the notice is lifted.
+  void ShowInstead(std::string notice) { notice_ = std::move(notice); }
 
   HeaderText Header;
 
@@ -56,6 +62,7 @@ class EditorScreen {
   StatusLines& lines_;
   // At least 50 rows; a taller window (a screen of more than 52 rows) grows it.
   std::vector<LineRecord> image_;
+  std::string notice_;
 };
 
 // The ruler: '[' and ']' at the ends, the tens digit at multiples of 10, '|'

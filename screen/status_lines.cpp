@@ -1,5 +1,7 @@
 #include "screen/status_lines.h"
 
+#include <algorithm>
+
 #include "common/text.h"
 
 namespace dv {
@@ -15,6 +17,16 @@ StatusLines::StatusLines(Terminal& t, MessageBuffer& b, const WindowView& view)
   t_.Hooks().AfterKeyHook = [this] { AfterKey(); };
 }
 
+int StatusLines::StatusRow() const {
+  int row = view_.WindowBottomRow + 1;
+  return keepWithin_ > 0 ? std::min(row, keepWithin_) : row;
+}
+
+int StatusLines::MessageRow() const {
+  int row = view_.WindowBottomRow + 2;
+  return keepWithin_ > 0 ? std::min(row, keepWithin_) : row;
+}
+
 void StatusLines::ShowOnRow(int row, std::string_view text, bool keepCursor) {
   OutputStream& out = t_.Output();
   // Asking where the cursor is flushes the output: only a caller that keeps it asks.
@@ -28,17 +40,17 @@ void StatusLines::ShowOnRow(int row, std::string_view text, bool keepCursor) {
 
 void StatusLines::ShowStatus(std::string_view text) {
   if (VisibleLength(text) == 0) shownCol_ = -1;
-  ShowOnRow(view_.WindowBottomRow + 1, text, false);
+  ShowOnRow(StatusRow(), text, false);
 }
 void StatusLines::ShowLocalNotice(std::string_view text) {
   if (!t_.Options().LocalOnlyActive()) return ShowStatus(text);
   t_.Output().Flush();
-  t_.Video().WriteLocalText(text, 1, view_.WindowBottomRow + 1, 0x0E);
+  t_.Video().WriteLocalText(text, 1, StatusRow(), 0x0E);
 }
 
-void StatusLines::ShowMessage(std::string_view text) { ShowOnRow(view_.WindowBottomRow + 2, text, false); }
-void StatusLines::ShowStatusKeepCursor(std::string_view text) { ShowOnRow(view_.WindowBottomRow + 1, text, true); }
-void StatusLines::ShowMessageKeepCursor(std::string_view text) { ShowOnRow(view_.WindowBottomRow + 2, text, true); }
+void StatusLines::ShowMessage(std::string_view text) { ShowOnRow(MessageRow(), text, false); }
+void StatusLines::ShowStatusKeepCursor(std::string_view text) { ShowOnRow(StatusRow(), text, true); }
+void StatusLines::ShowMessageKeepCursor(std::string_view text) { ShowOnRow(MessageRow(), text, true); }
 
 void StatusLines::SaveCursorPosition() {
   savedColumn_ = t_.Output().CurrentColumn();

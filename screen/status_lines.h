@@ -61,6 +61,13 @@ class StatusLines {
     ClearStatusAfterKey();
   }
 
+  // The rows of the two lines. In a window shorter than the screen (too
+  // small to draw the editor in) they are kept on its last row, so that a
+  // question asked there can be seen; `rows` 0 puts them back.
+  int StatusRow() const;
+  int MessageRow() const;
+  void KeepWithin(int rows) { keepWithin_ = rows; }
+
   InfoLineText Info;
 
  private:
@@ -76,6 +83,7 @@ class StatusLines {
   bool positionAllowed_ = false;
   int shownCol_ = -1, shownLine_ = -1;
   Pending pending_ = Pending::None;
+  int keepWithin_ = 0;
 };
 
 }  // namespace dv

@@ -8,10 +8,14 @@ namespace {
 // Rows a jumping window keeps beyond the line it brings back.
 constexpr int kJumpRows = 3;
 
+// Lines a page moves: the window less the overlap, and at least one line in
+// a window no taller than the overlap.
+int PageStep(const WindowView& v) { return std::max(v.WindowHeight - v.PageOverlap, 1); }
+
 void PageUp(WindowView& v, MessageBuffer& b) {
   if (b.CurLine < 1) b.CurLine = 1;
   int row = b.CurLine - v.TopLine;
-  b.CurLine = b.CurLine - v.WindowHeight + v.PageOverlap;
+  b.CurLine = b.CurLine - PageStep(v);
   v.TopLine = b.CurLine - row;
   v.BottomLine = v.TopLine + v.WindowHeight;
   if (v.TopLine < 1) {
@@ -27,7 +31,7 @@ void PageDown(WindowView& v, MessageBuffer& b) {
   int lastStop = std::max(b.MaxLines() - 1, 1);
   if (b.CurLine > b.MaxLines()) b.CurLine = lastStop;
   int row = b.CurLine - v.TopLine;
-  b.CurLine = b.CurLine + v.WindowHeight - v.PageOverlap;
+  b.CurLine = b.CurLine + PageStep(v);
   v.TopLine = b.CurLine - row;
   v.BottomLine = v.TopLine + v.WindowHeight;
   if (v.BottomLine > b.MaxLines()) {
@@ -63,7 +67,7 @@ void WindowView::SetLayout(int layout) {
 void WindowView::KeepInView(int line, int maxLines, Landing landing) {
   // Rows between the landing row and the edge the line crossed.
   const bool jump = landing == Landing::FourthRow;
-  const int inside = jump ? WindowHeight - kJumpRows : 0;
+  const int inside = jump ? std::max(WindowHeight - kJumpRows, 0) : 0;
   if (line > BottomLine) {
     TopLine = line - WindowHeight + inside;
     BottomLine = TopLine + WindowHeight;

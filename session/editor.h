@@ -70,7 +70,7 @@ struct Editor {
   std::string SpellUnavailable;          // why the spell checker cannot run; "" when it can
   SearchState Searches;                  // the last search and replacement texts
   UndoHistory History;                   // every change since the message was loaded
-  bool RowsFromWindow = false;           // ROWS 0 or missing and no caller preference
+  int RowsAsked = 0;                     // ROWS of the command line, rounded; 0: the window's
   MessageTail Tail;                      // the message file's bytes the buffer does not hold
 
   // Made by the configuration start-up, in this order, once the screen rows

@@ -12,12 +12,10 @@ namespace {
 constexpr int kTooSmallNotice = 151;
 }  // namespace
 
-WindowFollower::WindowFollower(Editor& ed, bool rowsFromWindow) : ed_(ed), rowsFromWindow_(rowsFromWindow) {
+WindowFollower::WindowFollower(Editor& ed) : ed_(ed) {
   if (IsTerminal(1)) WatchWindowSize();
   ed_.T().Hooks().WindowChanged = [this] { Changed(); };
-  // A window already too small at the start gets the notice at the first wait.
-  std::optional<int> rows = ed_.T().WindowRowsNow();
-  pending_ = rows && *rows < kSmallestLayoutRows;
+  Fit();
 }
 
 void WindowFollower::CommandWait(bool waiting) {
@@ -27,25 +25,44 @@ void WindowFollower::CommandWait(bool waiting) {
 
 void WindowFollower::Changed() {
   pending_ = true;
-  if (waiting_) Follow();
+  if (waiting_) {
+    Follow();
+  } else if (!dialogues_.empty()) {
+    pending_ = false;
+    Fit();
+    ed_.Screen->KeepCursorInWindow();
+    (*dialogues_.back())();
+    ed_.Out().Flush();
+  }
+}
+
+void WindowFollower::FitRows() {
+  int asked = ed_.Caller.Record.PrefRows > 0 ? ed_.Caller.Record.PrefRows : ed_.RowsAsked;
+  SetScreenRows(ed_.T(), ed_.View, ScreenRowsIn(asked, ed_.T().WindowRowsNow()));
+}
+
+bool WindowFollower::Fit() {
+  Terminal& t = ed_.T();
+  std::optional<int> rows = t.WindowRowsNow();
+  bool tooSmall = WindowTooSmall(rows, t.WindowColumnsNow());
+  ed_.Screen->ShowInstead(tooSmall ? ed_.GetString(kTooSmallNotice) : std::string());
+  ed_.Status->KeepWithin(tooSmall ? rows.value_or(0) : 0);
+  if (!tooSmall) FitRows();
+  return !tooSmall;
 }
 
 void WindowFollower::Follow() {
   pending_ = false;
-  Terminal& t = ed_.T();
-  std::optional<int> rows = t.WindowRowsNow();
-  while (rows && *rows < kSmallestLayoutRows) {
-    OutputStream& out = t.Output();
-    out.SetColour('0');
-    out.ClearScreen();
-    out.Write(ed_.GetString(kTooSmallNotice));
-    out.Flush();
-    t.WaitForWindowChange();
-    rows = t.WindowRowsNow();
-  }
-  if (rowsFromWindow_ && rows) SetScreenRows(t, ed_.View, RoundScreenRows(*rows));
+  Fit();
   ed_.Screen->KeepCursorInWindow();
   ed_.Screen->FullRedraw();
 }
+
+DialogueRedraw::DialogueRedraw(WindowFollower& follower, std::function<void()> redraw)
+    : follower_(follower), redraw_(std::move(redraw)) {
+  follower_.dialogues_.push_back(&redraw_);
+}
+
+DialogueRedraw::~DialogueRedraw() { follower_.dialogues_.pop_back(); }
 
 }  // namespace dv

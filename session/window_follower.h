@@ -1,14 +1,22 @@
 #pragma once
 // The editor's screen following the window it is drawn in. A change of the
-// window's size redraws the screen; when the rows came from the window (ROWS
-// 0 or missing, and no preference of the caller's) the layout takes the new
-// height by the layouts' rule (60, 50, 43 or 25 rows, the largest that
-// fits), otherwise it keeps its rows. A window of fewer than 25 rows shows a
-// one-line notice instead of a broken screen until it is large enough again.
+// window's size redraws the screen at its new height: the rows asked for (a
+// caller's preference, else the command line's ROWS) when given, else the
+// window's own height (60, 50, 43 or 25 for a window of 25 rows or more,
+// the window's height below that), never taller than the window. A window
+// under 10 rows or 80 columns shows a one-line notice in place of the
+// editor; keys go on working meanwhile (the exit menu asks its question on
+// the window's last row), and the editor is back as soon as the window is
+// large enough again.
 //
-// A change is acted on while the edit loop waits for a command, at once when
-// it is waiting; one that comes during a dialogue waits for it, so that no
-// question or page is drawn over.
+// A change is acted on at once: while the edit loop waits for a command the
+// editor screen is drawn again; while a dialogue is open (a DialogueRedraw
+// lives) the dialogue draws itself again at the new size, in the middle of
+// its wait for a key. A change during anything else waits for the next of
+// those.
+#include <functional>
+#include <vector>
+
 namespace dv {
 
 struct Editor;
@@ -16,22 +24,46 @@ struct Editor;
 class WindowFollower {
  public:
   // Takes over the terminal's WindowChanged hook, and has SIGWINCH noted
-  // when standard output is a terminal.
-  WindowFollower(Editor& ed, bool rowsFromWindow);
+  // when standard output is a terminal. A window too small at the start
+  // shows the notice from the first screen on.
+  explicit WindowFollower(Editor& ed);
   WindowFollower(const WindowFollower&) = delete;
   WindowFollower& operator=(const WindowFollower&) = delete;
 
   // Around the edit loop's wait for a command.
   void CommandWait(bool waiting);
+  // The screen takes the height the rows asked for and the window give it
+  // now (after the caller's preference changed); nothing is drawn.
+  void FitRows();
 
  private:
+  friend class DialogueRedraw;
   void Changed();
   void Follow();
+  // Shows the notice in place of the editor when the window is too small
+  // for it, else takes the window's height; true when the editor fits.
+  bool Fit();
 
   Editor& ed_;
-  bool rowsFromWindow_;
   bool pending_ = false;
   bool waiting_ = false;
+  std::vector<const std::function<void()>*> dialogues_;  // the innermost last
+};
+
+// A dialogue on the screen, for as long as it lives. `redraw` draws the
+// whole dialogue as it stands (the editor screen under it first, when the
+// dialogue covers only part of it) and leaves the cursor where its input
+// goes. A dialogue opened inside another one is the one redrawn.
+class DialogueRedraw {
+ public:
+  DialogueRedraw(WindowFollower& follower, std::function<void()> redraw);
+  ~DialogueRedraw();
+  DialogueRedraw(const DialogueRedraw&) = delete;
+  DialogueRedraw& operator=(const DialogueRedraw&) = delete;
+
+ private:
+  WindowFollower& follower_;
+  std::function<void()> redraw_;
 };
 
 }  // namespace dv

@@ -78,6 +78,10 @@ bool Terminal::TakeWindowChange() {
     callerRowsSeen_ = caller;
     changed = true;
   }
+  if (std::optional<int> caller = CallerWindowColumns(); caller != callerColumnsSeen_) {
+    callerColumnsSeen_ = caller;
+    changed = true;
+  }
   return changed;
 }
 
@@ -98,6 +102,11 @@ void Terminal::WaitForWindowChange() {
 std::optional<int> Terminal::WindowRowsNow() const {
   if (std::optional<int> caller = CallerWindowRows(); OwnLine() || caller) return caller;
   return IsTerminal(1) ? WindowRows(1) : std::nullopt;
+}
+
+std::optional<int> Terminal::WindowColumnsNow() const {
+  if (std::optional<int> caller = CallerWindowColumns(); OwnLine() || caller) return caller;
+  return IsTerminal(1) ? WindowColumns(1) : std::nullopt;
 }
 
 // Runs chat or the shell when their combination is held: one of them per

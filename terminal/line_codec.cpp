@@ -40,4 +40,8 @@ std::optional<int> LineCodec::WindowRows() const {
   return telnet_ ? telnet_->WindowRows() : std::nullopt;
 }
 
+std::optional<int> LineCodec::WindowColumns() const {
+  return telnet_ ? telnet_->WindowColumns() : std::nullopt;
+}
+
 }  // namespace dv

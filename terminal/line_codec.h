@@ -28,8 +28,9 @@ class LineCodec {
   std::string Encode(std::string_view bytes) const;
   // One screen cell's character as it goes on the line (Cp437CellText).
   std::string EncodeCell(std::uint8_t ch) const;
-  // The caller's window height, when the protocol has told it.
+  // The caller's window height and width, when the protocol has told them.
   std::optional<int> WindowRows() const;
+  std::optional<int> WindowColumns() const;
 
  private:
   std::optional<class Telnet> telnet_;

@@ -86,8 +86,10 @@ void Telnet::AfterIac(std::uint8_t c, std::string& data) {
 
 void Telnet::EndSubnegotiation() {
   if (sub_.size() < 5 || std::uint8_t(sub_[0]) != kNaws) return;
+  int columns = std::uint8_t(sub_[1]) * 256 + std::uint8_t(sub_[2]);
   int rows = std::uint8_t(sub_[3]) * 256 + std::uint8_t(sub_[4]);
-  if (rows > 0) rows_ = rows;  // 0: the client does not know
+  if (columns > 0) columns_ = columns;  // 0: the client does not know
+  if (rows > 0) rows_ = rows;
 }
 
 // RFC 1143 in short: a request we made is settled by the answer without a

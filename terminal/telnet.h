@@ -29,8 +29,9 @@ class Telnet {
   // Doubles every byte 255 so that it is data, not a command.
   static std::string Escape(std::string_view bytes);
 
-  // The peer's window height from its last size report, when it gave one.
+  // The peer's window height and width from its last size report, when it gave them.
   std::optional<int> WindowRows() const { return rows_; }
+  std::optional<int> WindowColumns() const { return columns_; }
 
  private:
   enum class State { Data, Command, Option, Sub, SubCommand };
@@ -46,6 +47,7 @@ class Telnet {
   std::array<Side, 256> us_{}, him_{};  // our options, the peer's options
   std::bitset<4 * 256> sent_;          // answers given, by verb and option
   std::optional<int> rows_;
+  std::optional<int> columns_;
 };
 
 }  // namespace dv

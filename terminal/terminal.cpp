@@ -127,12 +127,18 @@ std::optional<int> Terminal::StartCallerLine(int waitRowsMs) {
     if (CallerWindowRows() || left <= 0 || left > waitRowsMs) break;  // (or midnight passed)
     clock_.WaitReadable(input_.Descriptors(), int(left));
   }
-  callerRowsSeen_ = CallerWindowRows();  // the start-up's own height: no change to act on
+  // The start-up's own size: no change to act on.
+  callerRowsSeen_ = CallerWindowRows();
+  callerColumnsSeen_ = CallerWindowColumns();
   return callerRowsSeen_;
 }
 
 std::optional<int> Terminal::CallerWindowRows() const {
   return callerLine_ ? callerLine_->Codec().WindowRows() : std::nullopt;
+}
+
+std::optional<int> Terminal::CallerWindowColumns() const {
+  return callerLine_ ? callerLine_->Codec().WindowColumns() : std::nullopt;
 }
 
 // The local keyboard going away while a caller is on another line only

@@ -89,11 +89,13 @@ class Terminal {
   // and, when `waitRowsMs` > 0 and the line can report it, waits that long
   // for the caller's window height. Keys typed meanwhile stay queued.
   std::optional<int> StartCallerLine(int waitRowsMs);
-  // The caller's window height as last reported on the line.
+  // The caller's window height and width as last reported on the line.
   std::optional<int> CallerWindowRows() const;
+  std::optional<int> CallerWindowColumns() const;
   // The height of the window the editor is drawn for: the caller's on a
   // caller line, else the local terminal's; nullopt when neither tells.
   std::optional<int> WindowRowsNow() const;
+  std::optional<int> WindowColumnsNow() const;
   // Sleeps until the window changes size, keeping the input flowing into its
   // queue meanwhile (a caller who hangs up still ends the run).
   void WaitForWindowChange();
@@ -190,7 +192,8 @@ class Terminal {
   LocalScreen callerScreen_;  // what a caller on a line of their own was sent
   LocalVideo video_;
   class StdoutDevice stdoutDevice_;
-  std::optional<int> callerRowsSeen_;  // the caller's window height last acted on
+  std::optional<int> callerRowsSeen_;     // the caller's window size last acted on
+  std::optional<int> callerColumnsSeen_;
   OutputStream output_;
   InputQueues input_;
   std::unique_ptr<ConsoleInput> console_;

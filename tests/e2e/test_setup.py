@@ -72,13 +72,14 @@ class SetupMenuTest(unittest.TestCase):
         s.wait_for("Choice > [ABCDEQ]")
         self.assertIn("<C> Title and ruler", s.text())
         self.choose(s, "C", "Title and ruler")
-        # Rows: nothing typed keeps the screen's height, too few become the
-        # least the layouts can be drawn on.
+        # Rows: nothing typed keeps what was stored (0, the start-up's
+        # height), too few become the least the layouts can be drawn on, and
+        # 0 gives the start-up's height back.
         s.send("B")
         s.wait_for("Your screen is now 25 rows high.")
         self.choose(s, "\r", "<B> Screen rows")
-        self.assertEqual(self.item(s, "B"), "25")
-        for typed, shown in (("3\r", "8"), ("20\r", "20")):
+        self.assertEqual(self.item(s, "B"), "0 (25)")
+        for typed, shown in (("3\r", "10"), ("\r", "10"), ("0\r", "0 (25)"), ("20\r", "20")):
             s.send("B")
             s.wait_for("How many rows")
             self.choose(s, typed, "<B>")
@@ -124,6 +125,33 @@ class SetupMenuTest(unittest.TestCase):
         self.assertEqual(self.menu_values(s), {
             "A": "Title and ruler", "B": "20", "C": "Overwrite", "D": "2",
             "E": "DEFAULT", "F": "Always", "G": "Yes"})
+
+    def test_rows_round_trip_from_following_the_terminal_and_back(self):
+        # ROWS 0 in a 43-row window: the screen follows the terminal.
+        def prepare(s):
+            s.configure(settings(SETUP="3"))
+        s = Session(args=["MSG.TXT", "79", "0", "200"] + ARGS[4:], rows=43, setup=prepare)
+        self.addCleanup(s.close)
+        for typed, stored, last_row in (("25\r", "25", 25), ("0\r", "0 (43)", 43)):
+            s.wait_for("Max lines")
+            self.open_menu(s)
+            s.send("B")
+            s.wait_for("How many rows")
+            self.choose(s, typed, "<B>")
+            self.assertEqual(self.item(s, "B"), stored)
+            s.send("Q")
+            s.wait_for("Max lines")
+            s.settle(0.1)
+            self.assertTrue(s.row(last_row).startswith("Max lines"), s.text())
+            s.send("\x0bQ")  # leave without saving: the record is written all the same
+            self.assertEqual(s.wait_exit(), 1)
+            restart(s)
+            s.wait_for("Max lines")
+            s.settle(0.1)
+            self.assertTrue(s.row(last_row).startswith("Max lines"), (typed, s.text()))
+            self.open_menu(s)
+            self.assertEqual(self.item(s, "B"), stored)
+            s.send("Q")
 
     def test_key_files_offered_and_loaded_at_once(self):
         with open(os.path.join(HOME, "CONFIG", "PLAIN.KEY"), "rb") as f:

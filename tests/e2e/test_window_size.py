@@ -1,7 +1,8 @@
-"""The screen following its window: a window-size change redraws at once; with
-ROWS 0 the layout takes the window's height by the 25/43/50/60 rule, with
-ROWS given it keeps its rows; a window under 25 rows shows a one-line notice
-until it is large enough again."""
+"""The screen and its window: every window from 10 rows and 80 columns up is a
+screen of its own height (25 and more by the 25/43/50/60 rule), never
+taller than the window; a window-size change redraws at once; ROWS given keeps
+its rows within the window; a window too small shows a one-line notice and
+still takes its keys, the exit menu's question on the rows there are."""
 import unittest
 
 from caller_line import CallerRun, naws
@@ -10,20 +11,59 @@ from harness import Session
 
 TOO_SMALL = "This window is too small for the editor"
 TEXT = ["line %d" % n for n in range(1, 61)]
+MENU = "\x1a"
+TYPED = "The quick brown fox jumps over the lazy dog and keeps running far past the edge of the line"
+SAVED = (b"The quick brown fox jumps over the lazy dog and keeps running far past the edge\r\n"
+         b"of the line\r\n")
 
 
-def resize(s, rows):
-    s.child.setwinsize(rows, 80)  # the kernel sends SIGWINCH
-    s.screen.resize(rows, 80)
+def resize(s, rows, cols=80):
+    s.child.setwinsize(rows, cols)  # the kernel sends SIGWINCH
+    s.screen.resize(rows, cols)
     quiet_for(s, 0.3)
 
 
+def started(rows, cols=80, rows_arg="0", message=None):
+    def setup(s):
+        if message is not None:
+            s.write("MSG.TXT", message)
+    s = Session(args=["MSG.TXT", "79", rows_arg, "200"], rows=rows, cols=cols, setup=setup)
+    quiet_for(s, 0.5)
+    return s
+
+
 class WindowSizeTest(unittest.TestCase):
+    def test_small_windows_are_screens_of_their_own_height(self):
+        for rows, rows_arg in ((24, "0"), (24, "24"), (20, "0"), (20, "20"), (12, "0")):
+            with started(rows, rows_arg=rows_arg) as s:
+                s.wait_for("Max lines")
+                s.send(TYPED)
+                s.wait_for("of the line")
+                self.assertTrue(s.row(1).startswith("Title : MSG.TXT"), (rows, s.text()))
+                self.assertTrue(s.row(4).startswith("[...|"), rows)
+                self.assertEqual(s.row(5).rstrip(), TYPED[:79].rstrip(), rows)
+                self.assertEqual(s.row(6).rstrip(), "of the line", rows)
+                self.assertEqual(s.cursor(), (12, 6), rows)
+                self.assertEqual(s.row(rows - 1).strip(), "", rows)  # the status line
+                self.assertTrue(s.row(rows).startswith("Max lines: 200  Insert"), (rows, s.text()))
+                s.send(SAVE_NOW)
+                self.assertEqual(s.wait_exit(), 0, rows)
+                self.assertEqual(s.read("MSG.TXT"), SAVED, rows)
+
+    def test_a_small_window_scrolls_its_window_of_six_rows(self):
+        with started(12, message=lines_file(TEXT)) as s:
+            s.wait_for("Max lines")
+            self.assertEqual([s.row(r).rstrip() for r in (5, 10)], ["line 1", "line 6"])
+            s.send("\x18" * 6)  # down past the window's last row
+            quiet_for(s, 0.2)
+            self.assertIn("line 7", [s.row(r).rstrip() for r in range(5, 11)])
+            self.assertTrue(s.row(12).startswith("Max lines"))
+
     def test_rows_from_the_window_follow_it_both_ways(self):
         with editor(rows=0, pty_rows=25, message=lines_file(TEXT)) as s:
             self.assertTrue(s.row(25).startswith("Max lines"))
             s.send("\x18" * 3)  # the cursor to line 4
-            for rows, layout_rows in ((50, 50), (57, 50), (25, 25), (44, 43)):
+            for rows, layout_rows in ((50, 50), (57, 50), (25, 25), (24, 24), (44, 43), (25, 25)):
                 resize(s, rows)
                 self.assertTrue(s.row(layout_rows).startswith("Max lines"), (rows, s.text()))
                 self.assertEqual(s.row(4)[:5], "[...|")  # the ruler under the header
@@ -36,35 +76,92 @@ class WindowSizeTest(unittest.TestCase):
             self.assertEqual(s.wait_exit(), 0)
             self.assertEqual(s.read("MSG.TXT").split(b"\r\n")[3], b"!line 4")
 
-    def test_rows_given_are_kept_and_the_screen_is_drawn_again(self):
+    def test_rows_given_are_kept_within_the_window(self):
         with editor(rows=25, pty_rows=25, message=lines_file(TEXT)) as s:
-            s.send("\x1b[2J")  # (the program ignores this; the pty's screen is what counts)
             resize(s, 50)
             self.assertTrue(s.row(25).startswith("Max lines"))
             self.assertEqual(s.row(5).rstrip(), "line 1")
             self.assertEqual(s.row(30).strip(), "")
+            resize(s, 24)  # no taller than the window
+            self.assertTrue(s.row(24).startswith("Max lines"), s.text())
+            resize(s, 30)  # and back to what was asked
+            self.assertTrue(s.row(25).startswith("Max lines"), s.text())
+            self.assertEqual(s.row(26).strip(), "")
 
-    def test_a_window_too_small_shows_a_notice_until_it_is_large_enough(self):
+    def test_a_window_too_small_shows_a_notice_and_keeps_the_keys(self):
         with editor(rows=0, pty_rows=25, message=lines_file(TEXT)) as s:
-            resize(s, 20)
-            self.assertIn(TOO_SMALL, s.row(1))
-            self.assertEqual([s.row(r).strip() for r in range(2, 21)], [""] * 19)
-            s.send("x")  # typed meanwhile: kept for when the screen is back
+            for rows, cols in ((9, 80), (25, 60)):
+                resize(s, rows, cols)
+                self.assertIn(TOO_SMALL, s.text().replace("\n", ""))
+                self.assertNotIn("line 1", s.text())
+            resize(s, 9)
+            s.send("x")  # typed meanwhile: there when the screen is back
+            quiet_for(s, 0.2)
+            self.assertNotIn("x", s.text().replace("Max", ""))
             resize(s, 24)
-            self.assertIn(TOO_SMALL, s.row(1))
-            resize(s, 25)
-            self.assertTrue(s.row(25).startswith("Max lines"))
+            self.assertTrue(s.row(24).startswith("Max lines"))
             self.assertEqual(s.row(5).rstrip(), "xline 1")
             s.send(SAVE_NOW)
             self.assertEqual(s.wait_exit(), 0)
+            self.assertEqual(s.read("MSG.TXT")[:8], b"xline 1\r")
 
-    def test_a_window_too_small_at_the_start_gets_the_notice_first(self):
-        with Session(args=["MSG.TXT", "79", "0", "200"], rows=20,
-                     setup=lambda s: s.write("MSG.TXT", lines_file(TEXT))) as s:
+    def test_in_a_window_too_small_the_exit_keys_save_or_leave(self):
+        # (rows, columns, keys, exit code, the question asked on the last row)
+        cases = ((9, 80, MENU + "S", 0, "[ASRDC"), (25, 60, MENU + "S", 0, "[ASRDC"),
+                 (9, 80, MENU + "AY", 1, "[ASRDC"), (25, 60, "\x0bQ", 1, None),
+                 (9, 80, SAVE_NOW, 0, None))
+        for rows, cols, keys, code, question in cases:
+            with started(rows, cols, message=b"hello\r\n") as s:
+                s.wait_for(TOO_SMALL)
+                if question:
+                    s.send(keys[0])
+                    s.wait_for(question)
+                    self.assertIn(question, "".join(s.screen.display[-2:]), (rows, cols, s.text()))
+                    keys = keys[1:]
+                s.send(keys)
+                self.assertEqual(s.wait_exit(), code, (rows, cols, keys))
+                self.assertEqual(s.read("MSG.TXT"), b"hello\r\n")
+
+    def test_the_exit_question_can_be_resumed_and_a_resize_brings_the_editor(self):
+        with started(9, message=lines_file(TEXT)) as s:
             s.wait_for(TOO_SMALL)
+            s.send(MENU)
+            s.wait_for("[ASRDC")
+            s.send("R")
+            quiet_for(s, 0.2)
             resize(s, 43)
             self.assertTrue(s.row(43).startswith("Max lines"), s.text())
             self.assertEqual(s.row(5).rstrip(), "line 1")
+
+    def test_a_resize_inside_the_exit_menu_and_the_search_prompt_redraws_it_at_once(self):
+        with editor(rows=0, pty_rows=25, message=lines_file(TEXT)) as s:
+            s.send(MENU)
+            s.wait_for("[ASRDC")
+            for rows in (24, 25):
+                resize(s, rows)
+                self.assertIn("[ASRDC", s.row(rows - 1), (rows, s.text()))  # the status line
+                self.assertTrue(s.row(rows).startswith("Max lines"), (rows, s.text()))
+                self.assertEqual(s.row(5).rstrip(), "line 1")
+            s.send("R")
+            s.send("\x11f")  # search
+            s.wait_for("Search for >")
+            s.send("line 3")
+            quiet_for(s, 0.2)
+            for rows in (24, 25):
+                resize(s, rows)
+                self.assertTrue(s.row(rows - 1).startswith("Search for > line 3"), (rows, s.text()))
+                self.assertEqual(s.cursor(), (len("Search for > line 3") + 1, rows - 1), rows)
+                self.assertEqual(s.row(5).rstrip(), "line 1")
+            resize(s, 24)
+            s.send("0\r")  # the field goes on where it is now
+            quiet_for(s, 0.2)
+            self.assertEqual(s.cursor(), (1, 8), s.text())  # on line 30, the window jumped
+            self.assertEqual(s.row(8).rstrip(), "line 30")
+            self.assertTrue(s.row(24).startswith("Max lines"), s.text())
+            s.send("!")
+            s.send(SAVE_NOW)
+            self.assertEqual(s.wait_exit(), 0)
+            self.assertEqual(s.read("MSG.TXT").split(b"\r\n")[29], b"!line 30")
 
 
 class CallerWindowTest(unittest.TestCase):
@@ -79,8 +176,14 @@ class CallerWindowTest(unittest.TestCase):
             run.wait_for("line 44")
             run.settle()
             self.assertTrue(run.caller.row(50).startswith("Max lines"), run.caller.text())
-            run.caller.screen.resize(25, 80)
+            run.caller.screen.resize(20, 80)
+            run.send(naws(80, 20))
+            run.settle(0.3)
+            self.assertTrue(run.caller.row(20).startswith("Max lines"), run.caller.text())
+            run.send(naws(60, 20))
+            run.wait_for(TOO_SMALL)
             run.send(naws(80, 25))
+            run.caller.screen.resize(25, 80)
             run.settle(0.3)
             self.assertTrue(run.caller.row(25).startswith("Max lines"), run.caller.text())
             run.send(SAVE_NOW)

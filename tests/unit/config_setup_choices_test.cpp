@@ -30,12 +30,39 @@ TEST(SetupChoicesTest, EscapeWaitAnswers) {
 
 TEST(SetupChoicesTest, RowsAnswersStayDrawable) {
   const std::tuple<const char*, int, int> cases[] = {
-      {"", 50, 50},   // nothing typed keeps the screen's height
-      {"0", 25, 25},  {"43", 25, 43}, {"20", 25, 20},
+      {"", 0, 0},     // nothing typed keeps what was stored: following the terminal
+      {"", 50, 50},   {" ", 30, 30},
+      {"0", 25, 0},   // 0 follows the terminal again
+      {"43", 0, 43},  {"20", 25, 20},
       {"3", 25, kMinScreenRows},  // the layouts need this much
       {"99", 25, kMaxScreenRows},
   };
-  for (auto [typed, rows, want] : cases) EXPECT_EQ(RowsAnswer(typed, rows), want) << typed;
+  for (auto [typed, stored, want] : cases) EXPECT_EQ(RowsAnswer(typed, stored), want) << typed;
+}
+
+TEST(ScreenRows, HeightsFromWhatWasAskedAndTheWindow) {
+  struct Case {
+    int asked;
+    std::optional<int> window;
+    int want;
+  } cases[] = {
+      {0, 25, 25}, {0, 24, 24}, {0, 20, 20}, {0, 12, 12}, {0, 10, 10},
+      {0, 9, kMinScreenRows},  // too small: the notice is shown instead
+      {0, 30, 25}, {0, 44, 43}, {0, 57, 50}, {0, 80, 60},
+      {0, std::nullopt, 25},   // nothing tells: the default
+      {24, 25, 24}, {30, 25, 25}, {50, 25, 25},  // no taller than the window
+      {50, std::nullopt, 50},  // a caller's line that tells nothing keeps what was asked
+      {99, 80, kMaxScreenRows}, {3, 25, kMinScreenRows},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ScreenRowsIn(c.asked, c.window), c.want) << c.asked << " " << c.window.value_or(-1);
+  const std::pair<int, int> rounded[] = {{0, 0}, {12, 12}, {24, 24}, {25, 25}, {28, 25},
+                                         {43, 43}, {55, 50}, {60, 60}, {99, 60}};
+  for (auto [rows, want] : rounded) EXPECT_EQ(RoundScreenRows(rows), want) << rows;
+  EXPECT_TRUE(WindowTooSmall(9, 80));
+  EXPECT_TRUE(WindowTooSmall(25, 60));
+  EXPECT_FALSE(WindowTooSmall(10, 80));
+  EXPECT_FALSE(WindowTooSmall(std::nullopt, std::nullopt));
 }
 
 TEST(SetupChoicesTest, OfferedFileKeysSkipQ) {

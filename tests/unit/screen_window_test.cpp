@@ -127,6 +127,24 @@ TEST_F(Window, PagingKeepsTheCursorRowAndStopsAtTheEnds) {
   EXPECT_EQ(b.CurLine, 1);
 }
 
+TEST_F(Window, PagingMovesOnTheSmallestScreen) {
+  view.ScreenRows = 10;  // layout 0: a window of four rows, no taller than the overlap
+  view.SetLayout(0);
+  ASSERT_EQ(view.WindowHeight, 3);
+  view.TopLine = 10;
+  b.CurLine = 11;
+  DispatchCommand(ctx, C::PageDown, 0);
+  EXPECT_EQ(b.CurLine, 12);
+  EXPECT_EQ(view.TopLine, 11);
+  DispatchCommand(ctx, C::PageUp, 0);
+  EXPECT_EQ(b.CurLine, 11);
+  EXPECT_EQ(view.TopLine, 10);
+  b.CurLine = 20;  // below the window: it jumps and shows the line
+  screen.KeepCursorInWindow();
+  EXPECT_LE(view.TopLine, 20);
+  EXPECT_GE(view.BottomLine, 20);
+}
+
 TEST(Paging, OneLineBufferNeverReachesLineZero) {
   MessageBuffer one(1);
   WindowView view;

@@ -71,8 +71,10 @@ TEST(Telnet, WindowSizeReportsKeepTheLatestHeight) {
   std::string unknown = std::string{I, char(kSb), 31, 0, 0, 0, 0, I, char(kSe)};
   Feed(codec, {report.substr(0, 5), report.substr(5)});
   EXPECT_EQ(codec.WindowRows(), 50);
+  EXPECT_EQ(codec.WindowColumns(), 80);
   Feed(codec, {with255, unknown});
   EXPECT_EQ(codec.WindowRows(), 511);
+  EXPECT_EQ(codec.WindowColumns(), 80);
 }
 
 TEST(LineCodec, OutputDoublesIacOnTelnetAndSpeaksUtf8WhenAsked) {
