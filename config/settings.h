@@ -15,6 +15,9 @@
 namespace dv {
 
 inline constexpr std::size_t kSettingsSize = 336;
+// The environment variable naming the file or FIFO that takes the requests
+// passed to the host as keystrokes (with KEYBOARD on).
+inline constexpr const char* kHostKeysVariable = "DARIVIDI_HOSTKEYS";
 
 struct Settings {
   std::string Version = kVersion;  // text of 4; written, never compared

@@ -106,6 +106,7 @@ class Terminal {
   LocalVideo& Video() { return video_; }
   LocalScreen& Screen() { return screen_; }
   TerminalOptions& Options() { return options_; }
+  const TerminalOptions& Options() const { return options_; }
   TerminalHooks& Hooks() { return hooks_; }
   const StringSource& Strings() const { return strings_; }
 

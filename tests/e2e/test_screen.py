@@ -201,6 +201,22 @@ class MonochromeScreen(unittest.TestCase):
             self.assertEqual(attributes, {b"37;40", b"1;37;40", b"30;47"})
             self.assertEqual(s.screen.buffer[4][0].bg, "white")  # "boxed", once white on blue
 
+    def test_mono_3_asks_the_consoles_terminal(self):
+        # MONO: [3] once always gave colour, whatever the terminal.
+        mono = {b"37;40", b"1;37;40", b"30;47"}
+        for term, no_colour, colours in (("vt100", None, False), ("xterm", None, True),
+                                         ("xterm-256color", "1", False), ("xterm-mono", None, False)):
+            env = {"TERM": term}
+            if no_colour:
+                env["NO_COLOR"] = no_colour
+            with self.subTest(term=term, no_colour=no_colour), editor(settings={"MONO": "3"}, env=env) as s:
+                typed(s, COLOUR + "4" + "boxed")
+                attributes = set(re.findall(rb"\x1b\[0m\x1b\[([0-9;]*)m", s.raw))
+                if colours:
+                    self.assertIn(b"1;37;44", attributes)
+                else:
+                    self.assertEqual(attributes - mono, set())
+
 
 if __name__ == "__main__":
     unittest.main()
