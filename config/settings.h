@@ -57,7 +57,8 @@ struct Settings {
   std::int16_t ABORTTIME = 180;
   std::string DICTDIR;  // text of 80
   std::string INSDIR;   // text of 80
-  std::uint16_t Reserved = 0;
+  std::uint8_t TERMINAL = 0;  // 0 the terminal's name says, 1 ANSI class, 2 VT100 class
+  std::uint8_t Reserved = 0;
   std::string PREFIX;  // text of 10
 };
 

@@ -118,6 +118,7 @@ constexpr Keyword kKeywords[] = {
     {"SETUP", Byte<&Settings::SETUP>},
     {"TABSTOP", Byte<&Settings::TABSTOP>},
     {"TAG", Flag<&Settings::TAG>},
+    {"TERMINAL", Byte<&Settings::TERMINAL>},
     {"WARNTIME", Word<&Settings::WARNTIME>},
 };
 

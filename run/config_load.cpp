@@ -51,6 +51,8 @@ TerminalOptions TerminalOptionsOf(const RunConfig& run, int escapeWait, int rows
   // to the editor as local keys only.
   if (const char* keys = std::getenv(kHostKeysVariable); keys && s.KEYBOARD) o.HostKeysPath = keys;
   o.Telnet = TelnetRequested();
+  o.Abilities = AbilitySettingOf(s.TERMINAL);
+  if (const char* term = std::getenv("TERM")) o.TermName = term;
   return o;
 }
 
@@ -168,7 +170,7 @@ void MakeBuffer(Editor& ed, int maxLines, int lineWidth, int rows) {
 
 bool ConfigLoad(RunConfig& run, Editor& ed) {
   if (IsCompileAllRequest(run.Args)) {
-    ed.ExitCode = RunCompileAll(run.ConfigDirectory, ed.Strings, ReadLocalKey, ed.BootConsole);
+    ed.Outcome.ExitCode = RunCompileAll(run.ConfigDirectory, ed.Strings, ReadLocalKey, ed.BootConsole);
     return false;
   }
   ed.Strings.RequireEveryString();

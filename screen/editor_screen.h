@@ -47,12 +47,13 @@ class EditorScreen {
   HeaderText Header;
 
  private:
-  // Row `row` brought up to what line `line` looks like: the lines of a
-  // marked block (both marks set, the first not after the last) in the block
-  // colour, every other line in its own colours.
   void UpdateRow(int line, int row);
-  void DrawRow(const LineRecord& text, int line, int row);
+  // What line `line` looks like in the window: the lines of a marked block
+  // (both marks set, the first not after the last) in the block colour, made
+  // in `marked`; every other line as it is, in its own colours.
+  const LineRecord& Drawn(int line, LineRecord& marked) const;
   bool InBlock(int line) const;
+  void MoveShiftedRows();
   bool ScrollsLocally() const;
   void FitImage();
 

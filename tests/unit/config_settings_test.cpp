@@ -43,7 +43,7 @@ TEST(ConfigSettings, EveryKindOfValueLandsAtItsOffset) {
       "COMPORT: [258]\r\nCHATMODE: [1]\r\nDIVIDER: [DIVIDER.TXT_TOO_LONG]\r\nNOTAG: [NOTAG.LST]\r\n"
       "NOPERSON: [NOPER.LST]\r\nRESULT: [2]\r\nSETUP: [3]\r\nADDSL: [31]\r\nREPLY: [1]\r\n"
       "QUOTER: [2]\r\nWARNTIME: [-5]\r\nABORTTIME: [600]\r\nDICTDIR: [C:\\DICT\\]\r\n"
-      "INSDIR: [files]\r\nPREFIX: [>>>>>>>>>>]\r\n";
+      "INSDIR: [files]\r\nPREFIX: [>>>>>>>>>>]\r\nTERMINAL: [2]\r\n";
   std::string expect = DefaultImage();
   for (int at = 5; at <= 16; ++at) expect[at] = 1;
   expect[9] = 0;   // MOUSE N
@@ -80,6 +80,7 @@ TEST(ConfigSettings, EveryKindOfValueLandsAtItsOffset) {
   expect[160] = char(600 >> 8);
   expect.replace(161, 9, std::string("\x08" "C:\\DICT\\"));
   expect.replace(242, 6, std::string("\x05" "files"));
+  expect[323] = 2;  // TERMINAL, in the first of the two bytes once reserved
   expect.replace(325, 11, std::string("\x0a") + std::string(10, '>'));
 
   RecordingConsole console;
