@@ -1,5 +1,6 @@
 #include "config/key_compiler.h"
 
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "config/builtin_strings.h"
 #include "config/key_file_format.h"
@@ -18,7 +19,7 @@ struct LaterCommand {
   std::uint16_t string;
 };
 constexpr LaterCommand kLaterCommands[] = {
-    {63, 153},  // REFLOWPARAGRAPH: the paragraph under the cursor filled again
+    {63, kStringReflowName},  // REFLOWPARAGRAPH: the paragraph under the cursor filled again
 };
 
 class KeyFileCompiler {

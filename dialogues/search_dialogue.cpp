@@ -4,6 +4,7 @@
 
 #include "buffer/find_text.h"
 #include "buffer/replace_text.h"
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "dialogues/dialogue_field.h"
 #include "save/stored_line.h"
@@ -17,15 +18,11 @@ constexpr int kPatternLength = 60;
 // The patterns are kept in the plain form (colour codes as ^C and the colour
 // character) whatever the host's, so that the next dialogue shows them as typed.
 constexpr std::string_view kNoMatch = "No match found";
-constexpr int kClearFieldHint = 147;  // how to use the offered text, shown under its field
-constexpr int kNoSuchLine = 149;
-constexpr int kWrapped = 154;         // the search went on from the top
-constexpr int kReplacedCount = 155;   // followed by the number
 
 // The field offers the last text, selected; the message line says how to
 // take, replace or edit it while the field is open.
 FieldAnswer AskKeptText(Editor& ed, std::string_view prompt, LineRecord& field, bool colourAllowed) {
-  ed.Status->ShowMessage(ed.GetString(kClearFieldHint));
+  ed.Status->ShowMessage(ed.GetString(kStringClearFieldHint));
   FieldAnswer answer = AskOnStatusLine(ed, prompt, field, kPatternLength, colourAllowed, true);
   ed.Status->DrawInfoLine();
   return answer;
@@ -58,7 +55,7 @@ void FindFromCursor(Editor& ed) {
   if (!FindText(b, col, line, s.SearchPattern, s.SearchOptions)) return ed.Status->ShowStatusUntilKey(kNoMatch);
   b.CurCol = col;
   b.CurLine = line;
-  ed.Status->ShowStatusUntilKey(ed.GetString(kWrapped));
+  ed.Status->ShowStatusUntilKey(ed.GetString(kStringSearchWrapped));
 }
 
 enum class Answer : char { None = 0, Yes = 'Y', No = 'N', All = 'A', Quit = 'Q', Escape = 27 };
@@ -122,7 +119,7 @@ void ReplaceLoop(Editor& ed, const LineRecord& replacement) {
       if (state == Answer::None)
         ed.Status->ShowStatusUntilKey("\x03" "0" + std::string(kNoMatch));
       else
-        ed.Status->ShowStatusUntilKey("\x03" "0" + ed.GetString(kReplacedCount) + " " + Decimal(replaced));
+        ed.Status->ShowStatusUntilKey("\x03" "0" + ed.GetString(kStringReplacedCount) + " " + Decimal(replaced));
       return;
     }
     // Each confirmed replacement is one step for undo, and all those after A
@@ -142,7 +139,7 @@ void ReplaceLoop(Editor& ed, const LineRecord& replacement) {
     if (state == Answer::Yes) ed.History.Checkpoint(b);
     if (state == Answer::Quit || state == Answer::Escape) {
       if (replaced > 0)
-        ed.Status->ShowStatusUntilKey("\x03" "0" + ed.GetString(kReplacedCount) + " " + Decimal(replaced));
+        ed.Status->ShowStatusUntilKey("\x03" "0" + ed.GetString(kStringReplacedCount) + " " + Decimal(replaced));
       else
         ed.Status->ShowStatus("");
       return;
@@ -187,7 +184,7 @@ void JumpDialogue(Editor& ed) {
   ed.Status->ShowStatus("");
   // An empty answer is a change of mind; anything else that is no line says so.
   if (!possible && !Trim(text).empty())
-    ed.Status->ShowStatusUntilKey("\x03" "6" + ed.GetString(kNoSuchLine) + " " +
+    ed.Status->ShowStatusUntilKey("\x03" "6" + ed.GetString(kStringNoSuchLine) + " " +
                                   Decimal(b.MaxLines() - 1) + ".\x03" "0");
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "common/string_numbers.h"
 #include "dialogues/spell_failure.h"
 #include "dialogues/spell_page.h"
 #include "dialogues/word_dialogue.h"
@@ -46,8 +47,6 @@ bool StopKeyTyped(Editor& ed) {
   return key == ' ' || key == 'Q';
 }
 
-constexpr int kNothingQuestioned = 148;
-constexpr int kCheckFinished = 152;
 
 // Examines every word of line n, the pass's position being CurCol of CurLine,
 // counting the words put to the caller. False when the caller quit in the
@@ -123,7 +122,7 @@ void SpellCheckMessage(Editor& ed) {
   // the editor screen would otherwise look as if nothing had happened, and a
   // pass that put no word to the caller as if it had not run at all.
   if (end == PassEnd::Finished)
-    ed.Status->ShowStatusUntilKey(ed.GetString(questionedWords == 0 ? kNothingQuestioned : kCheckFinished));
+    ed.Status->ShowStatusUntilKey(ed.GetString(questionedWords == 0 ? kStringNothingQuestioned : kStringCheckFinished));
 }
 
 }  // namespace dv
