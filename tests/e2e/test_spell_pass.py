@@ -236,8 +236,10 @@ class SpellPass(unittest.TestCase):
             os.remove(os.path.join(s.home, "DICT", "DARIVIDI.DIC"))
 
         def random_words(s):  # the start sees only HASH: found by the pass
-            with open(os.path.join(s.home, "DICT", "DARIVIDI.DIC"), "wb") as f:
-                f.write(random.Random(28).randbytes(411780))
+            path = os.path.join(s.home, "DICT", "DARIVIDI.DIC")
+            size = os.path.getsize(path)  # the shipped file's size: its index stays inside it
+            with open(path, "wb") as f:
+                f.write(random.Random(28).randbytes(size))
         cases = [
             (short_index, None, "The dictionary file {home}/DICT/HASH is damaged."),
             (no_dictionary, None, "Cannot open the dictionary file {home}/DICT/HASH."),
