@@ -73,10 +73,14 @@ inline constexpr StringNumber kStringNothingQuestioned = 148;
 inline constexpr StringNumber kStringNoSuchLine = 149;
 inline constexpr StringNumber kStringTailKept = 150;
 inline constexpr StringNumber kStringWindowTooSmall = 151;
-inline constexpr StringNumber kStringCheckFinished = 152;
-inline constexpr StringNumber kStringReflowName = 153;  // the key files' name of command 63
-inline constexpr StringNumber kStringSearchWrapped = 154;
-inline constexpr StringNumber kStringReplacedCount = 155;  // followed by the number
-inline constexpr StringNumber kStringWrittenTo = 156;  // followed by the file name
+// The console's last line when the caller hung up, or stopped reading for
+// the stall limit (as kStringIdleAbort for the idle limit).
+inline constexpr StringNumber kStringCallerHungUp = 152;
+inline constexpr StringNumber kStringCallerStalled = 153;
+inline constexpr StringNumber kStringCheckFinished = 154;
+inline constexpr StringNumber kStringReflowName = 155;  // the key files' name of command 63
+inline constexpr StringNumber kStringSearchWrapped = 156;
+inline constexpr StringNumber kStringReplacedCount = 157;  // followed by the number
+inline constexpr StringNumber kStringWrittenTo = 158;  // followed by the file name
 
 }  // namespace dv

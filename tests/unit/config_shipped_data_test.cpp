@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "config/builtin_strings.h"
 #include "config/key_compiler.h"
@@ -29,11 +30,11 @@ class ConfigShippedData : public ::testing::Test {
   StringFile strings = StringFile::InMemory(Data("DARIVIDI.STR"), console);
 };
 
-// Commands 0..62 are named by strings 0..62; the reflow command (63) by 153.
+// Commands 0..62 are named by strings 0..62; the reflow command (63) by 155.
 std::vector<int> CommandNameStrings() {
   std::vector<int> numbers;
   for (int n = 0; n <= 62; ++n) numbers.push_back(n);
-  numbers.push_back(153);
+  numbers.push_back(kStringReflowName);
   return numbers;
 }
 
