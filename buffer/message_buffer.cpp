@@ -84,6 +84,12 @@ void MessageText::ClearAll() {
   LastLine = 0;
 }
 
+int MessageText::LastLineWithText() const {
+  int n = MaxLines();
+  while (n > 0 && Line(n).Text().find_first_not_of(' ') == std::string_view::npos) --n;
+  return n;
+}
+
 void MessageText::RecountLastLine() {
   LastLine = maxLines_;
   while (LastLine > 0 && std::as_const(*this).Line(LastLine).Empty()) --LastLine;

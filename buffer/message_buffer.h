@@ -45,6 +45,9 @@ class MessageText {
   void ClearAll();
   // LastLine := the last non-empty line.
   void RecountLastLine();
+  // The last line holding more than blanks (0 when there is none): where a
+  // saved text ends.
+  int LastLineWithText() const;
 
   int LastLine = 0;
 

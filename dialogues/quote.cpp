@@ -15,11 +15,14 @@ namespace {
 constexpr int kReservedLines = 5;
 
 // The cursor goes to the first line after the message, three lines below the
-// window's top where the buffer allows.
-void PlaceCursorAfterMessage(MessageBuffer& b, WindowView& view) {
+// window's top where the buffer allows; the window starts higher, at the
+// first quoted line, when the window holds it and the cursor together.
+void PlaceCursorAfterMessage(MessageBuffer& b, WindowView& view, int firstQuoted) {
   b.CurLine = std::min(b.LastLine + 1, b.MaxLines());
   b.CurCol = 1;
-  view.ShowFrom(std::max(b.CurLine - 3, 1), b.MaxLines());
+  int top = b.CurLine - 3;
+  if (b.CurLine - firstQuoted <= view.WindowHeight) top = std::min(top, firstQuoted);
+  view.ShowFrom(std::max(top, 1), b.MaxLines());
 }
 }  // namespace
 
@@ -41,9 +44,10 @@ void QuoteCommand(Editor& ed, bool fromSlashLine) {
   QuoteOutcome outcome =
       QuoteFromFile(ed.T(), ed.QuotePrefix, kQuotesOutFile, b.MaxLines() - b.LastLine - kReservedLines);
   if (outcome.Written) {
-    LoadMessage(ed, kQuotesOutFile, b.CurLine);
+    const int firstQuoted = b.CurLine;
+    LoadMessage(ed, kQuotesOutFile, firstQuoted);
     ed.Out().ClearScreen();
-    PlaceCursorAfterMessage(b, ed.View);
+    PlaceCursorAfterMessage(b, ed.View, firstQuoted);
     EraseFile(kQuotesOutFile);
   }
   ed.Screen->FullRedraw();

@@ -115,7 +115,8 @@ void EditorSession::SaveBlock() {
   if (BlockValid(ed_.B())) SaveLinesAs(ed_, ed_.B().BlockBegin, ed_.B().BlockEnd);
 }
 // The whole text with what the editor keeps unseen after it.
-void EditorSession::SaveText() { SaveLinesAs(ed_, 1, ed_.B().LastLine, &ed_.Tail); }
+// The text as a save writes it: empty lines after the last text are left out.
+void EditorSession::SaveText() { SaveLinesAs(ed_, 1, ed_.B().LastLineWithText(), &ed_.Tail); }
 void EditorSession::InsertFile() { InsertFileDialogue(ed_); }
 
 }  // namespace dv

@@ -31,14 +31,32 @@ LineRecord InBlockColour(const LineRecord& line, int lineWidth) {
 
 }  // namespace
 
+namespace {
+
+// A centred line as the window shows it away from the cursor: without its
+// "/C:", in the middle of the margin.
+LineRecord Centred(const LineRecord& line, int lineWidth) {
+  constexpr int kMark = 3;  // "/C:"
+  const int length = line.Length() - kMark;
+  const std::size_t pad = std::size_t(std::max(0, (lineWidth - length) / 2));
+  LineRecord shown;
+  shown.Assign(std::string(pad, ' '), std::string(pad, '0'));
+  shown.Append(line.Text().substr(kMark), line.Colours().substr(kMark));
+  return shown;
+}
+
+}  // namespace
+
 bool EditorScreen::InBlock(int line) const {
   return b_.BlockBegin >= 1 && b_.BlockEnd >= b_.BlockBegin && line >= b_.BlockBegin && line <= b_.BlockEnd;
 }
 
-const LineRecord& EditorScreen::Drawn(int line, LineRecord& marked) const {
-  if (!InBlock(line)) return b_.Line(line);
-  marked = InBlockColour(b_.Line(line), b_.LineWidth);
-  return marked;
+const LineRecord& EditorScreen::Drawn(int line, LineRecord& made) const {
+  const LineRecord& r = b_.Line(line);
+  if (InBlock(line)) made = InBlockColour(r, b_.LineWidth);
+  else if (line != b_.CurLine && BeginsWithNoCase(r.Text(), "/C:")) made = Centred(r, b_.LineWidth);
+  else return r;
+  return made;
 }
 
 void EditorScreen::UpdateRow(int line, int row) {
