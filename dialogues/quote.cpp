@@ -18,8 +18,7 @@ constexpr int kReservedLines = 5;
 // window's top where the buffer allows; the window starts higher, at the
 // first quoted line, when the window holds it and the cursor together.
 void PlaceCursorAfterMessage(MessageBuffer& b, WindowView& view, int firstQuoted) {
-  b.CurLine = std::min(b.LastLine + 1, b.MaxLines());
-  b.CurCol = 1;
+  b.MoveCursorTo(b.LastLine + 1, 1);
   int top = b.CurLine - 3;
   if (b.CurLine - firstQuoted <= view.WindowHeight) top = std::min(top, firstQuoted);
   view.ShowFrom(std::max(top, 1), b.MaxLines());

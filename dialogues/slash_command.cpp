@@ -29,10 +29,9 @@ void ReflowAbove(Editor& ed) {
   MessageBuffer& b = ed.B();
   const int below = b.LastLine - b.CurLine;  // lines after the cursor's, which the reflow leaves alone
   const int column = b.CurCol;
-  if (b.CurLine > 1) b.CurLine -= 1;
+  b.MoveCursorToLine(b.CurLine - 1);
   ReflowParagraph(b, ed.Edit->Options.QuotePrefix);
-  b.CurLine = std::max(1, b.LastLine - below);
-  b.CurCol = column;
+  b.MoveCursorTo(b.LastLine - below, column);
 }
 
 void RemoveThen(Editor& ed, void (*then)(Editor&)) {
@@ -53,7 +52,7 @@ constexpr SlashEntry kSlashTable[] = {
     {[](std::string_view t, const Editor&) { return t == "/CLR"; },
      [](Editor& ed, EditorCommand&) {
        ed.B().ClearAll();
-       ed.B().CurLine = 1;
+       ed.B().MoveCursorToLine(1);
      }},
     {[](std::string_view t, const Editor&) { return t == "/RL"; },
      [](Editor& ed, EditorCommand&) {
@@ -94,7 +93,7 @@ constexpr SlashEntry kSlashTable[] = {
 
 void RemoveSlashLine(Editor& ed) {
   MessageBuffer& b = ed.B();
-  b.CurLine -= 1;
+  b.MoveCursorToLine(b.CurLine - 1);
   b.DeleteLine(b.CurLine);
   b.SeparateAt(b.CurLine);
 }

@@ -116,7 +116,7 @@ void EditorSession::SaveBlock() {
 }
 // The whole text with what the editor keeps unseen after it.
 // The text as a save writes it: empty lines after the last text are left out.
-void EditorSession::SaveText() { SaveLinesAs(ed_, 1, ed_.B().LastLineWithText(), &ed_.Tail); }
+void EditorSession::SaveText() { SaveLinesAs(ed_, 1, ed_.B().LastLineWithText(MessageText::Blanks::AreNot), &ed_.Tail); }
 void EditorSession::InsertFile() { InsertFileDialogue(ed_); }
 
 }  // namespace dv
