@@ -24,9 +24,10 @@ PROMPT = b"Choice [S]> "
 WORD = re.compile(rb"Word :(?:\x1b\[[0-9;]*m)* ([^\x1b\r\n]*)\x1b\[K")
 REDRAWN = b"Title : "  # the editor screen's header, drawn when the pass has ended
 WIDTH = 78
-# The bytes of this pass when every line examined had its number written in
-# full, with its cursor position and colour (about 20 bytes a line).
-BYTES_BEFORE = 439_000
+# The bytes of this pass, measured with this driver, when every line examined
+# had its number written in full with its cursor position and colour (about
+# 20 bytes a line).
+BYTES_BEFORE = 234_610
 
 
 def message(bench):
