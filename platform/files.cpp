@@ -248,11 +248,11 @@ std::vector<std::string> ListFiles(const std::string& dir, std::string_view patt
 
 int DosErrorOf(int err) {
   switch (err) {
-    case ENOENT: return 2;
-    case ENOTDIR: return 3;
+    case ENOENT: return kDosFileNotFound;
+    case ENOTDIR: return kDosPathNotFound;
     case EACCES:
     case EPERM:
-    case EROFS: return 5;
+    case EROFS: return kDosAccessDenied;
     default: return err;
   }
 }

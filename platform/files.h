@@ -91,8 +91,11 @@ std::vector<std::string> ListFiles(const std::string& dir, std::string_view patt
 std::string DirectoryOf(std::string_view path);
 std::string BaseName(std::string_view path);
 
-// The DOS result numbers a file failure is reported with:
-// 2 file not found, 3 path not found, 5 access denied, other values pass through.
+// The DOS result numbers a file failure is reported with (the message file's
+// services and their callers keep them); other values pass through.
+inline constexpr int kDosFileNotFound = 2;
+inline constexpr int kDosPathNotFound = 3;
+inline constexpr int kDosAccessDenied = 5;
 int DosErrorOf(int err);
 
 }  // namespace dv
