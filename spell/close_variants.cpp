@@ -112,8 +112,14 @@ std::vector<ScoredWord> CloseVariants(WordFinder& dictionary, const StoredWords&
       addKnown(base + std::string(ending), kGivenAnEnding);
       if (base.ends_with('e') || base.ends_with('y'))
         addKnown(base.substr(0, base.size() - 1) + std::string(ending), kGivenAnEnding);
-      if (base.ends_with('y'))  // "studys": "studies"
-        addKnown(base.substr(0, base.size() - 1) + (ending == "s" ? "ies" : "i" + std::string(ending)), kGivenAnEnding);
+      if (base.ends_with('y')) {  // "studys": "studies"
+        // Appended rather than "i" + std::string(ending), for which GCC 12
+        // reports a memcpy overlap that cannot happen (-Wrestrict).
+        std::string changed = base.substr(0, base.size() - 1);
+        changed += ending == "s" ? std::string_view("ie") : std::string_view("i");
+        changed += ending;
+        addKnown(changed, kGivenAnEnding);
+      }
     });
   }
   std::string c;
