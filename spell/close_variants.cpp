@@ -113,12 +113,10 @@ std::vector<ScoredWord> CloseVariants(WordFinder& dictionary, const StoredWords&
       if (base.ends_with('e') || base.ends_with('y'))
         addKnown(base.substr(0, base.size() - 1) + std::string(ending), kGivenAnEnding);
       if (base.ends_with('y')) {  // "studys": "studies"
-        // Appended rather than "i" + std::string(ending), for which GCC 12
-        // reports a memcpy overlap that cannot happen (-Wrestrict).
-        std::string changed = base.substr(0, base.size() - 1);
-        changed += ending == "s" ? std::string_view("ie") : std::string_view("i");
-        changed += ending;
-        addKnown(changed, kGivenAnEnding);
+        std::string iForm = base.substr(0, base.size() - 1);
+        iForm += ending == "s" ? "ies" : "i";
+        if (ending != "s") iForm += ending;
+        addKnown(iForm, kGivenAnEnding);
       }
     });
   }
