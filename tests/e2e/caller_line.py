@@ -56,7 +56,7 @@ from harness import Session
 
 STANDARD_ARGS = ["MSG.TXT", "79", "25", "200"]
 IAC, DONT, DO, WONT, WILL, SB, SE = 255, 254, 253, 252, 251, 250, 240
-BINARY, ECHO, SGA, NAWS = 0, 1, 3, 31
+BINARY, ECHO, SGA, TTYPE, NAWS = 0, 1, 3, 24, 31
 
 
 def door32_sys(comm=2, handle=0, emulation=1, record=12, name="John Smith", alias="Blue Fox",
@@ -147,15 +147,20 @@ class Caller:
         self._state = bytes(buf[i:])
         return bytes(out)
 
-    def agree(self, rows=None, cols=80):
+    def agree(self, rows=None, cols=80, terminal=None):
         """Answers the editor's requests as a willing client; with `rows`,
-        reports the window size."""
+        reports the window size; with `terminal`, names its terminal
+        (TERMINAL-TYPE, the name sent with the agreement), else refuses to."""
         reply = b""
         for verb, option in self.commands:
             if verb == WILL and option in (ECHO, SGA, BINARY):
                 reply += bytes([IAC, DO, option])
             elif verb == DO and option in (SGA, BINARY, NAWS):
                 reply += bytes([IAC, WILL, option])
+            elif verb == DO and option == TTYPE:
+                reply += bytes([IAC, WILL if terminal else WONT, TTYPE])
+                if terminal:
+                    reply += bytes([IAC, SB, TTYPE, 0]) + terminal.encode() + bytes([IAC, SE])
         if rows:
             reply += naws(cols, rows)
         self.send(reply)
