@@ -17,6 +17,9 @@ screen of their own, fed from exactly the bytes sent to them:
                  pty pair, the editor on the other (COMPORT 1, FOSSIL off).
 For the last two the caller's screen is the client's own terminal.
 
+With keep_host_end=True on the "fd" line, `host_end` is a copy of the
+editor's end that the host keeps: what the editor left unread is there.
+
 With `door32` (a dict of door32_sys() values, {} for the defaults) on the
 "serial" or "fd" line, the host names the caller's end in DOOR32.SYS instead
 (SETUP 4; COMPORT 0, so the drop file alone decides): comm type 1 hands over
@@ -211,7 +214,7 @@ class CallerRun:
 
     def __init__(self, line="serial", telnet=False, settings=None, files=None, home_files=None,
                  env=None, args=STANDARD_ARGS, rows=25, caller_rows=25, ready="Max lines:",
-                 utf8=False, shell=None, telnet_env=True, door32=None):
+                 utf8=False, shell=None, telnet_env=True, door32=None, keep_host_end=False):
         self.line = line
         values = {"ESCTICKS": 100, "COMPORT": 0 if line == "stdio" else 1,
                   "FOSSIL": "Y" if line in ("fd", "telnet-client") else "N"}
@@ -257,6 +260,9 @@ class CallerRun:
         elif line == "fd":
             ours, theirs = socket.socketpair()
             self._sockets = (ours, theirs)
+            if keep_host_end:  # the host's own copy of the editor's end, to read what was left
+                self.host_end = os.dup(theirs.fileno())
+                self._keep.append(self.host_end)
             os.set_inheritable(theirs.fileno(), True)
             if door32 is not None:
                 hand_over(theirs.fileno(), 2 if telnet else 1)
