@@ -52,9 +52,6 @@ TerminalOptions TerminalOptionsOf(const Editor& ed, int escapeWait, int rows) {
   return o;
 }
 
-// How long the start-up waits for a telnet caller's window size.
-constexpr int kWindowSizeWaitMs = 500;
-
 // A caller on a device of their own: COMPORT above 0, not with DIRECTVIDEO
 // (the local console only) nor "/B:0" (the caller is local this time).
 bool CallerOnOwnLine(const Editor& ed) {
@@ -203,7 +200,7 @@ bool ConfigLoad(Editor& ed) {
                                        [&ed](int n) { return ed.GetString(n); }, TerminalHooks{},
                                        std::move(io));
   ed.Term->EnterRawMode();
-  if (std::optional<int> callerRows = ed.Term->StartCallerLine(rowsAsked ? 0 : kWindowSizeWaitMs)) {
+  if (std::optional<int> callerRows = ed.Term->StartCallerLine(!rowsAsked)) {
     rows = ScreenRowsIn(asked, callerRows);
     ed.Term->SetScreenRows(rows);
   }

@@ -84,6 +84,8 @@ void Telnet::AfterIac(std::uint8_t c, std::string& data) {
   // any other command (NOP, GA, AYT ...) has no effect here
 }
 
+bool Telnet::WindowSizeAwaited() const { return him_[kNaws] != Side::No && !rows_; }
+
 void Telnet::EndSubnegotiation() {
   if (sub_.size() < 5 || std::uint8_t(sub_[0]) != kNaws) return;
   int columns = std::uint8_t(sub_[1]) * 256 + std::uint8_t(sub_[2]);

@@ -32,6 +32,9 @@ class Telnet {
   // The peer's window height and width from its last size report, when it gave them.
   std::optional<int> WindowRows() const { return rows_; }
   std::optional<int> WindowColumns() const { return columns_; }
+  // A size report is still to come: the client has not refused NAWS and has
+  // sent none yet.
+  bool WindowSizeAwaited() const;
 
  private:
   enum class State { Data, Command, Option, Sub, SubCommand };

@@ -85,10 +85,13 @@ class Terminal {
   std::string CallerScreen() const;
   bool ShowCallerScreen(std::string_view cells);
 
-  // Opens the conversation on the caller's line (the telnet option requests)
-  // and, when `waitRowsMs` > 0 and the line can report it, waits that long
-  // for the caller's window height. Keys typed meanwhile stay queued.
-  std::optional<int> StartCallerLine(int waitRowsMs);
+  // Opens the conversation on the caller's line: the telnet option requests
+  // and the question for the caller's character set, when the line asks
+  // them (LineCodec::Greeting). Then the start-up's one wait, half a second
+  // at most, for the answers: the character set's, and the window size when
+  // `windowSize` and the line can report it. Keys typed meanwhile stay
+  // queued. Returns the caller's window height when the line told it.
+  std::optional<int> StartCallerLine(bool windowSize);
   // The caller's window height and width as last reported on the line.
   std::optional<int> CallerWindowRows() const;
   std::optional<int> CallerWindowColumns() const;
@@ -96,9 +99,6 @@ class Terminal {
   // caller line, else the local terminal's; nullopt when neither tells.
   std::optional<int> WindowRowsNow() const;
   std::optional<int> WindowColumnsNow() const;
-  // Sleeps until the window changes size, keeping the input flowing into its
-  // queue meanwhile (a caller who hangs up still ends the run).
-  void WaitForWindowChange();
   OutputDevice& StdoutDevice() { return stdoutDevice_; }
 
   OutputStream& Output() { return output_; }
@@ -194,6 +194,7 @@ class Terminal {
   class StdoutDevice stdoutDevice_;
   std::optional<int> callerRowsSeen_;     // the caller's window size last acted on
   std::optional<int> callerColumnsSeen_;
+  bool callerUtf8Seen_ = false;  // the caller's character set the screen was drawn for
   OutputStream output_;
   InputQueues input_;
   std::unique_ptr<ConsoleInput> console_;
