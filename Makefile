@@ -1,4 +1,5 @@
-# make run   - build, lay out the home in build/home and open the editor on a sample message
+# make run   - build, lay out the home in build/home and open the editor on a sample message,
+#              as the operator at the console (LOCAL.DEF)
 # make test  - build with sanitizers and run every test (units and whole-program tests)
 # make bench - benchmarks, written to bench/RESULTS.md (not part of make test)
 # make fuzz  - fuzz the file readers and the key decoder with libFuzzer (FUZZ_SECONDS per target)
@@ -13,7 +14,7 @@ SUDO  := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # effect when a build tree is first configured.
 WERROR ?= OFF
 
-.PHONY: all deps release home run test package fuzz bench clean
+.PHONY: all deps release home run sample test package fuzz bench clean
 
 all: home
 
@@ -33,10 +34,18 @@ home: release
 	cmake --install build/release --prefix build/home >/dev/null
 
 run: home
-	rm -rf build/scratch && mkdir -p build/scratch
-	cp data/sample/MESSAGE.TXT build/scratch/MSG.TXT
-	cd build/scratch && ../home/darividi MSG.TXT 79 0 200; \
-	  echo "darividi ended with exit code $$?; the message is in build/scratch/MSG.TXT"
+	@$(MAKE) --no-print-directory sample
+
+# The operator at the console, a local logon (CONFIG/LOCAL.DEF), on a fresh copy
+# of the sample message in SCRATCH, with the editor of the home RUNHOME.
+SCRATCH ?= build/scratch
+RUNHOME ?= $(CURDIR)/build/home
+sample:
+	rm -rf $(SCRATCH) && mkdir -p $(SCRATCH)
+	cp data/sample/MESSAGE.TXT $(SCRATCH)/MSG.TXT
+	cp data/sample/EDITOR.INF $(SCRATCH)/EDITOR.INF
+	cd $(SCRATCH) && $(RUNHOME)/darividi MSG.TXT 79 0 200 /SET:LOCAL; \
+	  echo "darividi ended with exit code $$?; the message is in $(SCRATCH)/MSG.TXT"
 
 build/test/build.ninja:
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDV_SANITIZE=ON -DDV_TESTS=ON -DDV_WERROR=$(WERROR)

@@ -11,7 +11,7 @@ enum Offset : std::size_t {
   kDosKey = 110, kComPort = 111, kChatMode = 112, kDivider = 113, kNoTag = 126,
   kNoPerson = 139, kResult = 152, kSetup = 153, kAddSl = 154, kReply = 155,
   kQuoter = 156, kWarnTime = 157, kAbortTime = 159, kDictDir = 161, kInsDir = 242,
-  kReserved = 323, kPrefix = 325,
+  kTerminal = 323, kReserved = 324, kPrefix = 325,
 };
 
 // The twelve flags in their byte order from offset 5.
@@ -30,7 +30,7 @@ auto ByteMembers(S& s) {
                     P{kMono, &s.MONO},       P{kBbs, &s.BBS},         P{kDosKey, &s.DOSKEY},
                     P{kComPort, &s.COMPORT}, P{kChatMode, &s.CHATMODE}, P{kResult, &s.RESULT},
                     P{kSetup, &s.SETUP},     P{kAddSl, &s.ADDSL},     P{kReply, &s.REPLY},
-                    P{kQuoter, &s.QUOTER}};
+                    P{kQuoter, &s.QUOTER}, P{kTerminal, &s.TERMINAL}, P{kReserved, &s.Reserved}};
 }
 
 // The length-prefixed texts: offset, capacity.
@@ -85,7 +85,6 @@ std::string EncodeSettings(const Settings& s) {
   Put16(out, kEscTicks, std::uint16_t(s.ESCTICKS));
   Put16(out, kWarnTime, std::uint16_t(s.WARNTIME));
   Put16(out, kAbortTime, std::uint16_t(s.ABORTTIME));
-  Put16(out, kReserved, s.Reserved);
   return out;
 }
 
@@ -112,7 +111,6 @@ Settings DecodeSettings(std::string_view bytes) {
   word(kEscTicks, s.ESCTICKS);
   word(kWarnTime, s.WARNTIME);
   word(kAbortTime, s.ABORTTIME);
-  word(kReserved, s.Reserved);
   return s;
 }
 

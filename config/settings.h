@@ -15,6 +15,9 @@
 namespace dv {
 
 inline constexpr std::size_t kSettingsSize = 336;
+// The environment variable naming the file or FIFO that takes the requests
+// passed to the host as keystrokes (with KEYBOARD on).
+inline constexpr const char* kHostKeysVariable = "DARIVIDI_HOSTKEYS";
 
 struct Settings {
   std::string Version = kVersion;  // text of 4; written, never compared
@@ -54,7 +57,8 @@ struct Settings {
   std::int16_t ABORTTIME = 180;
   std::string DICTDIR;  // text of 80
   std::string INSDIR;   // text of 80
-  std::uint16_t Reserved = 0;
+  std::uint8_t TERMINAL = 0;  // 0 the terminal's name says, 1 ANSI class, 2 VT100 class
+  std::uint8_t Reserved = 0;
   std::string PREFIX;  // text of 10
 };
 

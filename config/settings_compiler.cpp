@@ -1,5 +1,7 @@
 #include "config/settings_compiler.h"
 
+#include <cstdlib>
+
 #include "common/text.h"
 #include "config/is_newer.h"
 #include "platform/files.h"
@@ -46,10 +48,23 @@ void Lines(Settings& s, std::string_view line, const NotationOutput& out) {
   s.LINES = ParseNumberList(BracketValue(line), out);
 }
 
-// "2" asks whether a keystroke stored into the keyboard queue comes back; on
-// this platform that queue is our own, so it always does.
-void Keyboard(Settings& s, std::string_view line, const NotationOutput&) {
-  s.KEYBOARD = BracketValue(line) == "2" || ParseFlag(line);
+// "2" asks whether the host can take keystrokes: here, whether the file or
+// FIFO that DARIVIDI_HOSTKEYS names can be written. The trace says what came of it.
+void Keyboard(Settings& s, std::string_view line, const NotationOutput& out) {
+  if (BracketValue(line) != "2") {
+    s.KEYBOARD = ParseFlag(line);
+    return;
+  }
+  const char* hostKeys = std::getenv(kHostKeysVariable);
+  std::string path = hostKeys ? hostKeys : "";
+  s.KEYBOARD = CanAppendTo(path);
+  if (!out.VerboseTrace) return;
+  if (s.KEYBOARD)
+    out.Console.Line("KEYBOARD 2: the host takes keystrokes in " + path + ": Y");
+  else if (path.empty())
+    out.Console.Line(std::string("KEYBOARD 2: ") + kHostKeysVariable + " names no file for the host's keystrokes: N");
+  else
+    out.Console.Line("KEYBOARD 2: " + path + " cannot be written: N");
 }
 
 // 2 keeps the default, the screen kind found at compile time.
@@ -103,6 +118,7 @@ constexpr Keyword kKeywords[] = {
     {"SETUP", Byte<&Settings::SETUP>},
     {"TABSTOP", Byte<&Settings::TABSTOP>},
     {"TAG", Flag<&Settings::TAG>},
+    {"TERMINAL", Byte<&Settings::TERMINAL>},
     {"WARNTIME", Word<&Settings::WARNTIME>},
 };
 

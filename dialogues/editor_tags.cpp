@@ -5,18 +5,18 @@
 namespace dv {
 
 TagContext TagContextOf(const Editor& ed) {
-  const Settings& s = ed.Set;
+  const Settings& s = ed.Run.Set;
   TagContext ctx;
-  ctx.Form = ed.Form;
+  ctx.Form = ed.Run.Form;
   ctx.PersonalOff = s.TAG || ed.PersonalTagOff;
   ctx.BbsOff = s.BBSTAG;
   ctx.Divider = s.DIVIDER;
   ctx.NoPersonList = s.NOPERSON;
   ctx.NoTagList = s.NOTAG;
   ctx.BbsDisable = s.BBSDISABLE;
-  ctx.HomeDir = ed.HomeDir;
-  ctx.Destination = ed.Door.MessageDestination;
-  ctx.EditorFlags = ed.Door.EditorFlags;
+  ctx.HomeDir = ed.Run.HomeDir;
+  ctx.Destination = ed.Run.Door.MessageDestination;
+  ctx.EditorFlags = ed.Run.Door.EditorFlags;
   return ctx;
 }
 

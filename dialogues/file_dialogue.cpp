@@ -44,7 +44,7 @@ Existing AskAboutExisting(Editor& ed) {
 // says so and editing goes on.
 void InsertMessageFile(Editor& ed, const std::string& name) {
   ScreenMessageUi ui(ed);
-  int result = ReadMessageFile(ed.B(), ui, name, ed.B().CurLine, ed.Form);
+  int result = ReadMessageFile(ed.B(), ui, name, ed.B().CurLine, ed.Run.Form);
   ed.Status->ShowStatus("");
   if (result != 0) ShowFailure(ed, FileFailure(ErrnoOfResult(result), "Not read:", VisibleName(name)));
 }
@@ -71,7 +71,7 @@ void SaveLinesAs(Editor& ed, int first, int last, const MessageTail* tail) {
     ed.Status->ShowStatus("\x03" "0");
     if (choice == Existing::Quit) return;
     LinesFileMode mode = choice == Existing::Append ? LinesFileMode::Append : LinesFileMode::Create;
-    SaveStatus status = WriteLinesToFile(ed.B(), first, last, ed.Form, *target, mode, tail);
+    SaveStatus status = WriteLinesToFile(ed.B(), first, last, ed.Run.Form, *target, mode, tail);
     if (!status.Ok()) ShowFailure(ed, FileFailure(status.error, "Not written:", VisibleName(*target)));
     return;
   }

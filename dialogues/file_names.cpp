@@ -13,7 +13,7 @@ bool HasWildcards(std::string_view name) { return name.find_first_of("*?") != st
 }  // namespace
 
 std::string InsertFilePrefill(Editor& ed) {
-  std::string name = ed.Set.INSDIR.empty() ? CurrentDirectory() : DosPath(ed.Set.INSDIR);
+  std::string name = ed.Run.Set.INSDIR.empty() ? CurrentDirectory() : DosPath(ed.Run.Set.INSDIR);
   if (!name.empty() && name.back() != '/' && !HasWildcards(name)) name += '/';
   return name;
 }

@@ -18,7 +18,7 @@ constexpr int kSearchRow = 22;
 // The help file's lines, read afresh each time (the operator may change it
 // between two topics); nothing when it is missing or unreadable.
 std::vector<std::string> ReadHelpFile(const Editor& ed) {
-  std::optional<std::string> path = FindExisting(ed.HomeDir + "DARIVIDI.HLP");
+  std::optional<std::string> path = FindExisting(ed.Run.HomeDir + "DARIVIDI.HLP");
   if (!path) return {};
   return ReadTextFile(*path).value_or(std::vector<std::string>{});
 }
@@ -30,7 +30,7 @@ void ShowLine(Editor& ed, const std::string& line) {
     Pause(t);
     out.ClearScreen();
   } else if (line == ".COLORTABLE") {
-    WriteColourTable(out, ed.Set.COLORS);
+    WriteColourTable(out, ed.Run.Set.COLORS);
   } else if (!line.empty() && line[0] == '\x02') {
     out.WriteCentred(std::string_view(line).substr(1));
   } else {
@@ -55,7 +55,7 @@ void ShowTopic(Editor& ed, const std::string& key, const std::vector<std::string
 
 // The topics for the operator's eyes: with LOCAL on, or when the operator's
 // own key asked for help beside a caller on a line of their own.
-bool OperatorTopics(Editor& ed) { return ed.Set.LOCAL || ed.T().LastKeyByOperator(); }
+bool OperatorTopics(Editor& ed) { return ed.Run.Set.LOCAL || ed.T().LastKeyByOperator(); }
 
 void LookUpTopic(Editor& ed, const std::string& name) {
   std::string key = TopicKey(name);

@@ -23,11 +23,11 @@ void PlaceCursorAfterMessage(MessageBuffer& b, WindowView& view) {
 }  // namespace
 
 void QuoteCommand(Editor& ed, bool fromSlashLine) {
-  if (fromSlashLine && ed.Set.QUOTER == 1) {
+  if (fromSlashLine && ed.Run.Set.QUOTER == 1) {
     ed.T().SignalHost(17);
     return;
   }
-  if (fromSlashLine && ed.Set.QUOTER != 2) return;
+  if (fromSlashLine && ed.Run.Set.QUOTER != 2) return;
   MessageBuffer& b = ed.B();
   if (!FileExists(kQuotesFile)) {
     ed.Status->ShowStatusUntilKey(fromSlashLine ? ed.GetString(102) : "No text available for quoting.");
@@ -38,7 +38,7 @@ void QuoteCommand(Editor& ed, bool fromSlashLine) {
     return;
   }
   QuoteOutcome outcome =
-      QuoteFromFile(ed.T(), ed.Set.PREFIX, kQuotesOutFile, b.MaxLines() - b.LastLine - kReservedLines);
+      QuoteFromFile(ed.T(), ed.QuotePrefix, kQuotesOutFile, b.MaxLines() - b.LastLine - kReservedLines);
   if (outcome.Written) {
     LoadMessage(ed, kQuotesOutFile, b.CurLine);
     ed.Out().ClearScreen();

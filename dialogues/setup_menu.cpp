@@ -52,7 +52,7 @@ std::string Setup::ItemValue(char item) {
     case 'B':
       return Decimal(pref_.PrefRows) + (pref_.PrefRows == 0 ? " (" + Decimal(view.ScreenRows) + ")" : "");
     case 'C': return ed_.GetString(pref_.PrefOverwrite == 0 ? 94 : 95);
-    case 'D': return Decimal(pref_.PrefEscapeWait > 0 ? pref_.PrefEscapeWait : ed_.Set.ESCTICKS / 100);
+    case 'D': return Decimal(pref_.PrefEscapeWait > 0 ? pref_.PrefEscapeWait : ed_.Run.Set.ESCTICKS / 100);
     case 'E': return UpperTrim(ed_.BindingsName);
     case 'F': return kReplyModes[std::min<int>(pref_.PrefReply, 2)];
     default: return pref_.PrefAskTag ? "Yes" : "No";
@@ -98,7 +98,7 @@ void Setup::ChooseRows() {
 }
 
 void Setup::ChooseEscapeWait() {
-  const int systemWait = ed_.Set.ESCTICKS;
+  const int systemWait = ed_.Run.Set.ESCTICKS;
   out_.NewLine();
   for (int n = 77; n <= 80; ++n) Line(ed_.GetString(n));
   Line(ed_.GetString(81) + " " + Decimal(systemWait / 100) + ".");
@@ -116,7 +116,7 @@ void Setup::ChooseKeyFile() {
   out_.NewLine();
   Line(ed_.GetString(83));
   std::vector<OfferedKeyFile> files =
-      OfferedKeyFiles(ed_.ConfigDirectory, ed_.Door.SecurityLevel, ed_.Set.LOCAL);
+      OfferedKeyFiles(ed_.Run.ConfigDirectory, ed_.Run.Door.SecurityLevel, ed_.Run.Set.LOCAL);
   std::string keys;
   for (std::size_t i = 0; i < files.size(); ++i) {
     char key = OfferedFileKey(int(i) + 1);
@@ -156,7 +156,7 @@ bool Setup::Pass() {
     case 'C': {
       pref_.PrefOverwrite = pref_.PrefOverwrite == 0 ? 1 : 0;
       ed_.B().InsertMode = pref_.PrefOverwrite == 0;
-      if (ed_.Set.CURSOR)
+      if (ed_.Run.Set.CURSOR)
         ed_.Host->CursorShape(ed_.B().InsertMode ? CursorKind::Underline : CursorKind::Block);
       break;
     }

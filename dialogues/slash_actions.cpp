@@ -41,7 +41,7 @@ void ListMessage(Editor& ed) {
   MessageBuffer& b = ed.B();
   out.ClearScreen();
   out.SetColour('0');
-  out.Write(HostTextForScreen(ed.Door.MessageTitle));
+  out.Write(HostTextForScreen(ed.Title));
   out.NewLine();
   for (int n = 1; n <= b.LastLine; ++n) {
     const LineRecord& r = b.Line(n);
@@ -62,16 +62,16 @@ void ListMessage(Editor& ed) {
 
 void EditTitle(Editor& ed) {
   OutputStream& out = ed.Out();
-  std::string& title = ed.Door.MessageTitle;
+  std::string& title = ed.Title;
   out.MoveCursor(kTitleColumn, kTitleRow);
   out.SetColour('0');
   out.Write(HostTextForScreen(title));
   out.SetColour('0');
-  LineRecord field = ColouredTextToLine(title, ed.Form);
+  LineRecord field = ColouredTextToLine(title, ed.Run.Form);
   int pos = field.Length() + 1;
   TerminalField term(ed.T());
-  if (EditField(*ed.Edit, term, field, kTitleColumn, kTitleRow, pos, kTitleFieldMax, ed.Set.COLORTITLE)) {
-    title = Cut(LineToText(field, ed.Form), kHeaderTextCapacity);
+  if (EditField(*ed.Edit, term, field, kTitleColumn, kTitleRow, pos, kTitleFieldMax, ed.Run.Set.COLORTITLE)) {
+    title = Cut(LineToText(field, ed.Run.Form), kHeaderTextCapacity);
     ed.TitleChanged = true;
     ed.Screen->Header.Title = HostTextForScreen(title);
   } else {

@@ -49,7 +49,7 @@ constexpr SlashEntry kSlashTable[] = {
      }},
     {[](std::string_view t, const Editor&) { return t == "/LI"; },
      [](Editor& ed, EditorCommand&) { RemoveThen(ed, ListMessage); }},
-    {[](std::string_view t, const Editor& ed) { return t == "/TI" && ed.Door.TitleChangeAllowed; },
+    {[](std::string_view t, const Editor& ed) { return t == "/TI" && ed.Run.Door.TitleChangeAllowed; },
      [](Editor& ed, EditorCommand&) { RemoveThen(ed, EditTitle); }},
     {[](std::string_view t, const Editor&) { return t == "/CHECK" || t == "/SPELL"; },
      [](Editor& ed, EditorCommand&) { RemoveThen(ed, SpellCheckMessage); }},

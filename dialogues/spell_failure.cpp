@@ -8,12 +8,12 @@ namespace dv {
 
 std::string DictionaryProblem(Editor& ed, const DictionaryError& error) {
   if (error.kind != DictionaryError::Kind::CannotOpen)
-    return FileFailure(error.err, "Could not read", ed.DictDir + error.fileName).message;
-  return "\x03" "6" + ed.GetString(109) + " " + ed.DictDir + error.fileName + ".\x03" "0";
+    return FileFailure(error.err, "Could not read", ed.Run.DictDir + error.fileName).message;
+  return "\x03" "6" + ed.GetString(109) + " " + ed.Run.DictDir + error.fileName + ".\x03" "0";
 }
 
 void CheckDictionaryAtStart(Editor& ed) {
-  SpellChecker checker(ed.DictDir, PersonalListName(ed.Set.PERSONALDICT, ed.Door.UserNumber), ed.WorkDir);
+  SpellChecker checker(ed.Run.DictDir, PersonalListName(ed.Run.Set.PERSONALDICT, ed.Run.Door.UserNumber), ed.Run.WorkDir);
   if (auto error = checker.OpenDictionary()) ed.SpellUnavailable = DictionaryProblem(ed, *error);
 }
 

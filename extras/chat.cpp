@@ -16,6 +16,12 @@ constexpr std::size_t kRowCapacity = 81;
 constexpr int kMaxRows = 50;
 constexpr const char* kRubOut = "\b \b";
 
+// After the heading: the operator at a console with no caller on a line
+// (LOCAL Y, no device) chats with nobody, and is told so.
+std::string NoCallerNote(const Terminal& t) {
+  return t.Options().CallerDeviceActive() ? std::string() : std::string(" no caller");
+}
+
 // One side's place: the screen row and column its next character goes to.
 struct Side {
   int Row, Col;
@@ -25,8 +31,8 @@ struct Side {
 class SplitScreen {
  public:
   SplitScreen(Terminal& t, int cols, int rows)
-      : out_(t.Output()), in_(t.Input()), cols_(cols), midRow_(rows / 2), callerLastRow_(rows - 2),
-        op_{2, 1, '2'}, caller_{midRow_ + 1, 1, '1'} {}
+      : out_(t.Output()), in_(t.Input()), note_(NoCallerNote(t)), cols_(cols), midRow_(rows / 2),
+        callerLastRow_(rows - 2), op_{2, 1, '2'}, caller_{midRow_ + 1, 1, '1'} {}
 
   void Run(std::string_view title);
 
@@ -46,6 +52,7 @@ class SplitScreen {
 
   OutputStream& out_;
   InputQueues& in_;
+  std::string note_;
   int cols_, midRow_, callerLastRow_;
   Side op_, caller_;
   Side* active_ = &op_;
@@ -56,7 +63,7 @@ void SplitScreen::Run(std::string_view title) {
   out_.ClearScreen();
   in_.InstallKeyboardHook();
   out_.SetColour('7');
-  out_.Write("Chat mode:");
+  out_.Write("Chat mode:" + note_);
   out_.MoveCursor(1, midRow_ - 1);
   out_.SetColour('3');
   std::string half(std::size_t(std::max(0, (cols_ - int(title.size())) / 2)), '=');
@@ -196,7 +203,7 @@ void LineChat(Terminal& t) {
   OutputStream& out = t.Output();
   InputQueues& in = t.Input();
   out.ClearScreen();
-  out.Write("\x03" "7Chat Mode:");
+  out.Write("\x03" "7Chat Mode:" + NoCallerNote(t));
   out.NewLine();
   out.SetColour('0');
   for (;;) {
@@ -227,7 +234,7 @@ void EnterChat(Editor& ed) {
   int localRows = IsTerminal(1) ? WindowRows(1).value_or(25) : 25;
   if (localRows < 27 && rows > 24) rows = 24;
   HeldScreens screens(ed.T(), *ed.Screen, nullptr);
-  if (ed.Set.CHATMODE != 0)
+  if (ed.Run.Set.CHATMODE != 0)
     LineChat(ed.T());
   else
     SplitChat(ed.T(), ed.GetString(kStringChatTitle), ed.B().LineWidth, rows);

@@ -10,7 +10,7 @@ namespace dv {
 
 namespace {
 std::optional<std::string> ReadHomeFile(const Editor& ed, const char* name) {
-  std::optional<std::string> path = FindExisting(ed.HomeDir + name);
+  std::optional<std::string> path = FindExisting(ed.Run.HomeDir + name);
   return path ? ReadFileBytes(*path) : std::nullopt;
 }
 

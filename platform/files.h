@@ -64,6 +64,9 @@ bool IsDirectory(const std::string& path);
 // directory (a FIFO, a device, a socket), through links: opening one can
 // block for good or reach hardware, so typed names never open them.
 bool IsSpecialFile(const std::string& path);
+// True when we may append to `path`: it exists and is writable to us, or it
+// is missing and its directory lets us make it. Nothing is opened or made.
+bool CanAppendTo(const std::string& path);
 // Modification time in nanoseconds; nullopt when the file is missing.
 std::optional<std::int64_t> ModificationTime(const std::string& path);
 

@@ -30,8 +30,8 @@ long Positional(const std::vector<std::string>& p, std::size_t i) {
   return i < p.size() ? LeadingNumber(p[i]) : 0;
 }
 
-TerminalOptions TerminalOptionsOf(const Editor& ed, int escapeWait, int rows) {
-  const Settings& s = ed.Set;
+TerminalOptions TerminalOptionsOf(const RunConfig& run, int escapeWait, int rows) {
+  const Settings& s = run.Set;
   TerminalOptions o;
   o.ScreenRows = rows;
   o.DirectVideo = s.DIRECTVIDEO;
@@ -47,22 +47,32 @@ TerminalOptions TerminalOptionsOf(const Editor& ed, int escapeWait, int rows) {
   o.AbortTime = s.ABORTTIME;
   o.ChatKey = s.CHATKEY;
   o.DosKey = s.DOSKEY;
-  if (const char* keys = std::getenv("DARIVIDI_HOSTKEYS")) o.HostKeysPath = keys;
+  // With KEYBOARD off requests are not passed to the host: they come back
+  // to the editor as local keys only.
+  if (const char* keys = std::getenv(kHostKeysVariable); keys && s.KEYBOARD) o.HostKeysPath = keys;
   o.Telnet = TelnetRequested();
+  o.Abilities = AbilitySettingOf(s.TERMINAL);
+  if (const char* term = std::getenv("TERM")) o.TermName = term;
   return o;
+}
+
+bool ConsoleShowsColour() {
+  const char* term = std::getenv("TERM");
+  const char* noColour = std::getenv("NO_COLOR");
+  return ShowsColour(term ? term : "", noColour && *noColour);
 }
 
 // A caller on a device of their own: COMPORT above 0, not with DIRECTVIDEO
 // (the local console only) nor "/B:0" (the caller is local this time).
-bool CallerOnOwnLine(const Editor& ed) {
-  return ed.Set.COMPORT > 0 && !ed.Set.DIRECTVIDEO && FindSwitch(ed.Args, "B") != "0";
+bool CallerOnOwnLine(const RunConfig& run) {
+  return run.Set.COMPORT > 0 && !run.Set.DIRECTVIDEO && FindSwitch(run.Args, "B") != "0";
 }
 
 // The caller's device. One that cannot be opened ends the run before
 // anything of the message is touched.
-std::unique_ptr<CallerLine> OpenCallerLine(Editor& ed) {
-  if (!CallerOnOwnLine(ed)) return nullptr;
-  OpenedLine opened = OpenCallerDevice(CallerDeviceRequestFromEnvironment(ed.Set.COMPORT, ed.Set.FOSSIL));
+std::unique_ptr<CallerLine> OpenCallerLine(const RunConfig& run) {
+  if (!CallerOnOwnLine(run)) return nullptr;
+  OpenedLine opened = OpenCallerDevice(CallerDeviceRequestFromEnvironment(run.Set.COMPORT, run.Set.FOSSIL));
   if (!opened.Line) ConfigFatal(opened.Error, 1);
   return std::move(opened.Line);
 }
@@ -94,54 +104,55 @@ namespace {
 // Steps up to the drop file: the settings and key-binding names, the settings,
 // the message file name, the caller and the caller's record. `watch` is kept
 // until the caller's line is open.
-void LoadSettingsAndCaller(Editor& ed, const std::vector<std::string>& params,
+void LoadSettingsAndCaller(RunConfig& run, Editor& ed, const std::vector<std::string>& params,
                            std::optional<CallerLineWatch>& watch) {
-  if (std::string set = FindSwitch(ed.Args, "SET"); !set.empty()) ed.SettingsName = DosPath(set);
-  if (std::string key = FindSwitch(ed.Args, "KEY"); !key.empty()) ed.BindingsName = DosPath(key);
-  ed.Set = LoadSettings(ed.Config(), ed.SettingsName);
-  ed.Form = HostFormOf(ed.Set.BBS);
-  if (!ed.Set.DICTDIR.empty()) ed.DictDir = DosPath(ed.Set.DICTDIR);
-  ed.MessageFileName = params.empty() ? std::string() : DosPath(params[0]);
+  if (std::string set = FindSwitch(run.Args, "SET"); !set.empty()) run.SettingsName = DosPath(set);
+  if (std::string key = FindSwitch(run.Args, "KEY"); !key.empty()) ed.BindingsName = DosPath(key);
+  run.Set = LoadSettings(ed.Config(), run.SettingsName);
+  run.Form = HostFormOf(run.Set.BBS);
+  if (!run.Set.DICTDIR.empty()) run.DictDir = DosPath(run.Set.DICTDIR);
+  run.MessageFileName = params.empty() ? std::string() : DosPath(params[0]);
 
   DropFileOptions drop;
-  drop.SETUP = ed.Set.SETUP;
-  drop.LOCAL = ed.Set.LOCAL;
-  drop.SettingsName = ed.SettingsName;
-  drop.ConfigDirectory = ed.ConfigDirectory;
-  drop.HomeDir = ed.HomeDir;
-  drop.MessageFileName = ed.MessageFileName;
-  drop.Args = ed.Args;
+  drop.SETUP = run.Set.SETUP;
+  drop.LOCAL = run.Set.LOCAL;
+  drop.SettingsName = run.SettingsName;
+  drop.ConfigDirectory = run.ConfigDirectory;
+  drop.HomeDir = run.HomeDir;
+  drop.MessageFileName = run.MessageFileName;
+  drop.Args = run.Args;
   // The caller's line is not open yet: a caller who hangs up meanwhile (on
   // their own line, or on the standard streams) ends the run as always. The
   // operator's console beside a caller's line ends nothing.
   std::optional<CallerDeviceRequest> device;
-  if (CallerOnOwnLine(ed)) device = CallerDeviceRequestFromEnvironment(ed.Set.COMPORT, ed.Set.FOSSIL);
+  if (CallerOnOwnLine(run)) device = CallerDeviceRequestFromEnvironment(run.Set.COMPORT, run.Set.FOSSIL);
   watch.emplace(std::move(device));
   drop.UserLock = {kUserLockWaitMs, [&watch] {
                      if (watch->HungUp()) throw Fatal{"", 1};
                    }};
   DropFileResult dropped = ReadDropFile(drop);
-  ed.Door = std::move(dropped.Door);
+  run.Door = std::move(dropped.Door);
   ed.Caller = std::move(dropped.Caller);
-  if (dropped.RecordBusy) ed.LocalNotice = kRecordBusyNotice;
-  if (ed.Set.SETUP == 1 || ed.Set.SETUP == 3) HeaderFromScreenRows(ed.Set.BBS, ed.StartScreen, ed.Door);
-  if (ed.Set.RESULT == 2) ed.Door.TitleChangeAllowed = true;
+  if (dropped.RecordBusy) run.LocalNotice = kRecordBusyNotice;
+  if (run.Set.SETUP == 1 || run.Set.SETUP == 3) HeaderFromScreenRows(run.Set.BBS, run.StartScreen, run.Door);
+  if (run.Set.RESULT == 2) run.Door.TitleChangeAllowed = true;
 }
 
 // The message file actually edited, whether it existed, and the line limit.
-int SettleMessageFile(Editor& ed, long lineParameter) {
+int SettleMessageFile(RunConfig& run, Editor& ed, long lineParameter) {
   // Host kind 2 always hands over MSGTMP, whatever parameter 1 says. Whether
   // the message "existed" (no tag lines again, an emptied message erases it)
   // is asked of the file that is loaded and saved, MSGTMP itself: asking it
   // of parameter 1 would add the tag lines a second time to a re-edited
   // MSGTMP and keep its old text when the caller empties it.
-  if (ed.Set.BBS == 2) ed.MessageFileName = "MSGTMP";
-  ed.MessageFileExisted = MessageFileExistedAtStart(ed.MessageFileName);
-  if (ed.MessageFileName.empty()) ConfigFatal(ed.GetString(131), 1);
-  return LinesBySecurity(MaxLinesFrom(lineParameter), ed.Door.SecurityLevel, ed.Set.LINES);
+  if (run.Set.BBS == 2) run.MessageFileName = "MSGTMP";
+  run.MessageFileExisted = MessageFileExistedAtStart(run.MessageFileName);
+  if (run.MessageFileName.empty()) ConfigFatal(ed.GetString(131), 1);
+  return LinesBySecurity(MaxLinesFrom(lineParameter), run.Door.SecurityLevel, run.Set.LINES);
 }
 
 void MakeBuffer(Editor& ed, int maxLines, int lineWidth, int rows) {
+  const RunConfig& run = ed.Run;
   const UserRecord& pref = ed.Caller.Record;
   ed.Buf = std::make_unique<MessageBuffer>(maxLines);
   MessageBuffer& b = *ed.Buf;
@@ -149,54 +160,54 @@ void MakeBuffer(Editor& ed, int maxLines, int lineWidth, int rows) {
   SetScreenRows(*ed.Term, ed.View, rows);
   ed.View.SetLayout(pref.PrefLayout <= 4 ? pref.PrefLayout : 0);
   b.InsertMode = pref.PrefOverwrite == 0;
-  if (ed.Set.TABSTOP != 0) b.TabWidth = ed.Set.TABSTOP;
+  if (run.Set.TABSTOP != 0) b.TabWidth = run.Set.TABSTOP;
 }
 
 }  // namespace
 
-bool ConfigLoad(Editor& ed) {
-  if (IsCompileAllRequest(ed.Args)) {
-    ed.ExitCode = RunCompileAll(ed.ConfigDirectory, ed.Strings, ReadLocalKey, ed.BootConsole);
+bool ConfigLoad(RunConfig& run, Editor& ed) {
+  if (IsCompileAllRequest(run.Args)) {
+    ed.ExitCode = RunCompileAll(run.ConfigDirectory, ed.Strings, ReadLocalKey, ed.BootConsole);
     return false;
   }
   ed.Strings.RequireEveryString();
   std::srand(unsigned(std::time(nullptr)));
-  if (const char* snapshot = std::getenv("DARIVIDI_SCREEN")) ed.StartScreen = ReadScreenRows(snapshot);
+  if (const char* snapshot = std::getenv("DARIVIDI_SCREEN")) run.StartScreen = ReadScreenRows(snapshot);
 
-  std::vector<std::string> params = Positionals(ed.Args, {"H", "N"});
+  std::vector<std::string> params = Positionals(run.Args, {"H", "N"});
   std::optional<CallerLineWatch> watch;
-  LoadSettingsAndCaller(ed, params, watch);
+  LoadSettingsAndCaller(run, ed, params, watch);
   const UserRecord& pref = ed.Caller.Record;
-  int escapeWait = pref.PrefEscapeWait > 0 ? pref.PrefEscapeWait * 100 : ed.Set.ESCTICKS;
+  int escapeWait = pref.PrefEscapeWait > 0 ? pref.PrefEscapeWait * 100 : run.Set.ESCTICKS;
   if (escapeWait < 0 || escapeWait > kMaxEscapeWait) {
     escapeWait = std::clamp(escapeWait, 0, kMaxEscapeWait);
     // Shown once the screen is up (a notice printed now would be drawn over);
     // a busy record's notice, set first, goes first and is repeated at the end.
-    if (ed.LocalNotice.empty())
-      ed.LocalNotice = "The escape wait is out of range; " + Decimal(escapeWait) + " ms is used.";
+    if (run.LocalNotice.empty())
+      run.LocalNotice = "The escape wait is out of range; " + Decimal(escapeWait) + " ms is used.";
   }
   if (!pref.PrefKeyFile.empty()) ed.BindingsName = pref.PrefKeyFile;
   LoadKeyBindings(ed.Config(), ed.BindingsName, ed.Keys);
 
   // "/B:0": the caller is not on the serial line this time.
-  if (ed.Set.COMPORT > 0 && FindSwitch(ed.Args, "B") == "0") ed.Set.COMPORT = 0;
+  if (run.Set.COMPORT > 0 && FindSwitch(run.Args, "B") == "0") run.Set.COMPORT = 0;
   TerminalIo io;
-  io.callerLine = OpenCallerLine(ed);
+  io.callerLine = OpenCallerLine(run);
 
   int lineWidth = LineWidthFrom(Positional(params, 1));
   // A caller on a line of their own has a window of their own: only the
   // line can tell its size.
   std::optional<int> windowRows = !io.callerLine && IsTerminal(1) ? WindowRows(1) : std::nullopt;
-  ed.RowsAsked = RowsAskedFrom(Positional(params, 2));
-  int asked = pref.PrefRows > 0 ? pref.PrefRows : ed.RowsAsked;
+  run.RowsAsked = RowsAskedFrom(Positional(params, 2));
+  int asked = pref.PrefRows > 0 ? pref.PrefRows : run.RowsAsked;
   int rows = ScreenRowsIn(asked, windowRows);
   bool rowsAsked = asked > 0;
-  int maxLines = SettleMessageFile(ed, Positional(params, 3));
+  int maxLines = SettleMessageFile(run, ed, Positional(params, 3));
 
-  // MONO 3 asks the video mode, and the video mode here is a colour one.
-  if (ed.Set.MONO == 3) ed.Set.MONO = 0;
+  // MONO 3 asks the console's terminal whether it shows colours.
+  if (run.Set.MONO == 3) run.Set.MONO = ConsoleShowsColour() ? 0 : 1;
 
-  ed.Term = std::make_unique<Terminal>(TerminalOptionsOf(ed, escapeWait, rows),
+  ed.Term = std::make_unique<Terminal>(TerminalOptionsOf(run, escapeWait, rows),
                                        [&ed](int n) { return ed.GetString(n); }, TerminalHooks{},
                                        std::move(io));
   ed.Term->EnterRawMode();
@@ -208,8 +219,8 @@ bool ConfigLoad(Editor& ed) {
   MakeBuffer(ed, maxLines, lineWidth, rows);
 
   StartSession(ed);
-  if (ed.Set.MOUSE && ed.Term->Options().LocalOnlyActive()) ed.Term->StartMouse();
-  if (ed.Set.BBS == 2) ed.Out().SetColour('1');
+  if (run.Set.MOUSE && ed.Term->Options().LocalOnlyActive()) ed.Term->StartMouse();
+  if (run.Set.BBS == 2) ed.Out().SetColour('1');
   return true;
 }
 

@@ -7,8 +7,10 @@
 
 namespace dv {
 
-// False for the compile-all run, which ends the run with ed.ExitCode.
-bool ConfigLoad(Editor& ed);
+// Fills `run` (the one place that writes it), then makes the terminal, the
+// buffer and the session of `ed`. False for the compile-all run, which ends
+// the run with ed.ExitCode.
+bool ConfigLoad(RunConfig& run, Editor& ed);
 
 // The derived values, apart so they can be checked on their own.
 int LineWidthFrom(long parameter);

@@ -38,7 +38,7 @@ char EditLoop(Editor& ed) {
     if (command == EditorCommand::Enter && b.CurLine > 1 && IsSlashLine(b.Line(b.CurLine - 1)))
       SlashCommand(ed, command);
     ed.History.EndCommand(b, command);
-    ed.Screen->FollowCursor(ed.Set.SCROLL);
+    ed.Screen->FollowCursor(ed.Run.Set.SCROLL);
     b.ClampCursor();
     // KeyAvailable moves what is waiting into the queue first.
     if (!t.Input().KeyAvailable() || command == EditorCommand::Enter) ed.Screen->UpdateWindow();

@@ -38,26 +38,28 @@ void StartSession(Editor& ed) {
   ed.Status = std::make_unique<StatusLines>(t, b, ed.View);
   ed.Screen = std::make_unique<EditorScreen>(t, b, ed.View, *ed.Status);
   ed.Follower = std::make_unique<WindowFollower>(ed);
-  ed.Files = std::make_unique<ScreenFiles>(t, ed.WorkDir);
+  ed.Files = std::make_unique<ScreenFiles>(t, ed.Run.WorkDir);
   ed.Host = std::make_unique<EditorSession>(ed);
   ed.TermConsole = std::make_unique<TerminalConsole>(t);
   ed.ConfigOut = ed.TermConsole.get();
   ed.Strings.SetConsole(*ed.ConfigOut);
   EditorOptions options;
-  options.ColourChars = ed.Set.COLORS;
-  options.MciChars = ed.Set.MCI;
-  options.CursorShowsMode = ed.Set.CURSOR;
+  options.ColourChars = ed.Run.Set.COLORS;
+  options.MciChars = ed.Run.Set.MCI;
+  options.CursorShowsMode = ed.Run.Set.CURSOR;
   ed.Edit = std::make_unique<EditContext>(EditContext{b, *ed.Host, options, &ed.History});
 
-  ed.Screen->Header.Title = HostTextForScreen(ed.Door.MessageTitle);
-  ed.Screen->Header.Destination = HostTextForScreen(ed.Door.MessageDestination);
+  ed.Title = ed.Run.Door.MessageTitle;
+  ed.QuotePrefix = ed.Run.Set.PREFIX;
+  ed.Screen->Header.Title = HostTextForScreen(ed.Title);
+  ed.Screen->Header.Destination = HostTextForScreen(ed.Run.Door.MessageDestination);
   InfoLineText& info = ed.Status->Info;
   info.UserName = HostTextForScreen(ed.Caller.Record.RecordName);
-  info.UserAlias = HostTextForScreen(ed.Door.UserAlias);
-  info.UserNumber = ed.Door.UserNumber;
-  info.SettingsFile = ed.SettingsName;
+  info.UserAlias = HostTextForScreen(ed.Run.Door.UserAlias);
+  info.UserNumber = ed.Run.Door.UserNumber;
+  info.SettingsFile = ed.Run.SettingsName;
   // The host's rows as screen cells: each character in light grey on black.
-  for (const std::string& row : ed.StartScreen) {
+  for (const std::string& row : ed.Run.StartScreen) {
     for (std::size_t col = 0; col < kScreenColumns; ++col) {
       ed.Files->StartScreen += col < row.size() ? row[col] : ' ';
       ed.Files->StartScreen += '\x07';
@@ -69,8 +71,8 @@ void StartSession(Editor& ed) {
 SaveStatus SaveMessage(Editor& ed, int& saveFlag) {
   ScreenMessageUi ui(ed);
   TagLineWriter tags(TagContextOf(ed), ed.Caller.Record, RandomNumberBelow);
-  MessageSaveContext ctx{ed.B(), ui, ed.Form, ed.MessageFileExisted, &tags, nullptr, &ed.Tail};
-  return SaveMessageFile(ctx, ed.MessageFileName, saveFlag);
+  MessageSaveContext ctx{ed.B(), ui, ed.Run.Form, ed.Run.MessageFileExisted, &tags, nullptr, &ed.Tail};
+  return SaveMessageFile(ctx, ed.Run.MessageFileName, saveFlag);
 }
 
 EditorSession::EditorSession(Editor& ed)
@@ -80,7 +82,7 @@ SaveStatus SaveForTheHost(Editor& ed, int& saveFlag) {
   ExitSignalsHeld held;
   SaveStatus status = SaveMessage(ed, saveFlag);
   if (!status.Ok() || status.nothingWritten) return status;
-  status = WriteResultFiles(saveFlag, ed.Door.MessageTitle, ed.Set.RESULT, ed.TitleChanged);
+  status = WriteResultFiles(saveFlag, ed.Title, ed.Run.Set.RESULT, ed.TitleChanged);
   if (status.Ok()) MarkMessageSaved();
   return status;
 }

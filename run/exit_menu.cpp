@@ -41,7 +41,7 @@ bool ExitMenu(Editor& ed, char& choice) {
   std::string allowed = "\x1b" "ACDRS";
   bool result = true;
   if (choice != '1' && choice != '4') {
-    bool tagsOn = !ed.Set.TAG;
+    bool tagsOn = !ed.Run.Set.TAG;
     std::string part = tagsOn ? ed.GetString(96) : std::string();
     std::string tagLetter(tagsOn ? 1 : 0, 'T');
     allowed += tagLetter;
@@ -74,13 +74,13 @@ bool ExitMenu(Editor& ed, char& choice) {
     if (key == 'A') out.NewLine();
     if (key == 'S') choice = '2';
   }
-  if (ed.Set.REPLY > 0 && (choice == '2' || choice == '4') && !ReplyNotice(ed)) result = false;
+  if (ed.Run.Set.REPLY > 0 && (choice == '2' || choice == '4') && !ReplyNotice(ed)) result = false;
   return result;
 }
 
 bool ReplyNotice(Editor& ed) {
-  int mode = std::min<int>(ed.Caller.Record.PrefReply, ed.Set.REPLY);
-  const std::string& dest = ed.Door.MessageDestination;
+  int mode = std::min<int>(ed.Caller.Record.PrefReply, ed.Run.Set.REPLY);
+  const std::string& dest = ed.Run.Door.MessageDestination;
   bool email = dest.find('@') != std::string::npos || dest.find('#') != std::string::npos;
   if (!(mode == 2 || (mode == 1 && email))) return true;
   AllowedKeys keys = KeySet("\r\x1b?DMNQY");

@@ -10,9 +10,9 @@ namespace dv {
 // exit code 1) before the configuration is read.
 int HexToInt(std::string_view text);
 
-// False when the run ends at start-up (the compile-all run), with
-// ed.ExitCode; a failure throws.
-bool StartUp(Editor& ed);
+// Fills `run` and makes the running editor `ed`. False when the run ends at
+// start-up (the compile-all run), with ed.ExitCode; a failure throws.
+bool StartUp(RunConfig& run, Editor& ed);
 // Edits until a command 49..52; returns its exit choice '1'..'4'.
 char EditLoop(Editor& ed);
 // True ends the run; may turn '3' into '2'.
@@ -29,8 +29,9 @@ bool SaveOnTheWayOut(Editor& ed, char choice);
 // when the message was saved), is what the run ends with.
 void Shutdown(Editor& ed, char choice);
 
-// The whole run: start-up, editing, exit menu and shutdown. Returns the exit
-// code; the way out (run/way_out.h) ends the process with it.
-int RunEditor(Editor& ed);
+// The whole run: start-up (which fills `run`, the facts `ed` reads),
+// editing, exit menu and shutdown. Returns the exit code; the way out
+// (run/way_out.h) ends the process with it.
+int RunEditor(RunConfig& run, Editor& ed);
 
 }  // namespace dv

@@ -9,9 +9,9 @@ namespace {
 constexpr int kStringTailKept = 150;
 }  // namespace
 
-int RunEditor(Editor& ed) {
-  if (!StartUp(ed)) return ed.ExitCode;
-  LoadMessage(ed, ed.MessageFileName, 1, &ed.Tail);
+int RunEditor(RunConfig& run, Editor& ed) {
+  if (!StartUp(run, ed)) return ed.ExitCode;
+  LoadMessage(ed, ed.Run.MessageFileName, 1, &ed.Tail);
   // The load may have drawn its progress bar on row 1, which a layout without
   // a header row would otherwise leave standing beside the first line.
   ed.Screen->FullRedraw();
@@ -19,7 +19,7 @@ int RunEditor(Editor& ed) {
   if (!ed.Tail.Empty())
     ed.Status->ShowStatus("\x03" "6" + Decimal(long(ed.Tail.Size())) + " " +
                           ed.GetString(kStringTailKept) + "\x03" "0");
-  if (!ed.LocalNotice.empty()) ed.Status->ShowLocalNotice(ed.LocalNotice);
+  if (!ed.Run.LocalNotice.empty()) ed.Status->ShowLocalNotice(ed.Run.LocalNotice);
   MessageBuffer& b = ed.B();
   ed.History.Reset(b);  // undo goes back as far as the message as loaded
   do {

@@ -10,7 +10,7 @@ namespace dv {
 
 namespace {
 void AskAboutTag(Editor& ed) {
-  if (!ed.Caller.Record.PrefAskTag || ed.Set.TAG) return;
+  if (!ed.Caller.Record.PrefAskTag || ed.Run.Set.TAG) return;
   ed.Status->ShowStatus(ed.GetString(101));
   if (ReadChoiceEcho(ed.T(), KeySet("\rNY")) == 'N') ed.PersonalTagOff = true;
 }
@@ -49,7 +49,7 @@ bool SaveOnTheWayOut(Editor& ed, char choice) {
 void Shutdown(Editor& ed, char choice) {
   OutputStream& out = ed.Out();
   if (choice == '1') out.ClearScreen();
-  RecordFileStatus record = WriteUserRecord(ed.HomeDir, ed.Caller, RecordLockWait(ed));
+  RecordFileStatus record = WriteUserRecord(ed.Run.HomeDir, ed.Caller, RecordLockWait(ed));
   out.NewLine();
   out.SetColour('0');
   out.ClearToEndOfLine();
@@ -58,7 +58,7 @@ void Shutdown(Editor& ed, char choice) {
   } else if (!record.Ok()) {
     out.Write("Could not write " + record.Path + "\r\n");
   }
-  DeleteWordList(ed.WorkDir, kIgnoreListName);
+  DeleteWordList(ed.Run.WorkDir, kIgnoreListName);
   EraseFile("EDITOR.INF");
   out.Flush();
 }

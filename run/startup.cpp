@@ -39,14 +39,14 @@ void ReadHostHook() {
 // Temporary files a run killed outright (kill -9, a power cut) left beside the
 // files it was replacing; one that another node is writing now is locked.
 void RemoveLeftovers(const Editor& ed) {
-  for (const std::string& dir : {DirectoryOf(ed.MessageFileName), ed.HomeDir, ed.ConfigDirectory, ed.DictDir})
+  for (const std::string& dir : {DirectoryOf(ed.Run.MessageFileName), ed.Run.HomeDir, ed.Run.ConfigDirectory, ed.Run.DictDir})
     RemoveStaleTempFiles(dir);
 }
 }  // namespace
 
-bool StartUp(Editor& ed) {
+bool StartUp(RunConfig& run, Editor& ed) {
   ReadHostHook();
-  if (!ConfigLoad(ed)) return false;
+  if (!ConfigLoad(run, ed)) return false;
   RemoveLeftovers(ed);
   CheckDictionaryAtStart(ed);
   ed.T().Input().FillInputQueue();

@@ -28,15 +28,18 @@ namespace {
 
 void RunProgram(Arguments args) {
   StdoutConsole standardOutput;
-  std::optional<Editor> editor;  // outlives the run, so the way out still has its terminal
+  // Both outlive the run, so the way out still has its terminal.
+  std::optional<RunConfig> config;
+  std::optional<Editor> editor;
   try {
     if (const char* mode = std::getenv("DARIVIDI_TTY_SELFTEST")) EndRun(RunTtySelfTest(mode));
     if (IsVersionRequest(args)) {
       std::fputs(VersionText(FindHomeDir()).c_str(), stdout);
       EndRun(0);
     }
-    editor.emplace(std::move(args), FindHomeDir());
-    EndRun(RunEditor(*editor));
+    config.emplace(std::move(args), FindHomeDir());
+    editor.emplace(*config);
+    EndRun(RunEditor(*config, *editor));
   } catch (const Fatal& fatal) {
     EndRun(fatal, editor ? *editor->ConfigOut : standardOutput);
   }

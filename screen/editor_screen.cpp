@@ -1,8 +1,10 @@
 #include "screen/editor_screen.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "common/text.h"
+#include "screen/row_painter.h"
 
 namespace dv {
 
@@ -15,29 +17,53 @@ void EditorScreen::FitImage() {
 }
 
 void EditorScreen::UpdateRow(int line, int row) {
-  OutputStream& out = t_.Output();
-  const LineRecord& text = b_.Line(line);
   LineRecord& shown = image_[std::size_t(line - view_.TopLine)];
-  if (text.SameContent(shown)) return;
-  bool shorter = shown.Length() > text.Length();
-  int k = FirstDifference(text, shown);
-  out.MoveCursor(k, row);
-  if (DifferenceCount(text, shown) > 1) {
-    for (int p = k; p <= text.Length(); ++p) {
-      if (text.ColourAt(p) != out.ScreenColour()) out.SetColour(text.ColourAt(p));
-      out.WriteVisible(text.CharAt(p));
-    }
-  } else if (!shorter) {
-    if (text.ColourAt(k) != out.ScreenColour()) out.SetColour(text.ColourAt(k));
-    out.WriteVisible(text.CharAt(k));
-  }
-  if (shorter) {
-    if (out.CurrentColumn() != text.Length() + 1 || out.CurrentRow() != row)
-      out.MoveCursor(text.Length() + 1, row);
-    out.SetColour('0');
-    out.ClearToEndOfLine();
-  }
+  const LineRecord& text = b_.Line(line);
+  RowPainter(t_.Output()).Update(shown, text, row);
   shown = text;
+}
+
+// On a terminal that moves text: when the rows from the first changed one
+// down show, for the most part, what rows n below (or above) them showed, the
+// terminal scrolls them there, provided that and the rows still to be drawn
+// cost fewer bytes than drawing them all. The image moves with the screen.
+void EditorScreen::MoveShiftedRows() {
+  const int first = std::max(view_.TopLine, 1), last = std::min(view_.BottomLine, b_.MaxLines());
+  auto at = [&](int i) -> LineRecord& { return image_[std::size_t(i)]; };
+  const int from = first - view_.TopLine, end = last - view_.TopLine + 1;  // image rows [from, end)
+  int changed = from;
+  while (changed < end && b_.Line(view_.TopLine + changed).SameContent(at(changed))) ++changed;
+  if (end - changed < 2) return;
+  OutputStream& out = t_.Output();
+  const RowPainter painter(out);
+  const LineRecord blank;
+  auto cost = [&](int n, std::size_t limit) {
+    std::size_t bytes = n == 0 ? 0
+                               : ScrollRowsSequence(view_.WindowTopRow + changed, view_.WindowTopRow + end - 1, n).size() +
+                                     (out.ScreenColour() != '0' ? out.ColourCost('0') : 0);
+    for (int i = changed; i < end && bytes < limit; ++i) {
+      int source = i + n;
+      bytes += painter.Cost(source >= changed && source < end ? at(source) : blank, b_.Line(view_.TopLine + i));
+    }
+    return bytes;
+  };
+  int best = 0;
+  std::size_t bestBytes = cost(0, std::numeric_limits<std::size_t>::max());
+  for (int n = changed - end + 1; n < end - changed; ++n) {
+    if (n == 0) continue;
+    if (std::size_t bytes = cost(n, bestBytes); bytes < bestBytes) best = n, bestBytes = bytes;
+  }
+  if (best == 0) return;
+  if (out.ScreenColour() != '0') out.SetColour('0');  // the rows let in are blank in colour '0'
+  out.ScrollRows(view_.WindowTopRow + changed, view_.WindowTopRow + end - 1, best);
+  auto rows = image_.begin();
+  if (best > 0) {
+    std::rotate(rows + changed, rows + changed + best, rows + end);
+    for (int i = end - best; i < end; ++i) at(i).Clear();
+  } else {
+    std::rotate(rows + changed, rows + end + best, rows + end);
+    for (int i = changed; i < changed - best; ++i) at(i).Clear();
+  }
 }
 
 void EditorScreen::UpdateWindow() {
@@ -45,12 +71,13 @@ void EditorScreen::UpdateWindow() {
   FitImage();
   view_.KeepInView(b_.CurLine, b_.MaxLines(), WindowView::Landing::AtEdge);
   view_.SetLayout(view_.ScreenLayout);
+  OutputStream& out = t_.Output();
+  if (out.Abilities().MovesText) MoveShiftedRows();
   for (int line = std::max(view_.TopLine, 1); line <= view_.BottomLine && line <= b_.MaxLines(); ++line)
     UpdateRow(line, view_.RowOf(line));
-  OutputStream& out = t_.Output();
   if (out.ScreenColour() != b_.CurColour) out.SetColour(b_.CurColour);
   int row = view_.RowOf(b_.CurLine);
-  if (out.CurrentColumn() != b_.CurCol || out.CurrentRow() != row) out.MoveCursor(b_.CurCol, row);
+  if (!out.CursorIsAt(b_.CurCol, row)) out.MoveCursor(b_.CurCol, row);
   out.Flush();
 }
 

@@ -48,6 +48,7 @@ class EditorScreen {
 
  private:
   void UpdateRow(int line, int row);
+  void MoveShiftedRows();
   bool ScrollsLocally() const;
   void FitImage();
 

@@ -7,23 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "bbs/door_info.h"
 #include "buffer/dispatcher.h"
 #include "buffer/find_text.h"
 #include "buffer/message_buffer.h"
 #include "buffer/undo_history.h"
-#include "common/switches.h"
 #include "config/config_console.h"
 #include "config/config_context.h"
-#include "config/settings.h"
 #include "config/string_file.h"
 #include "records/user_files.h"
-#include "save/host_form.h"
 #include "save/message_tail.h"
 #include "screen/editor_screen.h"
 #include "screen/screen_files.h"
 #include "screen/status_lines.h"
 #include "screen/window_view.h"
+#include "session/run_config.h"
 #include "session/window_follower.h"
 #include "terminal/key_table.h"
 #include "terminal/terminal.h"
@@ -31,27 +28,18 @@
 namespace dv {
 
 struct Editor {
-  Editor(Arguments args, std::string homeDir);
+  explicit Editor(const RunConfig& run);
   Editor(const Editor&) = delete;
   Editor& operator=(const Editor&) = delete;
 
   // What the configuration readers work with; its console is the standard
   // output before the screen exists and the output stream after.
-  ConfigContext Config() { return ConfigContext{ConfigDirectory, Strings, *ConfigOut, false}; }
+  ConfigContext Config() { return ConfigContext{Run.ConfigDirectory, Strings, *ConfigOut, false}; }
   std::string GetString(int n) { return Strings.GetString(std::uint16_t(n)); }
 
-  Arguments Args;
-  std::string HomeDir;          // ends with "/"
-  std::string ConfigDirectory;  // HomeDir + "CONFIG/"
-  std::string DictDir;          // HomeDir + "DICT/" or the DICTDIR setting
-  // The node's current directory at the start, ending with "/" (empty when
-  // it cannot be read: names stay relative): the files of this run alone
-  // (SCREEN.nnn, IGNORE.DIC) lie here, not in the home several nodes share.
-  std::string WorkDir;
-  std::string SettingsName = "DEFAULT";
-  std::string BindingsName = "DEFAULT";
-  std::string MessageFileName;
-  bool MessageFileExisted = false;
+  const RunConfig& Run;  // the run's facts, filled by the configuration start-up
+
+  std::string BindingsName = "DEFAULT";  // the key file in force; the setup menu may pick another
   int ExitCode = 0;
   char ExitChoiceValue = '3';
   bool TitleChanged = false;
@@ -60,17 +48,13 @@ struct Editor {
   StdoutConsole BootConsole;    // messages before the output stream exists
   ConfigConsole* ConfigOut;     // where configuration messages go now
   StringFile Strings;
-  Settings Set;
-  HostForm Form;  // how the host keeps its lines, from the BBS setting
   KeyBindingTable Keys;
-  DoorInfo Door;
-  CallerRecord Caller;
-  std::vector<std::string> StartScreen;  // the host's screen rows we were started over
-  std::string LocalNotice;               // for the operator, once the screen is up
+  CallerRecord Caller;          // the caller's record, which the setup menu and tag editor change
+  std::string Title;            // the message title, which the caller may change
+  std::string QuotePrefix;      // the PREFIX setting; an empty one becomes "^C0>" at the first quote
   std::string SpellUnavailable;          // why the spell checker cannot run; "" when it can
   SearchState Searches;                  // the last search and replacement texts
   UndoHistory History;                   // every change since the message was loaded
-  int RowsAsked = 0;                     // ROWS of the command line, rounded; 0: the window's
   MessageTail Tail;                      // the message file's bytes the buffer does not hold
 
   // Made by the configuration start-up, in this order, once the screen rows

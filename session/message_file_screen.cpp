@@ -19,7 +19,7 @@ void ScreenMessageUi::FillInputQueue() {
 
 void LoadMessage(Editor& ed, const std::string& name, int firstLine, MessageTail* tail) {
   ScreenMessageUi ui(ed);
-  LoadMessageFile(ed.B(), ui, name, firstLine, ed.Form, tail);
+  LoadMessageFile(ed.B(), ui, name, firstLine, ed.Run.Form, tail);
 }
 
 }  // namespace dv

@@ -37,7 +37,7 @@ void WindowFollower::Changed() {
 }
 
 void WindowFollower::FitRows() {
-  int asked = ed_.Caller.Record.PrefRows > 0 ? ed_.Caller.Record.PrefRows : ed_.RowsAsked;
+  int asked = ed_.Caller.Record.PrefRows > 0 ? ed_.Caller.Record.PrefRows : ed_.Run.RowsAsked;
   SetScreenRows(ed_.T(), ed_.View, ScreenRowsIn(asked, ed_.T().WindowRowsNow()));
 }
 

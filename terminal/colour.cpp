@@ -44,6 +44,14 @@ ColourMap MonochromeColourMap(const ColourMap& colours) {
   return mono;
 }
 
+bool ShowsColour(std::string_view term, bool noColour) {
+  if (noColour || term.empty() || term == "dumb") return false;
+  if (term.size() >= 3 && term.substr(0, 2) == "vt" && term[2] >= '0' && term[2] <= '9') return false;
+  for (std::string_view suffix : {"-mono", "-bw", "-m"})
+    if (term.size() > suffix.size() && term.substr(term.size() - suffix.size()) == suffix) return false;
+  return true;
+}
+
 std::string AttributeSequence(std::uint8_t attribute) {
   int fg = attribute & 0x0F;
   int bg = (attribute & 0x70) >> 4;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace dv {
 
@@ -21,6 +22,12 @@ ColourMap DefaultColourMap();
 ColourMap MonochromeColourMap(const ColourMap& colours);
 
 inline constexpr std::uint8_t kPlainAttribute = 0x07;
+
+// Whether a terminal of this TERM name shows colours: not "dumb", an empty
+// name, the VT terminals ("vt52", "vt100", "vt220" ...) nor a monochrome
+// variant ("xterm-mono", "xterm-bw", "...-m"); every other name does.
+// `noColour`: the NO_COLOR convention is set (a value that is not empty).
+bool ShowsColour(std::string_view term, bool noColour);
 
 // The ANSI colour number of each PC colour index 0-7 (PC order is black, blue,
 // green, cyan, red, magenta, brown, grey; ANSI swaps red and blue).

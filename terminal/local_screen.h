@@ -66,6 +66,7 @@ class LocalScreen {
   Cell* CellAt(int index);
   void PutChar(std::uint8_t ch);
   void LineFeed();
+  void ShiftRow(int n);
   void RunControl(char final, const std::vector<int>& params, bool privateMarker);
   void SelectGraphics(const std::vector<int>& params);
 

@@ -1,6 +1,7 @@
 // How a local terminal shows the bytes this program sends it: text, CR, LF,
 // BS, TAB, and the control sequences of the output layer (ECMA-48 CUP, ED,
-// EL, CUB, SGR, DECSTBM, RI). Sequences the grid has no use for (cursor
+// EL, CUB, CUF, SGR, DECSTBM, RI, and for terminals that move text ICH, DCH, IL
+// and DL). Sequences the grid has no use for (cursor
 // style, mouse reporting) are consumed without effect.
 #include <algorithm>
 
@@ -112,13 +113,45 @@ void LocalScreen::RunControl(char final, const std::vector<int>& p, bool private
       if (p[0] == 0) ClearToEndOfRow();
       break;
     case 'D': MoveTo(std::max(1, CursorColumn() - Arg(p, 0, 1)), CursorRow()); break;
+    case 'C': MoveTo(std::min(kColumns, CursorColumn() + Arg(p, 0, 1)), CursorRow()); break;
     case 'm': SelectGraphics(p); break;
+    case '@': ShiftRow(Arg(p, 0, 1)); break;
+    case 'P': ShiftRow(-Arg(p, 0, 1)); break;
+    case 'L': case 'M': {
+      // Lines inserted or deleted at the cursor's row inside the scroll
+      // region; the cursor goes to the row's first column.
+      int row = CursorRow();
+      if (row < regionTop_ || row > regionBottom_) break;
+      for (int i = std::min(Arg(p, 0, 1), regionBottom_ - row + 1); i > 0; --i)
+        final == 'L' ? ScrollDown(1, row, kColumns, regionBottom_) : ScrollUp(1, row, kColumns, regionBottom_);
+      MoveTo(1, row);
+      break;
+    }
     case 'r':
       regionTop_ = std::clamp(Arg(p, 0, 1), 1, rows_);
       regionBottom_ = std::clamp(Arg(p, 1, rows_), regionTop_, rows_);
       MoveTo(1, 1);
       break;
     default: break;
+  }
+}
+
+// Characters from the cursor to the row's end move right by n (inserted
+// blanks) or left by -n (blanks come in at the end), in the current attribute.
+void LocalScreen::ShiftRow(int n) {
+  wrapPending_ = false;
+  if (pos_ >= int(cells_.size())) return;
+  auto row = cells_.begin() + (pos_ - pos_ % kColumns);
+  auto at = cells_.begin() + pos_, end = row + kColumns;
+  const Cell blank{' ', attr_};
+  if (n > 0) {
+    n = std::min<int>(n, int(end - at));
+    std::move_backward(at, end - n, end);
+    std::fill(at, at + n, blank);
+  } else {
+    n = std::min<int>(-n, int(end - at));
+    std::move(at + n, end, at);
+    std::fill(end - n, end, blank);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "terminal/abilities.h"
 #include "terminal/colour.h"
 
 namespace dv {
@@ -31,6 +32,8 @@ struct TerminalOptions {
   ColourMap Colours = DefaultColourMap();
   std::string HostKeysPath;      // DARIVIDI_HOSTKEYS: file or FIFO for the host's keystrokes
   bool Telnet = false;           // DARIVIDI_TELNET=1: a caller on our standard streams speaks telnet
+  AbilitySetting Abilities = AbilitySetting::Ask;  // TERMINAL
+  std::string TermName;          // TERM: the name of the terminal on our standard streams
   // A caller's device is attached and serving (set by the Terminal when it
   // is given one; never only because COMPORT says there is a port).
   bool CallerLineActive = false;

@@ -101,9 +101,15 @@ void OutputStream::Track(std::uint8_t b) {
     ++trackedRow_;
   } else if (b == 8) {
     trackedColumn_ = std::max(1, trackedColumn_ - 1);
-  } else if (++trackedColumn_ > kScreenWidth) {
-    trackedColumn_ = 1;
-    ++trackedRow_;
+  } else {
+    // A bell, a tab or DEL counts a column here, but no terminal moves by
+    // one for it; after the last column the terminal waits there.
+    if (b < 32 || b == 127) cursorKnown_ = false;
+    if (++trackedColumn_ > kScreenWidth) {
+      trackedColumn_ = 1;
+      ++trackedRow_;
+      cursorKnown_ = false;
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "terminal/abilities.h"
 #include "terminal/colour.h"
 #include "terminal/output_device.h"
 
@@ -35,6 +36,17 @@ int CentredWidth(std::string_view s, bool backspaces);
 
 // The cursor to (column, row), both from 1 (ECMA-48 CUP).
 std::string CursorSequence(int column, int row);
+// Insert or delete n characters at the cursor (ICH, DCH; ECMA-48).
+std::string InsertCharsSequence(int n);
+std::string DeleteCharsSequence(int n);
+// What moves rows top..bottom by n (up when n > 0, down when n < 0) and
+// leaves the rows below them where they were: delete lines, insert lines.
+// The cursor ends in column 1 of the first row let in.
+std::string ScrollRowsSequence(int top, int bottom, int n);
+// The shortest bytes that take a cursor known to stand at (fromColumn,
+// fromRow) to (column, row) on a terminal that moves text: nothing, back
+// spaces, CUF or CUB, CR LF to the next row's start, else CUP.
+std::string ShortMoveSequence(int fromColumn, int fromRow, int column, int row);
 
 class OutputStream {
  public:
@@ -57,6 +69,21 @@ class OutputStream {
   void ReverseOff();
   int CurrentColumn();
   int CurrentRow();
+  // The operations of a terminal that moves text (TerminalAbilities): rows
+  // top..bottom scrolled by n (up when n > 0), the rows let in blank in the
+  // colour in force; n characters inserted or deleted at the cursor.
+  void ScrollRows(int top, int bottom, int n);
+  void InsertChars(int n);
+  void DeleteChars(int n);
+  // True when the terminal's cursor is known to stand at (column, row): not
+  // after a character written in the last column (the terminal keeps it
+  // there until the next one, where the tracked position has wrapped), nor
+  // after bytes this stream did not send (ForgetCursor).
+  bool CursorIsAt(int column, int row);
+  // Bytes MoveCursor (column, row) would send now, and a colour change.
+  std::size_t MoveCost(int column, int row);
+  std::size_t ColourCost(char ch) const;
+  void ForgetCursor() { cursorKnown_ = false; }
   // Blanks to centre `s` on the 80 columns (at least one), `s`, CR LF.
   void WriteCentred(std::string_view s);
   void NewLine() { Write("\r\n"); }
@@ -68,6 +95,9 @@ class OutputStream {
   void WriteVisible(std::string_view text);
 
   OutputMode Mode() const { return mode_; }
+  // What the terminal can do beyond ANSI; nothing in LocalDirect mode.
+  const TerminalAbilities& Abilities() const { return abilities_; }
+  void SetAbilities(TerminalAbilities abilities);
   // The colour now in force on the screen: the last colour code applied,
   // whether through SetColour or inside a written text (a status text that
   // ends in ^C0 leaves colour '0' in force). The window update relies on it
@@ -88,6 +118,7 @@ class OutputStream {
   void WriteCentredLine();
   void SwapDirectColours();
   void Send(std::string_view bytes) { device_->Write(bytes); }
+  std::string MoveSequence(int column, int row) const;
 
   OutputDevice* device_;
   OutputMode mode_;
@@ -103,6 +134,8 @@ class OutputStream {
 
   int trackedColumn_ = 1;  // 1 .. 80
   int trackedRow_ = 1;     // not limited to the screen height
+  bool cursorKnown_ = false;
+  TerminalAbilities abilities_;
   int foreground_ = 7, background_ = 0;
   std::uint8_t textAttribute_ = kPlainAttribute;
   char lastColourChar_ = '0';

@@ -16,6 +16,81 @@ std::string CursorSequence(int column, int row) {
   return kEsc + "[" + Decimal(row) + ";" + Decimal(column) + "H";
 }
 
+namespace {
+std::string CsiCount(int n, char final) { return kEsc + "[" + (n == 1 ? "" : Decimal(n)) + final; }
+}  // namespace
+
+std::string InsertCharsSequence(int n) { return CsiCount(n, '@'); }
+std::string DeleteCharsSequence(int n) { return CsiCount(n, 'P'); }
+
+// Delete lines where rows leave and insert as many where the rows below
+// the block (the status and message lines) must come back to: no scroll
+// region is set, so none is left behind. The cursor ends at the first row
+// let in.
+std::string ScrollRowsSequence(int top, int bottom, int n) {
+  int away = n > 0 ? top : bottom + 1 + n, back = n > 0 ? bottom + 1 - n : top;
+  int count = n > 0 ? n : -n;
+  return CursorSequence(1, away) + CsiCount(count, 'M') + CursorSequence(1, back) + CsiCount(count, 'L');
+}
+
+std::string ShortMoveSequence(int fromColumn, int fromRow, int column, int row) {
+  std::string best = CursorSequence(column, row);
+  auto consider = [&best](std::string s) {
+    if (s.size() < best.size()) best = std::move(s);
+  };
+  if (row == fromRow && column == fromColumn) return {};
+  if (row == fromRow && column < fromColumn) {
+    consider(std::string(std::size_t(fromColumn - column), '\b'));
+    consider(CsiCount(fromColumn - column, 'D'));
+  }
+  if (row == fromRow && column > fromColumn) consider(CsiCount(column - fromColumn, 'C'));
+  if (row == fromRow + 1 && column == 1) consider("\r\n");
+  return best;
+}
+
+std::string OutputStream::MoveSequence(int column, int row) const {
+  if (abilities_.MovesText && cursorKnown_) return ShortMoveSequence(trackedColumn_, trackedRow_, column, row);
+  return CursorSequence(column, row);
+}
+
+std::size_t OutputStream::MoveCost(int column, int row) {
+  RunFilter();
+  return MoveSequence(column, row).size();
+}
+
+std::size_t OutputStream::ColourCost(char ch) const {
+  if (passColourCodes_) return 2;
+  return AttributeSequence(colours_[std::uint8_t(ch)]).size();
+}
+
+void OutputStream::SetAbilities(TerminalAbilities abilities) {
+  abilities_ = mode_ == OutputMode::Terminal ? abilities : TerminalAbilities{};
+}
+
+void OutputStream::ScrollRows(int top, int bottom, int n) {
+  RunFilter();
+  if (n == 0 || !abilities_.MovesText) return;
+  Send(ScrollRowsSequence(top, bottom, n));
+  trackedColumn_ = 1;
+  trackedRow_ = n > 0 ? bottom + 1 - n : top;
+  cursorKnown_ = true;
+}
+
+void OutputStream::InsertChars(int n) {
+  RunFilter();
+  if (n > 0 && abilities_.MovesText) Send(InsertCharsSequence(n));
+}
+
+void OutputStream::DeleteChars(int n) {
+  RunFilter();
+  if (n > 0 && abilities_.MovesText) Send(DeleteCharsSequence(n));
+}
+
+bool OutputStream::CursorIsAt(int column, int row) {
+  RunFilter();
+  return cursorKnown_ && trackedColumn_ == column && trackedRow_ == row;
+}
+
 void OutputStream::SetColour(char ch) {
   if (reverseActive_) ReverseOff();
   Write(std::string{char(kColourCode), ch});
@@ -24,12 +99,13 @@ void OutputStream::SetColour(char ch) {
 
 void OutputStream::MoveCursor(int column, int row) {
   RunFilter();
-  trackedColumn_ = column;
-  trackedRow_ = row;
   if (mode_ == OutputMode::LocalDirect)
     direct_->MoveCursor(column, row);
   else
-    Send(CursorSequence(column, row));
+    Send(MoveSequence(column, row));
+  trackedColumn_ = column;
+  trackedRow_ = row;
+  cursorKnown_ = true;
 }
 
 void OutputStream::ClearScreen() {

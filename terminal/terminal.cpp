@@ -83,6 +83,19 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
   }
   input_.SetHangUpHandler([this](ByteSource& s) { OnHangUp(s); });
   SetExitFlush(FlushAtExit, this);
+  ChooseCallerAbilities();
+}
+
+// The name the caller's terminal goes by: what a telnet caller announces,
+// TERM when the standard streams are the terminal's, none from a caller on a
+// serial line.
+void Terminal::ChooseCallerAbilities() {
+  std::string name;
+  if (callerLine_ && callerLine_->Codec().Telnet())
+    name = {};
+  else if (!OwnLine())
+    name = options_.TermName;
+  output_.SetAbilities(ChooseAbilities(options_.Abilities, name));
 }
 
 Terminal::~Terminal() { SetExitFlush(nullptr, nullptr); }
@@ -111,6 +124,7 @@ bool Terminal::ShowCallerScreen(std::string_view cells) {
   if (!own || options_.PassColourCodes || cells.empty()) return false;
   output_.Flush();
   callerScreen_.LoadBytes(cells);
+  output_.ForgetCursor();  // the paint below leaves it where the stream cannot tell
   std::string paint = CellsSequence(callerScreen_, 1, 1, LocalScreen::kColumns, callerScreen_.Rows());
   own->SetLocalCopy(nullptr);
   own->Write(paint);
@@ -143,6 +157,7 @@ std::optional<int> Terminal::StartCallerLine(bool windowSize) {
   // The start-up's own size: no change to act on.
   callerRowsSeen_ = CallerWindowRows();
   callerColumnsSeen_ = CallerWindowColumns();
+  ChooseCallerAbilities();
   return callerRowsSeen_;
 }
 

@@ -106,6 +106,7 @@ class Terminal {
   LocalVideo& Video() { return video_; }
   LocalScreen& Screen() { return screen_; }
   TerminalOptions& Options() { return options_; }
+  const TerminalOptions& Options() const { return options_; }
   TerminalHooks& Hooks() { return hooks_; }
   const StringSource& Strings() const { return strings_; }
 
@@ -154,6 +155,9 @@ class Terminal {
   enum class Wait { Timed, Untimed, UntimedQuiet };
   std::uint8_t ReadKeyByte(Wait wait);
   bool RunHotKeys(bool& warned);
+  // What the window update may ask of the caller's terminal (TERMINAL, and
+  // the terminal's name where it has told one).
+  void ChooseCallerAbilities();
   // The caller's line when it is a line of their own (a device), with a
   // screen apart from the local one; null otherwise.
   CallerLine* OwnLine() const;

@@ -53,7 +53,7 @@ def lines_file(lines, soft=()):
 
 
 def editor(width=79, rows=25, max_lines=200, message=None, settings=None,
-           files=None, home_files=None, extra_args=(), pty_rows=None):
+           files=None, home_files=None, extra_args=(), pty_rows=None, env=None):
     """A started Session on MSG.TXT, its first screen drawn."""
     def setup(s):
         s.configure(settings_text(ESCTICKS=100, **(settings or {})))
@@ -64,7 +64,7 @@ def editor(width=79, rows=25, max_lines=200, message=None, settings=None,
         for name, data in (home_files or {}).items():
             s.write(name, data, where="home")
     args = ["MSG.TXT", str(width), str(rows), str(max_lines)] + list(extra_args)
-    s = Session(args, rows=pty_rows or rows, setup=setup)
+    s = Session(args, rows=pty_rows or rows, setup=setup, env=env)
     s.wait_for("Max lines")
     quiet_for(s, 0.1)
     return s

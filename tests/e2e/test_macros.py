@@ -28,8 +28,8 @@ class Macros(unittest.TestCase):
             ":AG", "Hello", ":AG",
             ":AH", "Hello~", ":AH",
             "\"AT", "one", "", "~  two~", ":AT",
-            # The colour code arrives as Ctrl-P (quote the next key here),
-            # so the colour character is typed.
+            # The colour code arrives as Ctrl-P, a colour key of the shipped
+            # key files: what follows it is coloured.
             ":AK", "a\x034b~", ":AK",
             ":AF", "first~", ":AF", ":AF", "second~", ":AF")
         with s:
@@ -37,7 +37,7 @@ class Macros(unittest.TestCase):
                 s.send(ALT[key])
                 s.settle(0.1)
             self.assertEqual(save_at_once(s), 0)
-            self.assertEqual(saved_lines(s)[:4], [b"Hello", b"Helloone", b"", b"  twoa4bfirst"])
+            self.assertEqual(saved_lines(s)[:4], [b"Hello", b"Helloone", b"", b"  twoa\x034bfirst\x030"])
 
     def test_a_centred_keystroke_line_is_the_centring_command(self):
         s = with_macros(":AC", "\x02Title", ":AC")

@@ -113,6 +113,18 @@ class Quoting(unittest.TestCase):
             self.assertEqual(s.read("HOSTKEYS"), b"\x10\x00\x11\x00")
             self.assertNotIn("/Q", s.row(5))
 
+    def test_keyboard_setting_decides_whether_the_host_gets_requests(self):
+        # KEYBOARD was once read by nothing: N passed requests all the same.
+        # 2 asks at compile time whether the host-keys file can be written.
+        for keyboard, path, passed in (("N", "HOSTKEYS", False), ("Y", "HOSTKEYS", True),
+                                       ("2", "HOSTKEYS", True), ("2", "gone/HOSTKEYS", False)):
+            with self.subTest(keyboard=keyboard, path=path), \
+                    start_editor(settings={"QUOTER": "1", "BBS": "1", "KEYBOARD": keyboard},
+                                 env={"DARIVIDI_HOSTKEYS": path}) as s:
+                s.send("/Q\r")
+                s.settle(0.3)
+                self.assertEqual(s.exists("HOSTKEYS") and s.read("HOSTKEYS"), passed and b"\x10\x00\x11\x00")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -86,7 +86,7 @@ class ScreenHeights(unittest.TestCase):
             typed(s, REDRAW, quiet=0.15)
             self.assertEqual(window_rows(s, 5, 54)[-1], "line 54!")
             out = typed(s, KEY["left"])
-            self.assertEqual(CUP.findall(out), [(b"58", b"8")])
+            self.assertEqual(out, b"\x08")  # xterm: one column back, no cursor position
 
             # Leaving the window at its bottom jumps so the cursor is the fourth row.
             typed(s, KEY["down"])
@@ -120,27 +120,28 @@ class UpdateBytes(unittest.TestCase):
     """What the window update sends, measured on the terminal."""
 
     def test_one_character_at_the_end_of_a_line(self):
-        with editor(message=lines_file(["abc"])) as s:
-            typed(s, KEY["end"])
-            out = typed(s, "d")
-            self.assertEqual(CUP.sub(b"", out), b"d")
-            self.assertEqual(CUP.findall(out), [(b"5", b"4")])
-            self.assertEqual(s.cursor(), (5, 5))
+        # ANSI: the cursor position goes in front of the character as the
+        # design sends it; xterm: the cursor already stands there.
+        for term, move in (("ansi", b"\x1b[5;4H"), ("xterm", b"")):
+            with self.subTest(term=term), editor(message=lines_file(["abc"]), env={"TERM": term}) as s:
+                typed(s, KEY["end"])
+                out = typed(s, "d")
+                self.assertEqual(out, move + b"d")
+                self.assertEqual(s.cursor(), (5, 5))
 
-            # In another colour: the one colour change comes with the character.
-            typed(s, COLOUR + "4")
-            out = typed(s, "e")
-            self.assertLessEqual(len(SGR.findall(out)), 1)
-            self.assertEqual(SGR.sub(b"", CUP.sub(b"", out)), b"e")
-            self.assertEqual(len(CUP.findall(out)), 1)
-            self.assertEqual(s.screen.buffer[4][4].bg, "blue")
+                # In another colour: the one colour change comes with the character.
+                typed(s, COLOUR + "4")
+                out = typed(s, "e")
+                self.assertLessEqual(len(SGR.findall(out)), 1)
+                self.assertEqual(SGR.sub(b"", out), move.replace(b"4H", b"5H") + b"e")
+                self.assertEqual(s.screen.buffer[4][4].bg, "blue")
 
     def test_deleting_the_last_two_characters_clears_the_rest(self):
-        with editor(message=lines_file(["abcde"])) as s:
-            typed(s, KEY["end"])
-            out = typed(s, KEY["bs"] * 2)
-            self.assertEqual(out, b"\x1b[5;4H\x1b[0m\x1b[37;40m\x1b[K")
-            self.assertEqual(s.row(5).rstrip(), "abc")
+        for term, out in (("ansi", b"\x1b[5;4H\x1b[0m\x1b[37;40m\x1b[K"), ("xterm", b"\x08\x08\x1b[K")):
+            with self.subTest(term=term), editor(message=lines_file(["abcde"]), env={"TERM": term}) as s:
+                typed(s, KEY["end"])
+                self.assertEqual(typed(s, KEY["bs"] * 2), out)
+                self.assertEqual(s.row(5).rstrip(), "abc")
 
     def test_pasted_burst_is_drawn_once_at_its_end(self):
         words = "paste " * 60  # 360 characters, one write, no Enter in it
@@ -200,6 +201,22 @@ class MonochromeScreen(unittest.TestCase):
             attributes = set(re.findall(rb"\x1b\[0m\x1b\[([0-9;]*)m", s.raw))
             self.assertEqual(attributes, {b"37;40", b"1;37;40", b"30;47"})
             self.assertEqual(s.screen.buffer[4][0].bg, "white")  # "boxed", once white on blue
+
+    def test_mono_3_asks_the_consoles_terminal(self):
+        # MONO: [3] once always gave colour, whatever the terminal.
+        mono = {b"37;40", b"1;37;40", b"30;47"}
+        for term, no_colour, colours in (("vt100", None, False), ("xterm", None, True),
+                                         ("xterm-256color", "1", False), ("xterm-mono", None, False)):
+            env = {"TERM": term}
+            if no_colour:
+                env["NO_COLOR"] = no_colour
+            with self.subTest(term=term, no_colour=no_colour), editor(settings={"MONO": "3"}, env=env) as s:
+                typed(s, COLOUR + "4" + "boxed")
+                attributes = set(re.findall(rb"\x1b\[0m\x1b\[([0-9;]*)m", s.raw))
+                if colours:
+                    self.assertIn(b"1;37;44", attributes)
+                else:
+                    self.assertEqual(attributes - mono, set())
 
 
 if __name__ == "__main__":

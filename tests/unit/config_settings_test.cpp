@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "config/settings_compiler.h"
 #include "config_fixture.h"
 
@@ -33,7 +35,7 @@ TEST(ConfigSettings, EmptyDefinitionGivesTheDefaultImage) {
 
 TEST(ConfigSettings, EveryKindOfValueLandsAtItsOffset) {
   const char* def =
-      "local: [y]\r\nTAG: [1]\r\nDIRECTVIDEO: [Y]\r\nKEYBOARD: [2]\r\nMOUSE: [N]\r\n"
+      "local: [y]\r\nTAG: [1]\r\nDIRECTVIDEO: [Y]\r\nKEYBOARD: [1]\r\nMOUSE: [N]\r\n"
       "FOSSIL: [Y]\r\nDARIVIDIMACROS: [Y]\r\nCOLORTITLE: [0]\r\nSCROLL: [Y]\r\nCURSOR: [Y]\r\n"
       "BBSTAG: [Y]\r\nPERSONALDICT: [Y]\r\nCOLORS: [0-4]\r\nCOLORS: [7]\r\nMCI: [%]\r\n"
       "LINES: [10,20,30,40,50,60,70,80,90,100,-1]\r\nESCTICKS: [300]\r\nCHATKEY: [LA]\r\n"
@@ -41,7 +43,7 @@ TEST(ConfigSettings, EveryKindOfValueLandsAtItsOffset) {
       "COMPORT: [258]\r\nCHATMODE: [1]\r\nDIVIDER: [DIVIDER.TXT_TOO_LONG]\r\nNOTAG: [NOTAG.LST]\r\n"
       "NOPERSON: [NOPER.LST]\r\nRESULT: [2]\r\nSETUP: [3]\r\nADDSL: [31]\r\nREPLY: [1]\r\n"
       "QUOTER: [2]\r\nWARNTIME: [-5]\r\nABORTTIME: [600]\r\nDICTDIR: [C:\\DICT\\]\r\n"
-      "INSDIR: [files]\r\nPREFIX: [>>>>>>>>>>]\r\n";
+      "INSDIR: [files]\r\nPREFIX: [>>>>>>>>>>]\r\nTERMINAL: [2]\r\n";
   std::string expect = DefaultImage();
   for (int at = 5; at <= 16; ++at) expect[at] = 1;
   expect[9] = 0;   // MOUSE N
@@ -78,6 +80,7 @@ TEST(ConfigSettings, EveryKindOfValueLandsAtItsOffset) {
   expect[160] = char(600 >> 8);
   expect.replace(161, 9, std::string("\x08" "C:\\DICT\\"));
   expect.replace(242, 6, std::string("\x05" "files"));
+  expect[323] = 2;  // TERMINAL, in the first of the two bytes once reserved
   expect.replace(325, 11, std::string("\x0a") + std::string(10, '>'));
 
   RecordingConsole console;
@@ -120,6 +123,30 @@ TEST(ConfigSettings, TraceNamesEveryHandledLine) {
             "Loading Defaults...\r\n"
             "Handling \"TABSTOP\" - Param [4]\r\n"
             "Handling \"CHATKEY\" - Param [C]\r\n=4\r\n");
+}
+
+// KEYBOARD 2 asks whether the host can take keystrokes: whether the file
+// that DARIVIDI_HOSTKEYS names can be written. The trace says which.
+TEST(ConfigSettings, KeyboardTwoTestsTheHostKeysFile) {
+  ScratchHome home;
+  struct Case { std::string path; bool set; int value; const char* said; } cases[] = {
+      {home.Home() + "HOSTKEYS", true, 1, "the host takes keystrokes in "},
+      {home.Home() + "gone/HOSTKEYS", true, 0, "cannot be written: N"},
+      {"", false, 0, "names no file for the host's keystrokes: N"},
+  };
+  for (auto& c : cases) {
+    if (c.set)
+      ::setenv("DARIVIDI_HOSTKEYS", c.path.c_str(), 1);
+    else
+      ::unsetenv("DARIVIDI_HOSTKEYS");
+    RecordingConsole console;
+    std::string image = CompileText("KEYBOARD: [2]", console, true);
+    EXPECT_EQ(image[8], c.value) << c.path;
+    EXPECT_NE(console.out.find(std::string("KEYBOARD 2: ")), std::string::npos) << console.out;
+    EXPECT_NE(console.out.find(c.said), std::string::npos) << console.out;
+    EXPECT_FALSE(PathExists(home.Home() + "HOSTKEYS")) << "the test makes no file";
+  }
+  ::unsetenv("DARIVIDI_HOSTKEYS");
 }
 
 TEST(ConfigSettings, FatalNumberListStopsTheCompile) {

@@ -62,6 +62,25 @@ TEST_F(ConfigShippedData, DefaultSettingsCompileWithoutMessages) {
   EXPECT_GT(s.ESCTICKS, 0);
 }
 
+// LOCAL.DEF is DEFAULT.DEF for the operator at the console: the same values
+// (a keyword it left out would take the built-in one instead) but for these.
+TEST_F(ConfigShippedData, LocalSettingsAreTheDefaultOnesForTheOperator) {
+  DefinitionFile defaults(Data("CONFIG/DEFAULT.DEF"));
+  DefinitionFile local(Data("CONFIG/LOCAL.DEF"));
+  Settings want = CompileSettingsText(defaults, {console});
+  Settings got = CompileSettingsText(local, {console});
+  EXPECT_EQ(console.out, "");
+  EXPECT_TRUE(got.LOCAL);
+  EXPECT_TRUE(got.DARIVIDIMACROS);
+  EXPECT_EQ(got.SETUP, 2);
+  EXPECT_EQ(got.MONO, 3);
+  want.LOCAL = true;
+  want.DARIVIDIMACROS = true;
+  want.SETUP = 2;
+  want.MONO = 3;
+  EXPECT_EQ(EncodeSettings(got), EncodeSettings(want));
+}
+
 // The key reader takes a key as soon as only one binding can still match it,
 // so every proper prefix of a binding must begin at least two bindings, and
 // two equal sequences could only be told apart by waiting.
@@ -94,6 +113,8 @@ TEST_F(ConfigShippedData, KeyFilesCompileWithoutMessagesAndDecideEveryKey) {
     EXPECT_EQ(bound["\x1b"], 51) << name;
     EXPECT_EQ(bound["\x1a"], 51) << name;
     EXPECT_EQ(bound["\x0b?"], 45) << name;
+    // A keystroke macro's colour code arrives as Ctrl-P.
+    EXPECT_EQ(bound["\x10"], 56) << name;
   }
   DefinitionFile file(Data("CONFIG/DEFAULT.KEY"));
   KeyBindingTable table = CompileKeyText(file, strings, {console});

@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "common/fatal.h"
 #include "terminal/caller_line.h"
 #include "terminal/modem_line.h"
+#include "terminal/terminal.h"
 
 namespace dv {
 namespace {
@@ -171,6 +173,37 @@ TEST(CallerLine, AReaderGoneIsAHangUpOnWriteAndOnRead) {
   u.keys.out = -1;
   std::string got;
   EXPECT_EQ(u.line.ReadReady(got), ByteSource::Status::HungUp);
+}
+
+// No device and LOCAL off: the standard streams are the caller's line, with
+// the caller's codec on everything the local screen sends (the direct video
+// device's cells too), and the caller hanging up ends the run.
+TEST(CallerLine, TheStandardStreamsAreTheCallersLineWhenNobodyElseSitsThere) {
+  for (bool direct : {false, true}) {
+    Pipe keys, screen;
+    TerminalOptions options;
+    options.Telnet = true;
+    options.DirectVideo = direct;
+    options.WarnTime = options.AbortTime = 0;
+    TerminalIo io;
+    io.inFd = keys.in;
+    io.outFd = screen.out;
+    io.utf8 = false;
+    Terminal t(options, [](int) { return std::string(); }, {}, std::move(io));
+    EXPECT_FALSE(t.Options().LocalOnlyActive());
+    t.Output().Write("a\xff");
+    t.Output().Flush();
+    EXPECT_NE(screen.Drain().find("a\xff\xff"), std::string::npos) << direct;
+    EXPECT_EQ(t.CallerScreen(), "");  // no screen apart from the local one
+    ::close(keys.out);
+    keys.out = -1;
+    try {
+      t.GetKey(false);
+      ADD_FAILURE() << "the hang-up did not end the run";
+    } catch (const Fatal& f) {
+      EXPECT_EQ(f.Code, 1);
+    }
+  }
 }
 
 }  // namespace
