@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "bbs/drop_lines.h"
 #include "common/fatal.h"
 #include "common/text.h"
 #include "platform/files.h"
@@ -10,42 +11,21 @@
 namespace dv {
 
 namespace {
-using Lines = std::vector<std::string>;
-
-std::string Line(const Lines& lines, std::size_t n) {
-  return n <= lines.size() ? lines[n - 1] : std::string();
-}
-
-// A number line of a drop file. A blank line reads as 0 instead of passing on
-// to the next line, so one empty value cannot shift every field after it.
-long Number(const Lines& lines, std::size_t n) { return LeadingNumber(Line(lines, n)); }
-
-// The 16-bit fields take the low bits, as the record files store them.
-std::uint16_t Low16(long v) { return std::uint16_t(static_cast<unsigned long>(v) & 0xffff); }
-
-// Levels beyond the byte's range mean "at least" or "none", not some other level.
-std::uint8_t Level(long v) { return std::uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); }
 
 std::string MissingAdvice(const std::string& settingsFile) {
   return "Edit " + settingsFile + ".DEF" + " to make DARIVidi look for something else.";
 }
 
 std::optional<DoorInfo> FromChainTxt(const DropFileOptions& o) {
-  auto lines = ReadTextFile(o.CurrentDir + "CHAIN.TXT");
-  if (!lines) lines = ReadTextFile(o.HomeDir + "CHAIN.TXT");
+  auto lines = FindDropFile({o.CurrentDir, o.HomeDir}, "CHAIN.TXT");
   if (!lines) return std::nullopt;
   DoorInfo d;
-  d.UserNumber = Low16(Number(*lines, 1));
-  d.UserAlias = Cut(Line(*lines, 2), kAliasCapacity);
-  d.UserRealName = Cut(Line(*lines, 3), kRealNameCapacity);
-  d.SecurityLevel = Level(Number(*lines, 11));
-  d.LocalLogon = Number(*lines, 15) == 1;
-  if (d.LocalLogon && o.LOCAL) {  // the operator at the console
-    d.UserNumber = 1;
-    d.UserAlias.clear();
-    d.UserRealName.clear();
-    d.SecurityLevel = 255;
-  }
+  d.UserNumber = Low16(DropNumber(*lines, 1));
+  d.UserAlias = Cut(DropLine(*lines, 2), kAliasCapacity);
+  d.UserRealName = Cut(DropLine(*lines, 3), kRealNameCapacity);
+  d.SecurityLevel = DropLevel(DropNumber(*lines, 11));
+  d.LocalLogon = DropNumber(*lines, 15) == 1;
+  if (d.LocalLogon && o.LOCAL) MakeOperator(d);
   return d;
 }
 
@@ -53,13 +33,13 @@ std::optional<DoorInfo> FromEditorInf(const DropFileOptions& o) {
   auto lines = ReadTextFile(o.CurrentDir + "EDITOR.INF");
   if (!lines) return std::nullopt;
   DoorInfo d;
-  d.MessageTitle = Cut(Line(*lines, 1), kHeaderTextCapacity);
-  d.MessageDestination = Cut(Line(*lines, 2), kHeaderTextCapacity);
-  d.UserNumber = Low16(Number(*lines, 3));
-  d.UserAlias = Cut(Line(*lines, 4), kAliasCapacity);
-  d.UserRealName = Cut(Line(*lines, 5), kRealNameCapacity);
-  d.SecurityLevel = Level(Number(*lines, 6));
-  d.EditorFlags = Low16(Number(*lines, 7));  // optional: a six-line file leaves 0
+  d.MessageTitle = Cut(DropLine(*lines, 1), kHeaderTextCapacity);
+  d.MessageDestination = Cut(DropLine(*lines, 2), kHeaderTextCapacity);
+  d.UserNumber = Low16(DropNumber(*lines, 3));
+  d.UserAlias = Cut(DropLine(*lines, 4), kAliasCapacity);
+  d.UserRealName = Cut(DropLine(*lines, 5), kRealNameCapacity);
+  d.SecurityLevel = DropLevel(DropNumber(*lines, 6));
+  d.EditorFlags = Low16(DropNumber(*lines, 7));  // optional: a six-line file leaves 0
   d.TitleChangeAllowed = true;
   return d;
 }
@@ -90,31 +70,62 @@ DoorInfo WithoutDropFile(const DropFileOptions& o) {
   d.SecurityLevel = 1;
   return d;
 }
+
+DoorInfoReading Missing(const DropFileOptions& o, const std::string& firstLine) {
+  return {std::nullopt, {firstLine, MissingAdvice(o.ConfigDirectory + o.SettingsName)}, {}};
+}
+
+// SETUP 4 to 6: the message's details from MSGINF when the host wrote one
+// beside the caller's drop file, else as without a drop file.
+DoorInfoReading FromDoorFile(const DropFileOptions& o, DoorFileReading r, const char* name) {
+  if (!r.Door) return Missing(o, std::string("Could not find ") + name + ".");
+  if (!r.Refusal.empty()) return {std::nullopt, {r.Refusal}, {}};
+  if (o.SETUP != 6) {
+    DoorInfo plain = WithoutDropFile(o);
+    r.Door->MessageTitle = plain.MessageTitle;
+    r.Door->MessageDestination = plain.MessageDestination;
+    TakeMessageFromMsgInf({o.CurrentDir, o.HomeDir}, *r.Door);
+  }
+  return {r.Door, {}, r.Line};
+}
 }  // namespace
 
 DoorInfoReading ReadDoorInfo(const DropFileOptions& o) {
+  const DropFileDirs dirs{o.CurrentDir, o.HomeDir};
   switch (o.SETUP) {
     case 0:
-      return {WithoutDropFile(o), {}};
+      return {WithoutDropFile(o), {}, {}};
     case 1:
-      if (auto d = FromChainTxt(o)) return {d, {}};
-      return {std::nullopt, {"Could not find CHAIN.TXT", MissingAdvice(o.SettingsName)}};
+      if (auto d = FromChainTxt(o)) return {d, {}, {}};
+      return Missing(o, "Could not find CHAIN.TXT");
     case 2:
-      if (auto d = FromEditorInf(o)) return {d, {}};
-      return {std::nullopt,
-              {"Could not find EDITOR.INF.", MissingAdvice(o.ConfigDirectory + o.SettingsName)}};
+      if (auto d = FromEditorInf(o)) return {d, {}, {}};
+      return Missing(o, "Could not find EDITOR.INF.");
     case 3:
-      return {FromSwitches(o), {}};
+      return {FromSwitches(o), {}, {}};
+    case 4:
+      return FromDoorFile(o, ReadDoor32Sys(dirs, o.LOCAL), "DOOR32.SYS");
+    case 5:
+      return FromDoorFile(o, ReadDoorSys(dirs, o.LOCAL), "DOOR.SYS");
+    case 6:
+      return FromDoorFile(o, ReadMsgInfAlone(dirs), "MSGINF");
     default:
-      return {DoorInfo{}, {}};
+      return {DoorInfo{}, {}, {}};
   }
 }
 
-DropFileResult ReadDropFile(const DropFileOptions& o) {
-  DoorInfoReading reading = ReadDoorInfo(o);
-  // Nothing was edited, so the host must not take the message: exit code 1.
-  if (!reading.Door) throw Fatal{reading.MissingLines[0] + "\r\n" + reading.MissingLines[1], 1};
-  DropFileResult result{*reading.Door, {}};
+// Nothing was edited, so the host must not take the message: exit code 1.
+DoorInfo RequireDoorInfo(DoorInfoReading reading) {
+  if (reading.Door) return std::move(*reading.Door);
+  std::string message;
+  for (const std::string& line : reading.ErrorLines) message += (message.empty() ? "" : "\r\n") + line;
+  throw Fatal{message, 1};
+}
+
+DropFileResult ReadDropFile(const DropFileOptions& o) { return FindCallerRecord(o, RequireDoorInfo(ReadDoorInfo(o))); }
+
+DropFileResult FindCallerRecord(const DropFileOptions& o, DoorInfo door) {
+  DropFileResult result{std::move(door), {}};
   DoorInfo& d = result.Door;
   if (o.SETUP == 0) {
     result.Caller = ReadFirstUserRecord(o.HomeDir);

@@ -4,12 +4,17 @@
 //   0  no drop file: the message file name, the home directory, user 1, level 1;
 //   1  CHAIN.TXT in the current directory, else in the home directory;
 //   2  EDITOR.INF in the current directory;
-//   3  the command-line switches H (handle, "#n" gives the user number) and N.
+//   3  the command-line switches H (handle, "#n" gives the user number) and N;
+//   4  DOOR32.SYS, which also says where the caller's line is;
+//   5  DOOR.SYS;
+//   6  MSGINF alone (door_files.h); with 4 and 5 it gives the title and
+//      destination when it is there.
 // Other values read nothing. Then the caller's record is found (records/user_files.h).
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bbs/door_files.h"
 #include "bbs/door_info.h"
 #include "common/switches.h"
 #include "records/user_files.h"
@@ -29,13 +34,17 @@ struct DropFileOptions {
   LockWait UserLock;                    // how long the record files' lock is waited for
 };
 
-// DoorInfo from the source SETUP names, or, when the drop file is missing,
-// the two lines that say so.
+// DoorInfo from the source SETUP names and where the drop file puts the
+// caller's line, or, when the drop file is missing or refuses the call, the
+// lines that say so.
 struct DoorInfoReading {
   std::optional<DoorInfo> Door;
-  std::vector<std::string> MissingLines;
+  std::vector<std::string> ErrorLines;
+  DropFileLine Line;
 };
 DoorInfoReading ReadDoorInfo(const DropFileOptions& options);
+// The Door of a reading; its error lines end the run (exit code 1) when there is none.
+DoorInfo RequireDoorInfo(DoorInfoReading reading);
 
 struct DropFileResult {
   DoorInfo Door;
@@ -43,12 +52,15 @@ struct DropFileResult {
   bool RecordBusy = false;  // another node held the record files: nothing written yet
 };
 
-// ReadDoorInfo, then the caller's record: record 0 of USER.TAG for SETUP 0, else
-// FindUserRecord(UserRealName, UserNumber), where a user number of 0 becomes
-// NameNumber(UserRealName). Runs before the screen exists, so its ends write to
-// standard output: a missing drop file ends the program with its two lines,
-// record files that cannot be read or written end it too, each with exit code 1.
-// A lock on them held past the wait ends nothing: RecordBusy.
+// The caller's record for `door` (its user number may be filled in): record 0
+// of USER.TAG for SETUP 0, else FindUserRecord(UserRealName, UserNumber), where
+// a user number of 0 becomes NameNumber(UserRealName). Record files that
+// cannot be read or written end the run (exit code 1); a lock on them held
+// past the wait ends nothing: RecordBusy.
+DropFileResult FindCallerRecord(const DropFileOptions& options, DoorInfo door);
+
+// RequireDoorInfo(ReadDoorInfo), then FindCallerRecord. Runs before the screen
+// exists, so its ends write to standard output.
 DropFileResult ReadDropFile(const DropFileOptions& options);
 
 }  // namespace dv

@@ -85,7 +85,18 @@ inline bool EndsEditLoop(EditorCommand c) {
   return c >= EditorCommand::ExitAbort && c <= EditorCommand::ExitSaveNow;
 }
 
-// The exit choice '1'..'4' of an ending command.
-inline char ExitChoiceOf(EditorCommand c) { return char('1' + (int(c) - int(EditorCommand::ExitAbort))); }
+// How the caller leaves the edit loop: the four ending commands, in their
+// order, as the choices '1'..'4'.
+enum class ExitChoice : char {
+  Abort = '1',       // leave without saving, no question
+  Save = '2',        // save, through the exit menu's save entry
+  Menu = '3',        // the exit menu
+  SaveAtOnce = '4',  // save without the menu, progress on the last row
+};
+
+// The exit choice of an ending command.
+inline ExitChoice ExitChoiceOf(EditorCommand c) {
+  return ExitChoice('1' + (int(c) - int(EditorCommand::ExitAbort)));
+}
 
 }  // namespace dv

@@ -72,7 +72,7 @@ void EditTitle(Editor& ed) {
   TerminalField term(ed.T());
   if (EditField(*ed.Edit, term, field, kTitleColumn, kTitleRow, pos, kTitleFieldMax, ed.Run.Set.COLORTITLE)) {
     title = Cut(LineToText(field, ed.Run.Form), kHeaderTextCapacity);
-    ed.TitleChanged = true;
+    ed.Outcome.TitleChanged = true;
     ed.Screen->Header.Title = HostTextForScreen(title);
   } else {
     out.MoveCursor(kTitleColumn, kTitleRow);

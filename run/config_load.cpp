@@ -62,17 +62,34 @@ bool ConsoleShowsColour() {
   return ShowsColour(term ? term : "", noColour && *noColour);
 }
 
-// A caller on a device of their own: COMPORT above 0, not with DIRECTVIDEO
-// (the local console only) nor "/B:0" (the caller is local this time).
-bool CallerOnOwnLine(const RunConfig& run) {
-  return run.Set.COMPORT > 0 && !run.Set.DIRECTVIDEO && FindSwitch(run.Args, "B") != "0";
+// The caller's device for this call: the descriptor DOOR32.SYS names, or
+// none when it says the caller is at the console; else, with COMPORT above
+// 0, the device the settings name. Never with DIRECTVIDEO (the local console
+// only), nor the settings' device with "/B:0" (the caller is local this time).
+std::optional<CallerDeviceRequest> CallerDeviceFor(const RunConfig& run, const DropFileLine& line) {
+  if (run.Set.DIRECTVIDEO) return std::nullopt;
+  switch (line.Kind) {
+    case DropFileLine::Where::Console:
+      return std::nullopt;
+    case DropFileLine::Where::Descriptor: {
+      CallerDeviceRequest r = CallerDeviceRequestFromEnvironment(0, true);
+      r.FdText = line.Handle;
+      r.Telnet = line.Telnet;
+      r.NamedBy = line.DropFile;
+      return r;
+    }
+    case DropFileLine::Where::AsSettingsSay:
+      break;
+  }
+  if (run.Set.COMPORT == 0 || FindSwitch(run.Args, "B") == "0") return std::nullopt;
+  return CallerDeviceRequestFromEnvironment(run.Set.COMPORT, run.Set.FOSSIL);
 }
 
 // The caller's device. One that cannot be opened ends the run before
 // anything of the message is touched.
-std::unique_ptr<CallerLine> OpenCallerLine(const RunConfig& run) {
-  if (!CallerOnOwnLine(run)) return nullptr;
-  OpenedLine opened = OpenCallerDevice(CallerDeviceRequestFromEnvironment(run.Set.COMPORT, run.Set.FOSSIL));
+std::unique_ptr<CallerLine> OpenCallerLine(const std::optional<CallerDeviceRequest>& device) {
+  if (!device) return nullptr;
+  OpenedLine opened = OpenCallerDevice(*device);
   if (!opened.Line) ConfigFatal(opened.Error, 1);
   return std::move(opened.Line);
 }
@@ -102,10 +119,10 @@ int LinesBySecurity(int maxLines, int securityLevel, const std::array<std::int16
 namespace {
 
 // Steps up to the drop file: the settings and key-binding names, the settings,
-// the message file name, the caller and the caller's record. `watch` is kept
-// until the caller's line is open.
+// the message file name, the caller, the caller's device and the caller's
+// record. `watch` is kept until the caller's line is open.
 void LoadSettingsAndCaller(RunConfig& run, Editor& ed, const std::vector<std::string>& params,
-                           std::optional<CallerLineWatch>& watch) {
+                           std::optional<CallerDeviceRequest>& device, std::optional<CallerLineWatch>& watch) {
   if (std::string set = FindSwitch(run.Args, "SET"); !set.empty()) run.SettingsName = DosPath(set);
   if (std::string key = FindSwitch(run.Args, "KEY"); !key.empty()) ed.BindingsName = DosPath(key);
   run.Set = LoadSettings(ed.Config(), run.SettingsName);
@@ -124,13 +141,14 @@ void LoadSettingsAndCaller(RunConfig& run, Editor& ed, const std::vector<std::st
   // The caller's line is not open yet: a caller who hangs up meanwhile (on
   // their own line, or on the standard streams) ends the run as always. The
   // operator's console beside a caller's line ends nothing.
-  std::optional<CallerDeviceRequest> device;
-  if (CallerOnOwnLine(run)) device = CallerDeviceRequestFromEnvironment(run.Set.COMPORT, run.Set.FOSSIL);
-  watch.emplace(std::move(device));
+  DoorInfoReading reading = ReadDoorInfo(drop);
+  device = CallerDeviceFor(run, reading.Line);
+  DoorInfo door = RequireDoorInfo(std::move(reading));
+  watch.emplace(device);
   drop.UserLock = {kUserLockWaitMs, [&watch] {
                      if (watch->HungUp()) throw Fatal{"", 1};
                    }};
-  DropFileResult dropped = ReadDropFile(drop);
+  DropFileResult dropped = FindCallerRecord(drop, std::move(door));
   run.Door = std::move(dropped.Door);
   ed.Caller = std::move(dropped.Caller);
   if (dropped.RecordBusy) run.LocalNotice = kRecordBusyNotice;
@@ -167,7 +185,7 @@ void MakeBuffer(Editor& ed, int maxLines, int lineWidth, int rows) {
 
 bool ConfigLoad(RunConfig& run, Editor& ed) {
   if (IsCompileAllRequest(run.Args)) {
-    ed.ExitCode = RunCompileAll(run.ConfigDirectory, ed.Strings, ReadLocalKey, ed.BootConsole);
+    ed.Outcome.ExitCode = RunCompileAll(run.ConfigDirectory, ed.Strings, ReadLocalKey, ed.BootConsole);
     return false;
   }
   ed.Strings.RequireEveryString();
@@ -175,8 +193,9 @@ bool ConfigLoad(RunConfig& run, Editor& ed) {
   if (const char* snapshot = std::getenv("DARIVIDI_SCREEN")) run.StartScreen = ReadScreenRows(snapshot);
 
   std::vector<std::string> params = Positionals(run.Args, {"H", "N"});
+  std::optional<CallerDeviceRequest> device;
   std::optional<CallerLineWatch> watch;
-  LoadSettingsAndCaller(run, ed, params, watch);
+  LoadSettingsAndCaller(run, ed, params, device, watch);
   const UserRecord& pref = ed.Caller.Record;
   int escapeWait = pref.PrefEscapeWait > 0 ? pref.PrefEscapeWait * 100 : run.Set.ESCTICKS;
   if (escapeWait < 0 || escapeWait > kMaxEscapeWait) {
@@ -192,7 +211,7 @@ bool ConfigLoad(RunConfig& run, Editor& ed) {
   // "/B:0": the caller is not on the serial line this time.
   if (run.Set.COMPORT > 0 && FindSwitch(run.Args, "B") == "0") run.Set.COMPORT = 0;
   TerminalIo io;
-  io.callerLine = OpenCallerLine(run);
+  io.callerLine = OpenCallerLine(device);
 
   int lineWidth = LineWidthFrom(Positional(params, 1));
   // A caller on a line of their own has a window of their own: only the

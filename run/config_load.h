@@ -9,7 +9,7 @@ namespace dv {
 
 // Fills `run` (the one place that writes it), then makes the terminal, the
 // buffer and the session of `ed`. False for the compile-all run, which ends
-// the run with ed.ExitCode.
+// the run with ed.Outcome.ExitCode.
 bool ConfigLoad(RunConfig& run, Editor& ed);
 
 // The derived values, apart so they can be checked on their own.

@@ -8,7 +8,7 @@ namespace {
 bool IsSlashLine(const LineRecord& r) { return r.Length() > 1 && r.CharAt(1) == '/'; }
 }  // namespace
 
-char EditLoop(Editor& ed) {
+ExitChoice EditLoop(Editor& ed) {
   MessageBuffer& b = ed.B();
   Terminal& t = ed.T();
   b.RecountLastLine();

@@ -82,7 +82,7 @@ SaveStatus SaveForTheHost(Editor& ed, int& saveFlag) {
   ExitSignalsHeld held;
   SaveStatus status = SaveMessage(ed, saveFlag);
   if (!status.Ok() || status.nothingWritten) return status;
-  status = WriteResultFiles(saveFlag, ed.Title, ed.Run.Set.RESULT, ed.TitleChanged);
+  status = WriteResultFiles(saveFlag, ed.Title, ed.Run.Set.RESULT, ed.Outcome.TitleChanged);
   if (status.Ok()) MarkMessageSaved();
   return status;
 }

@@ -35,12 +35,12 @@ void RunMenuEntry(Editor& ed, char key) {
 }
 }  // namespace
 
-bool ExitMenu(Editor& ed, char& choice) {
+bool ExitMenu(Editor& ed, ExitChoice& choice) {
   OutputStream& out = ed.Out();
   out.SetColour('0');
   std::string allowed = "\x1b" "ACDRS";
   bool result = true;
-  if (choice != '1' && choice != '4') {
+  if (choice != ExitChoice::Abort && choice != ExitChoice::SaveAtOnce) {
     bool tagsOn = !ed.Run.Set.TAG;
     std::string part = tagsOn ? ed.GetString(96) : std::string();
     std::string tagLetter(tagsOn ? 1 : 0, 'T');
@@ -60,7 +60,7 @@ bool ExitMenu(Editor& ed, char& choice) {
       ed.Screen->FullRedraw();
       ask();
     });
-    char key = choice == '2' ? 'S' : char(ReadChoiceEcho(ed.T(), KeySet(allowed)));
+    char key = choice == ExitChoice::Save ? 'S' : char(ReadChoiceEcho(ed.T(), KeySet(allowed)));
     if (key == kEscape) key = 'R';
     out.SetColour('0');
     if (key == 'A') {
@@ -72,9 +72,9 @@ bool ExitMenu(Editor& ed, char& choice) {
     RunMenuEntry(ed, key);
     result = key == 'A' || key == 'S';
     if (key == 'A') out.NewLine();
-    if (key == 'S') choice = '2';
+    if (key == 'S') choice = ExitChoice::Save;
   }
-  if (ed.Run.Set.REPLY > 0 && (choice == '2' || choice == '4') && !ReplyNotice(ed)) result = false;
+  if (ed.Run.Set.REPLY > 0 && (choice == ExitChoice::Save || choice == ExitChoice::SaveAtOnce) && !ReplyNotice(ed)) result = false;
   return result;
 }
 

@@ -9,8 +9,8 @@ namespace {
 constexpr int kStringTailKept = 150;
 }  // namespace
 
-int RunEditor(RunConfig& run, Editor& ed) {
-  if (!StartUp(run, ed)) return ed.ExitCode;
+RunOutcome RunEditor(RunConfig& run, Editor& ed) {
+  if (!StartUp(run, ed)) return ed.Outcome;
   LoadMessage(ed, ed.Run.MessageFileName, 1, &ed.Tail);
   // The load may have drawn its progress bar on row 1, which a layout without
   // a header row would otherwise leave standing beside the first line.
@@ -25,10 +25,10 @@ int RunEditor(RunConfig& run, Editor& ed) {
   do {
     ed.Out().SetColour(b.CurColour);
     ed.Out().MoveCursor(b.CurCol, ed.View.RowOf(b.CurLine));
-    ed.ExitChoiceValue = EditLoop(ed);
-  } while (!ExitMenu(ed, ed.ExitChoiceValue) || !SaveOnTheWayOut(ed, ed.ExitChoiceValue));
-  Shutdown(ed, ed.ExitChoiceValue);
-  return ed.ExitCode;
+    ed.Outcome.Choice = EditLoop(ed);
+  } while (!ExitMenu(ed, ed.Outcome.Choice) || !SaveOnTheWayOut(ed, ed.Outcome.Choice));
+  Shutdown(ed, ed.Outcome.Choice);
+  return ed.Outcome;
 }
 
 }  // namespace dv

@@ -22,23 +22,23 @@ SaveStatus FinalSave(Editor& ed) {
 }
 }  // namespace
 
-bool SaveOnTheWayOut(Editor& ed, char choice) {
-  ed.ExitCode = 1;
+bool SaveOnTheWayOut(Editor& ed, ExitChoice choice) {
+  ed.Outcome.ExitCode = 1;
   // An abort, or a final save of an empty new message ("Aborted"), tells the
   // host not to take the message, even one saved while the caller was editing.
-  if (choice != '2' && choice != '4') {
+  if (choice != ExitChoice::Save && choice != ExitChoice::SaveAtOnce) {
     WithdrawMessageSaved();
     return true;
   }
   // The save's progress text goes on the last row, and the line end after it
   // leaves the shell's prompt below the screen rather than inside the text.
-  if (choice == '4') ed.Status->ShowMessage("");
+  if (choice == ExitChoice::SaveAtOnce) ed.Status->ShowMessage("");
   SaveStatus status = FinalSave(ed);
   if (status.Ok()) {
     if (status.nothingWritten)
       WithdrawMessageSaved();
     else
-      ed.ExitCode = 0;
+      ed.Outcome.ExitCode = 0;
     return true;
   }
   ed.Screen->FullRedraw();
@@ -46,9 +46,9 @@ bool SaveOnTheWayOut(Editor& ed, char choice) {
   return false;
 }
 
-void Shutdown(Editor& ed, char choice) {
+void Shutdown(Editor& ed, ExitChoice choice) {
   OutputStream& out = ed.Out();
-  if (choice == '1') out.ClearScreen();
+  if (choice == ExitChoice::Abort) out.ClearScreen();
   RecordFileStatus record = WriteUserRecord(ed.Run.HomeDir, ed.Caller, RecordLockWait(ed));
   out.NewLine();
   out.SetColour('0');

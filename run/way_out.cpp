@@ -39,7 +39,7 @@ void RunProgram(Arguments args) {
     }
     config.emplace(std::move(args), FindHomeDir());
     editor.emplace(*config);
-    EndRun(RunEditor(*config, *editor));
+    EndRun(RunEditor(*config, *editor).ExitCode);
   } catch (const Fatal& fatal) {
     EndRun(fatal, editor ? *editor->ConfigOut : standardOutput);
   }

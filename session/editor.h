@@ -21,6 +21,7 @@
 #include "screen/status_lines.h"
 #include "screen/window_view.h"
 #include "session/run_config.h"
+#include "session/run_outcome.h"
 #include "session/window_follower.h"
 #include "terminal/key_table.h"
 #include "terminal/terminal.h"
@@ -40,9 +41,7 @@ struct Editor {
   const RunConfig& Run;  // the run's facts, filled by the configuration start-up
 
   std::string BindingsName = "DEFAULT";  // the key file in force; the setup menu may pick another
-  int ExitCode = 0;
-  char ExitChoiceValue = '3';
-  bool TitleChanged = false;
+  RunOutcome Outcome;  // what the run ends with, built up as it goes
   bool PersonalTagOff = false;  // the caller said N to the tag question
 
   StdoutConsole BootConsole;    // messages before the output stream exists

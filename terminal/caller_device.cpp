@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -55,6 +56,9 @@ OpenedLine OpenSerial(const CallerDeviceRequest& r) {
 
 OpenedLine OpenPassed(const CallerDeviceRequest& r) {
   int fd = PassedDescriptor(r.FdText);
+  if (fd < 0 && !r.NamedBy.empty())
+    return OpenedLine{nullptr, r.NamedBy + " names the caller's handle " + r.FdText +
+                                   ", which is no open terminal or connected socket."};
   if (fd < 0) return OpenedLine{nullptr, "Fossil Driver failed initialization."};
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);  // a shell or command we run must not hold the caller's line
   MakeNonBlocking(fd);
@@ -72,7 +76,11 @@ int PassedDescriptor(const std::string& text) {
   bool digits = !text.empty() && text.size() < 9 &&
                 text.find_first_not_of("0123456789") == std::string::npos;
   int fd = digits ? std::atoi(text.c_str()) : -1;
-  return fd > 2 && ::fcntl(fd, F_GETFD) >= 0 ? fd : -1;
+  if (fd <= 2 || ::fcntl(fd, F_GETFD) < 0) return -1;
+  sockaddr_storage peer{};
+  socklen_t size = sizeof peer;
+  bool connected = ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0;
+  return ::isatty(fd) || connected ? fd : -1;
 }
 
 bool TelnetRequested() { return Env("DARIVIDI_TELNET") == "1"; }

@@ -18,6 +18,7 @@ struct CallerDeviceRequest {
   std::string FdText;    // the passed descriptor's number, as the host wrote it
   bool Telnet = false;   // the passed descriptor speaks telnet
   LineCharset Charset = LineCharset::Auto;  // the caller's terminal's character set
+  std::string NamedBy;   // the drop file that named the descriptor; empty: DARIVIDI_FD
 };
 
 // The request as the host states it: DARIVIDI_PORT, DARIVIDI_FD,
@@ -28,8 +29,9 @@ bool TelnetRequested();
 
 // The serial device of the request: DARIVIDI_PORT, or /dev/ttyS<ComPort - 1>.
 std::string SerialDevicePath(const CallerDeviceRequest& request);
-// The passed descriptor the host named, or -1 when the text names no open
-// descriptor above the standard streams.
+// The passed descriptor the host named, or -1 when the text names no
+// descriptor above the standard streams that is an open terminal or a
+// connected socket (a file, /dev/null or a listening socket is no caller).
 int PassedDescriptor(const std::string& text);
 
 struct OpenedLine {

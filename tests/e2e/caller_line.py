@@ -17,6 +17,12 @@ screen of their own, fed from exactly the bytes sent to them:
                  pty pair, the editor on the other (COMPORT 1, FOSSIL off).
 For the last two the caller's screen is the client's own terminal.
 
+With `door32` (a dict of door32_sys() values, {} for the defaults) on the
+"serial" or "fd" line, the host names the caller's end in DOOR32.SYS instead
+(SETUP 4; COMPORT 0, so the drop file alone decides): comm type 1 hands over
+the pty's slave, set raw as a host sets up its line, comm type 2 the socket
+(telnet with telnet=True). Nothing is in DARIVIDI_PORT or DARIVIDI_FD.
+
 `shell` runs the program inside that sh script as "$@" (a host's start
 script, or readings around the run). With telnet=True (and DARIVIDI_TELNET=1
 set unless telnet_env=False) the caller's end speaks telnet: commands are taken out of
@@ -38,6 +44,7 @@ import socket
 import subprocess
 import tempfile
 import termios
+import tty
 import time
 
 import pexpect
@@ -50,6 +57,13 @@ from harness import AnsweringScreen, Session
 STANDARD_ARGS = ["MSG.TXT", "79", "25", "200"]
 IAC, DONT, DO, WONT, WILL, SB, SE = 255, 254, 253, 252, 251, 250, 240
 BINARY, ECHO, SGA, NAWS = 0, 1, 3, 31
+
+
+def door32_sys(comm=2, handle=0, emulation=1, record=12, name="John Smith", alias="Blue Fox",
+               level=30, node=1):
+    """A DOOR32.SYS as today's hosts write it (11 lines, CR LF)."""
+    values = [comm, handle, 38400, "Some Host 1.0", record, name, alias, level, 45, emulation, node]
+    return "".join("%s\r\n" % v for v in values).encode("latin-1")
 
 
 class Caller:
@@ -200,14 +214,20 @@ class CallerRun:
 
     def __init__(self, line="serial", telnet=False, settings=None, files=None, home_files=None,
                  env=None, args=STANDARD_ARGS, rows=25, caller_rows=25, ready="Max lines:",
-                 utf8=False, shell=None, telnet_env=True, answers=False):
+                 utf8=False, shell=None, telnet_env=True, door32=None, answers=False):
         self.line = line
         values = {"ESCTICKS": 100, "COMPORT": 0 if line == "stdio" else 1,
                   "FOSSIL": "Y" if line in ("fd", "telnet-client") else "N"}
+        if door32 is not None:
+            values.update({"SETUP": 4, "COMPORT": 0, "FOSSIL": "N"})
         values.update(settings or {})
         env = dict(env or {})
-        if telnet and telnet_env:
+        if telnet and telnet_env and door32 is None:
             env["DARIVIDI_TELNET"] = "1"
+        files = dict(files or {})
+
+        def hand_over(fd, comm):
+            files["DOOR32.SYS"] = door32_sys(**dict({"comm": comm, "handle": fd}, **door32))
         if utf8 and not answers:
             env["DARIVIDI_CALLER_CHARSET"] = "utf8"  # else the editor finds it out
         self._keep = []          # our copies of the editor's end, closed at the end
@@ -225,15 +245,26 @@ class CallerRun:
         if line == "serial":
             master, slave = os.openpty()
             self._keep.append(slave)
+            passed = ()
+            if door32 is not None:
+                tty.setraw(slave)
+                os.set_inheritable(slave, True)
+                hand_over(slave, 1)
+                passed = (slave,)
+            else:
+                env["DARIVIDI_PORT"] = os.ttyname(slave)
             self.line_modes = termios.tcgetattr(slave)  # the device's settings as the host left them
-            env["DARIVIDI_PORT"] = os.ttyname(slave)
             self.caller = Caller(master, caller_rows, telnet=telnet, utf8=utf8, answers=answers)
-            self.local = LocalConsole(args=args, rows=rows, env=env, setup=setup, shell=shell)
+            self.local = LocalConsole(args=args, rows=rows, env=env, setup=setup, shell=shell,
+                                      pass_fds=passed)
         elif line == "fd":
             ours, theirs = socket.socketpair()
             self._sockets = (ours, theirs)
             os.set_inheritable(theirs.fileno(), True)
-            env["DARIVIDI_FD"] = str(theirs.fileno())
+            if door32 is not None:
+                hand_over(theirs.fileno(), 2 if telnet else 1)
+            else:
+                env["DARIVIDI_FD"] = str(theirs.fileno())
             self.caller = Caller(ours.fileno(), caller_rows, telnet=telnet, utf8=utf8, answers=answers)
             self.local = LocalConsole(args=args, rows=rows, env=env, setup=setup, shell=shell,
                                       pass_fds=(theirs.fileno(),))

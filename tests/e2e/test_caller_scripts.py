@@ -79,6 +79,23 @@ class HostScripts(unittest.TestCase):
                     self.type_and_save(run)
 
 
+    def test_door32_writes_the_drop_files_and_hands_over_the_socket(self):
+        with CallerRun("fd", telnet=True, telnet_env=False, ready=None, args=[],
+                       shell='fd=$DARIVIDI_FD; unset DARIVIDI_FD; USER_NAME="John Smith"; '
+                             'USER_NUMBER=12; MSG_SUBJECT="Hello there"; MSG_AREA="General Chat"; '
+                             'export USER_NAME USER_NUMBER MSG_SUBJECT MSG_AREA; ' +
+                             script("host-door32.sh", '-t "$fd"'),
+                       home_files={"CONFIG/DOOR32.DEF": settings_text(SETUP=4)}) as run:
+            while len(run.caller.commands) < 6:
+                run.pump(0.05)
+            run.caller.agree()
+            run.wait_for("Max lines:")
+            self.assertIn("Title : Hello there", run.caller.row(1))
+            self.assertIn("To    : All, General Chat", run.caller.row(2))
+            self.assertTrue(run.read("DOOR32.SYS").startswith(b"2\r\n"))
+            self.type_and_save(run)
+
+
 # Stands in for the editor: records where and how a script started it.
 FAKE_EDITOR = """#!/bin/sh
 if [ "$1" = -V ]; then echo "Home directory: $OUT/"; exit 0; fi
@@ -92,8 +109,8 @@ class GuideCommandLines(unittest.TestCase):
 
     def test_guide_commands_and_sample_scripts_disagree(self):
         guide = open(GUIDE).read()
-        commands = re.findall(r"^ +(host-[a-z-]+\.sh [^\n]*)$", guide, re.M)
-        commands += re.findall(r'EXEC:"(host-[a-z-]+\.sh [^"]*)"', guide)
+        commands = re.findall(r"^ +(?:[A-Z_]+=\S+ )*/srv/bbs/bin/(host-[a-z0-9-]+\.sh [^\n]*)$", guide, re.M)
+        commands += re.findall(r'EXEC:"/srv/bbs/bin/(host-[a-z0-9-]+\.sh [^"]*)"', guide)
         self.assertGreaterEqual(len(commands), 6, commands)
         for command in commands:
             with self.subTest(command=command), tempfile.TemporaryDirectory() as tmp:
@@ -120,6 +137,10 @@ class GuideCommandLines(unittest.TestCase):
                     self.assertEqual(devices, "FD=5 PORT= TELNET=1")
                 if argv[0] == "host-serial.sh":
                     self.assertEqual(devices, "FD= PORT=/dev/ttyUSB0 TELNET=")
+                if argv[0] == "host-door32.sh":
+                    self.assertEqual(devices, "FD= PORT= TELNET=")
+                    with open(os.path.join(node, "DOOR32.SYS"), "rb") as f:
+                        self.assertEqual(f.read().split(b"\r\n")[:2], [b"2", b"5"])
                 if argv[0] == "host-stdio-telnet.sh":
                     self.assertEqual(devices, "FD= PORT= TELNET=1")
 

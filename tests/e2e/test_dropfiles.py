@@ -81,8 +81,9 @@ class CommandLineSwitches(unittest.TestCase):
 class MissingDropFile(unittest.TestCase):
     def test_two_lines_and_exit_code_one(self):
         cases = [
+            # The settings file with its path, as for EDITOR.INF.
             (1, ["Could not find CHAIN.TXT",
-                 "Edit DEFAULT.DEF to make DARIVidi look for something else."]),
+                 "Edit {home}/CONFIG/DEFAULT.DEF to make DARIVidi look for something else."]),
             (2, ["Could not find EDITOR.INF.",
                  "Edit {home}/CONFIG/DEFAULT.DEF to make DARIVidi look for something else."]),
         ]

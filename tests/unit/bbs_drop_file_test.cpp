@@ -111,8 +111,15 @@ TEST_F(DropFileTest, EachSourceFillsDoorInfo) {
 
 TEST_F(DropFileTest, MissingDropFileEndsUnsavedWithTwoLines) {
   struct Missing { int setup; std::string output; } cases[] = {
-      {1, "Could not find CHAIN.TXT\r\nEdit DEFAULT.DEF to make DARIVidi look for something else.\r\n"},
+      {1, "Could not find CHAIN.TXT\r\nEdit " + home.Path() +
+              "CONFIG/DEFAULT.DEF to make DARIVidi look for something else.\r\n"},
       {2, "Could not find EDITOR.INF.\r\nEdit " + home.Path() +
+              "CONFIG/DEFAULT.DEF to make DARIVidi look for something else.\r\n"},
+      {4, "Could not find DOOR32.SYS.\r\nEdit " + home.Path() +
+              "CONFIG/DEFAULT.DEF to make DARIVidi look for something else.\r\n"},
+      {5, "Could not find DOOR.SYS.\r\nEdit " + home.Path() +
+              "CONFIG/DEFAULT.DEF to make DARIVidi look for something else.\r\n"},
+      {6, "Could not find MSGINF.\r\nEdit " + home.Path() +
               "CONFIG/DEFAULT.DEF to make DARIVidi look for something else.\r\n"},
   };
   for (const auto& c : cases) {
@@ -124,7 +131,104 @@ TEST_F(DropFileTest, MissingDropFileEndsUnsavedWithTwoLines) {
   DropFileOptions other = Options(1, false);
   other.SettingsName = "local";
   EXPECT_EQ(test::FatalOf([&] { ReadDropFile(other); }).Message,
-            "Could not find CHAIN.TXT\r\nEdit local.DEF to make DARIVidi look for something else.");
+            "Could not find CHAIN.TXT\r\nEdit " + home.Path() +
+                "CONFIG/local.DEF to make DARIVidi look for something else.");
+}
+
+// DOOR32.SYS: comm type, handle, baud, host, record number, real name,
+// alias, level, minutes, emulation, node.
+std::string Door32(const char* comm, const char* emulation = "1") {
+  return std::string(comm) + "\r\n7\r\n38400\r\nSome Host 1.0\r\n12\r\nJohn Smith\r\nBlue Fox\r\n"
+                             "30\r\n45\r\n" + emulation + "\r\n2\r\n";
+}
+
+// DOOR.SYS: `lines` lines, with the port, name, level, GR/NG, record
+// number and (52 lines) alias where hosts put them.
+std::string DoorSys(int lines, const char* port = "COM1:", const char* graphics = "GR") {
+  std::string text;
+  for (int n = 1; n <= lines; ++n) {
+    std::string v = "x" + std::to_string(n);
+    if (n == 1) v = port;
+    if (n == 10) v = "John Smith";
+    if (n == 15) v = "30";
+    if (n == 20) v = graphics;
+    if (n == 26) v = "12";
+    if (n == 36) v = "Blue Fox";
+    text += v + "\r\n";
+  }
+  return text;
+}
+
+constexpr const char* kMsgInf = "John Smith\nBlue Fox\nHello there\n0\nGeneral Chat\nNO\n";
+
+TEST_F(DropFileTest, TodaysDropFiles) {
+  using Where = DropFileLine::Where;
+  struct DoorCase {
+    const char* what;
+    int setup;
+    bool local;
+    std::vector<std::pair<const char*, std::string>> files;  // in the current directory
+    DoorInfo expected;
+    Where line;
+    bool telnet;
+  } cases[] = {
+      {"DOOR32.SYS over telnet", 4, false, {{"DOOR32.SYS", Door32("2")}},
+       Door(12, "Blue Fox", "John Smith", 30, "MSG.TXT", "HOME"), Where::Descriptor, true},
+      {"door32.sys over a serial line", 4, false, {{"door32.sys", Door32("1")}},
+       Door(12, "Blue Fox", "John Smith", 30, "MSG.TXT", "HOME"), Where::Descriptor, false},
+      {"DOOR32.SYS local, LOCAL on", 4, true, {{"DOOR32.SYS", Door32("0")}},
+       Door(1, "", "", 255, "MSG.TXT", "HOME", 0, true), Where::Console, false},
+      {"DOOR32.SYS and MSGINF", 4, false, {{"DOOR32.SYS", Door32("2")}, {"msginf", kMsgInf}},
+       Door(12, "Blue Fox", "John Smith", 30, "Hello there", "Blue Fox, General Chat"), Where::Descriptor, true},
+      {"DOOR.SYS of 52 lines", 5, false, {{"DOOR.SYS", DoorSys(52)}},
+       Door(12, "Blue Fox", "John Smith", 30, "MSG.TXT", "HOME"), Where::AsSettingsSay, false},
+      {"door.sys of 31 lines, local", 5, false, {{"door.sys", DoorSys(31, "COM0:")}},
+       Door(12, "", "John Smith", 30, "MSG.TXT", "HOME", 0, true), Where::AsSettingsSay, false},
+      {"DOOR.SYS and MSGINF", 5, false, {{"DOOR.SYS", DoorSys(52)}, {"MSGINF", kMsgInf}},
+       Door(12, "Blue Fox", "John Smith", 30, "Hello there", "Blue Fox, General Chat"), Where::AsSettingsSay,
+       false},
+      {"MSGINF alone", 6, false, {{"MSGINF", kMsgInf}},
+       Door(0, "John Smith", "John Smith", 0, "Hello there", "Blue Fox, General Chat"), Where::AsSettingsSay,
+       false},
+  };
+  for (const auto& c : cases) {
+    TempDir cur;
+    for (const auto& [name, text] : c.files) cur.Write(name, text);
+    DropFileOptions o = Options(c.setup, c.local);
+    o.CurrentDir = cur.Path();
+    DoorInfo expected = c.expected;
+    if (expected.MessageDestination == "HOME") expected.MessageDestination = home.Path();
+    DoorInfoReading r = ReadDoorInfo(o);
+    ASSERT_TRUE(r.Door) << c.what;
+    EXPECT_EQ(*r.Door, expected) << c.what << ": got " << r.Door->UserNumber << " [" << r.Door->UserAlias
+                                 << "] [" << r.Door->UserRealName << "] " << int(r.Door->SecurityLevel) << " ["
+                                 << r.Door->MessageTitle << "] [" << r.Door->MessageDestination << "]";
+    EXPECT_EQ(r.Line.Kind, c.line) << c.what;
+    EXPECT_EQ(r.Line.Telnet, c.telnet) << c.what;
+    if (c.line == Where::Descriptor) EXPECT_EQ(r.Line.Handle, "7") << c.what;
+  }
+  // Found in the home when the current directory has none.
+  home.Write("DOOR32.SYS", Door32("2"));
+  EXPECT_TRUE(ReadDoorInfo(Options(4, false)).Door);
+}
+
+TEST_F(DropFileTest, DropFilesThatRefuseTheCall) {
+  struct Refusal { int setup; const char* name; std::string text; std::string line; } cases[] = {
+      {4, "DOOR32.SYS", Door32("2", "0"),
+       "DOOR32.SYS says the caller's terminal has no ANSI; the editor needs an ANSI terminal."},
+      {5, "DOOR.SYS", DoorSys(52, "COM1:", "NG"),
+       "DOOR.SYS says the caller's terminal has no ANSI; the editor needs an ANSI terminal."},
+      {4, "DOOR32.SYS", Door32("5"), "DOOR32.SYS names comm type 5; the editor knows 0, 1 and 2."},
+  };
+  for (const auto& c : cases) {
+    TempDir cur;
+    cur.Write(c.name, c.text);
+    DropFileOptions o = Options(c.setup, false);
+    o.CurrentDir = cur.Path();
+    Fatal end = test::FatalOf([&] { ReadDropFile(o); });
+    EXPECT_EQ(end.Code, 1);
+    EXPECT_EQ(end.Message, c.line);
+  }
 }
 
 TEST_F(DropFileTest, RecordFilesThatCannotBeWrittenEndWithCodeOne) {
