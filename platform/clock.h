@@ -23,6 +23,9 @@ class Clock {
   static Clock& System();
 };
 
+// The shorter of two waits in milliseconds, -1 standing for no limit.
+inline int SoonerOf(int aMs, int bMs) { return aMs < 0 ? bMs : bMs < 0 ? aMs : aMs < bMs ? aMs : bMs; }
+
 // "h:mm:ss AM" on a 12-hour dial: 0:05:09 is "12:05:09 AM", noon "12:00:00 PM".
 std::string ClockText(int secondsSinceMidnight);
 

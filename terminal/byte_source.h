@@ -15,6 +15,10 @@ class ByteSource {
   // Appends the bytes that are ready now, without waiting. HungUp when the
   // other side has gone for good (end of file, hang-up, a read error).
   virtual Status ReadReady(std::string& out) = 0;
+  // How soon a wait for input should end so that this source is looked at
+  // again though nothing arrived (output of its own waiting for room); -1:
+  // only when input arrives.
+  virtual int LookAgainMs() const { return -1; }
 };
 
 }  // namespace dv

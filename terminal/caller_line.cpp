@@ -4,12 +4,11 @@
 
 #include "platform/line_state.h"
 #include "terminal/line_output.h"
+#include "terminal/local_video.h"
 
 namespace dv {
 
 namespace {
-// Output held beyond this is written at once instead of at the next flush.
-constexpr std::size_t kMostHeld = std::size_t{64} * 1024;
 // The most read from the line at one look.
 constexpr std::size_t kReadSize = 4096;
 }  // namespace
@@ -38,33 +37,65 @@ void CallerLine::WriteCell(std::uint8_t ch) {
   if (!dead_) Queue(codec_.EncodeCell(ch));
 }
 
+// While a repaint is due, what is written is in the grid it will paint.
 void CallerLine::Queue(std::string_view encoded) {
+  if (repaintDue_) return;
+  if (pending_.empty()) lastProgressMs_ = MonotonicMs();
   pending_.append(encoded);
-  if (pending_.size() > kMostHeld) Flush();
+  if (pending_.size() <= kQueueBound) return;
+  Drain();
+  if (pending_.size() > kQueueBound && repaintFrom_ && !dead_) {
+    pending_.clear();
+    repaintDue_ = true;
+  }
 }
 
 void CallerLine::SendRaw(std::string_view bytes) {
   if (dead_) return;
+  if (pending_.empty()) lastProgressMs_ = MonotonicMs();
   pending_.append(bytes);
   Flush();
 }
 
 void CallerLine::Flush() {
   if (local_) local_->Flush();
-  if (dead_ || pending_.empty()) return;
-  DrainResult r = modem_.AfterDrain(DrainTo(out_, pending_, stallMs_));
-  if (r == DrainResult::HungUp) End(onHangUp_);
-  if (r == DrainResult::Stalled) End(onStall_);
+  Drain();
+}
+
+void CallerLine::FlushAll() {
+  Flush();
+  while (Waiting()) {
+    Writable(out_, kRetryMs);
+    Drain();
+  }
+}
+
+void CallerLine::Drain() {
+  if (!Waiting()) return;
+  // The line moves again: the dropped updates give way to the whole screen.
+  // What the caller got last may end inside an escape sequence: CAN ends it.
+  if (repaintDue_ && pending_.empty() && Writable(out_)) {
+    repaintDue_ = false;
+    pending_ = codec_.Encode("\x18" + ScreenSequence(*repaintFrom_));
+  }
+  std::size_t before = pending_.size();
+  DrainResult r = pending_.empty() ? DrainResult::Stalled : modem_.AfterDrain(DrainTo(out_, pending_, 0));
+  if (r == DrainResult::HungUp) return End(onHangUp_);
+  std::int64_t now = MonotonicMs();
+  if (pending_.size() < before) lastProgressMs_ = now;
+  if (Waiting() && stallMs_ >= 0 && now - lastProgressMs_ > stallMs_) End(onStall_);
 }
 
 // The line is gone for good: nothing more goes to the caller.
 void CallerLine::End(std::function<void()>& handler) {
   dead_ = true;
   pending_.clear();
+  repaintDue_ = false;
   if (handler) std::exchange(handler, nullptr)();
 }
 
 ByteSource::Status CallerLine::ReadReady(std::string& out) {
+  Drain();  // output waiting for a slow reader goes on as the line takes it
   if (dead_) return Status::HungUp;
   char buf[kReadSize];
   std::optional<std::size_t> n = modem_.Read(buf, sizeof buf);

@@ -4,8 +4,13 @@
 // device of their own, LOCAL off). It owns what the line does to its bytes
 // (the codec), the output queue, the stall limit and the watch for a hang-up.
 //
-// Output is queued and written without loss, waiting for room when the caller
-// reads slowly; a caller who reads nothing for the stall limit, or who has
+// Output is queued and written as the line takes it, never waiting: a flush
+// writes what fits now, and every later flush or look at the line's input
+// writes more. A caller who stops reading never holds up the editor (nor the
+// operator's console). What waits is bounded: beyond kQueueBound the waiting
+// screen updates are dropped, and once the line takes bytes again the
+// caller's screen is painted whole from the grid of what it should show, so
+// no text is lost. A caller who reads nothing for the stall limit, or who has
 // hung up, ends the line: from then on nothing more goes to the caller, and
 // the handler set for that case runs once. The caller's bytes are read as a
 // source of the merged input.
@@ -14,6 +19,7 @@
 // every byte sent is then also copied to the local screen and fed to the
 // grid of what the caller was sent. On the standard streams the line is the
 // local screen's writer itself.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +47,11 @@ struct LineDescriptors {
 
 class CallerLine final : public ScreenWriter, public ByteSource {
  public:
+  // The most output kept for a caller who does not read (beyond it, one
+  // repaint replaces it), and how often a waiting line is tried again.
+  static constexpr std::size_t kQueueBound = std::size_t{64} * 1024;
+  static constexpr int kRetryMs = 20;
+
   // `status` answers for the line's input descriptor (carrier, hang-up).
   CallerLine(LineDescriptors fds, LineCodec codec, std::unique_ptr<LineStatus> status);
   ~CallerLine() override;
@@ -52,25 +63,39 @@ class CallerLine final : public ScreenWriter, public ByteSource {
   // The screen every byte sent is also fed to: the caller's screen as the
   // caller's terminal shows it (the local one may hold local-only text).
   void SetSentScreen(LocalScreen* sent) { sent_ = sent; }
+  // The grid the caller's screen is painted from when waiting output had to
+  // be dropped; without one, nothing is ever dropped.
+  void SetRepaintScreen(const LocalScreen* screen) { repaintFrom_ = screen; }
   // `stallMs` < 0: wait for a slow caller as long as it takes.
   void SetStallLimit(int stallMs, std::function<void()> onStall);
   void SetHangUpHandler(std::function<void()> onHangUp) { onHangUp_ = std::move(onHangUp); }
 
   void Write(std::string_view bytes) override;
   void WriteCell(std::uint8_t ch) override;
-  // The local copy first, so it never waits for the caller.
+  // The local copy first; then what the line takes now.
   void Flush() override;
+  // Everything waiting goes out, however long the caller takes (up to the
+  // stall limit): the last output of a run.
+  void FlushAll();
+  // Output is waiting for the caller to read.
+  bool Waiting() const { return !dead_ && (repaintDue_ || !pending_.empty()); }
+  // Bytes waiting for the caller (never much above kQueueBound with a repaint screen).
+  std::size_t Held() const { return pending_.size(); }
   // Protocol bytes, sent as they are (not copied to the local screen).
   void SendRaw(std::string_view bytes);
 
   int Descriptor() const override { return in_; }
   bool IsLocal() const override { return false; }
   Status ReadReady(std::string& out) override;
+  int LookAgainMs() const override { return Waiting() ? kRetryMs : -1; }
 
   const LineCodec& Codec() const { return codec_; }
 
  private:
   void Queue(std::string_view encoded);
+  // Writes what the line takes now; ends the line when it has hung up, or
+  // when nothing went for the stall limit.
+  void Drain();
   void End(std::function<void()>& handler);
 
   UniqueFd owned_;
@@ -79,7 +104,10 @@ class CallerLine final : public ScreenWriter, public ByteSource {
   ModemLine modem_;
   OutputDevice* local_ = nullptr;
   LocalScreen* sent_ = nullptr;
+  const LocalScreen* repaintFrom_ = nullptr;
   std::string pending_;
+  bool repaintDue_ = false;           // dropped output: paint the screen whole next
+  std::int64_t lastProgressMs_ = 0;   // when a byte last went (or output began to wait)
   int stallMs_ = -1;
   std::function<void()> onStall_, onHangUp_;
   bool dead_ = false;

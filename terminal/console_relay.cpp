@@ -78,7 +78,7 @@ void Terminal::RelayConsole(ChildSession& child) {
     if (open) fds.push_back(child.Terminal());
     if (child.EndDescriptor() >= 0) fds.push_back(child.EndDescriptor());
     int waitMs = !keys.empty() ? kKeysWaitMs : child.EndDescriptor() < 0 ? kEndLookMs : -1;
-    clock_.WaitReadable(fds, waitMs);
+    clock_.WaitReadable(fds, SoonerOf(waitMs, input_.LookAgainMs()));
   }
   child.End();
   if (pointer_) video_.SetMouseReporting(true);

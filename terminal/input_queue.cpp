@@ -17,6 +17,12 @@ std::vector<int> InputQueues::Descriptors() const {
   return fds;
 }
 
+int InputQueues::LookAgainMs() const {
+  int soonest = -1;
+  for (const Slot& s : sources_) soonest = SoonerOf(soonest, s.Source->LookAgainMs());
+  return soonest;
+}
+
 namespace {
 // Moves bytes from the front of `bytes` into `queue` while it has room; true
 // when any moved.
@@ -75,7 +81,7 @@ bool InputQueues::KeyAvailable() {
   return !input_.Empty();
 }
 
-void InputQueues::WaitForInput() { clock_.WaitReadable(Descriptors(), -1); }
+void InputQueues::WaitForInput() { clock_.WaitReadable(Descriptors(), LookAgainMs()); }
 
 InputByte InputQueues::ReadInput() {
   while (!KeyAvailable()) WaitForInput();

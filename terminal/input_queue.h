@@ -55,8 +55,10 @@ class InputQueues {
   // Sleeps until some source may have input (nothing is read).
   void WaitForInput();
 
-  // Descriptors to sleep on while waiting for input.
+  // Descriptors to sleep on while waiting for input, and how long at most
+  // (-1: no limit) before the sources must be looked at again anyway.
   std::vector<int> Descriptors() const;
+  int LookAgainMs() const;
   const ByteQueue& Queue() const { return input_; }
 
  private:

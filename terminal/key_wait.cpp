@@ -44,7 +44,7 @@ std::uint8_t Terminal::ReadKeyByte(Wait wait) {
     if (pointer_) press = pointer_->ButtonPresses(0);
     if (ready || press.Count || press.State) break;
     if (options_.AbortTime > 0 && now - lastKeyTime_ > options_.AbortTime) break;
-    clock_.WaitReadable(input_.Descriptors(), timed ? 1 : SleepLimitMs(warned));
+    clock_.WaitReadable(input_.Descriptors(), timed ? 1 : SoonerOf(SleepLimitMs(warned), input_.LookAgainMs()));
     // Every pass of a timed read includes its wait of up to 1 ms.
     if (timed && passes > options_.EscapeWait) {
       ready = input_.KeyAvailable();
@@ -164,7 +164,7 @@ ButtonReport Terminal::WaitForRelease() {
     bool nothingNew = input_.PollInput();
     ButtonReport r = pointer_->ButtonReleases(0);
     if (r.Count > 0) return r;
-    if (nothingNew) clock_.WaitReadable(input_.Descriptors(), -1);
+    if (nothingNew) clock_.WaitReadable(input_.Descriptors(), input_.LookAgainMs());
   }
 }
 

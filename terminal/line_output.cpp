@@ -9,13 +9,16 @@
 
 namespace dv {
 
-namespace {
 std::int64_t MonotonicMs() {
   timespec ts{};
   ::clock_gettime(CLOCK_MONOTONIC, &ts);
   return std::int64_t(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000;
 }
-}  // namespace
+
+bool Writable(int fd, int timeoutMs) {
+  pollfd p{fd, POLLOUT, 0};
+  return ::poll(&p, 1, timeoutMs) == 1 && (p.revents & POLLOUT);
+}
 
 DrainResult DrainTo(int fd, std::string& pending, int stallMs) {
   std::size_t done = 0;

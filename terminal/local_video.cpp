@@ -59,6 +59,11 @@ std::string CellsSequence(const LocalScreen& from, int left, int top, int right,
   return s;
 }
 
+std::string ScreenSequence(const LocalScreen& from) {
+  return CellsSequence(from, 1, 1, LocalScreen::kColumns, from.Rows()) + AttributeSequence(from.Attribute()) +
+         CursorSequence(from.CursorColumn(), from.CursorRow());
+}
+
 void LocalVideo::Scroll(bool up, int left, int top, int right, int bottom) {
   if (direct_) {
     up ? screen_.ScrollUp(left, top, right, bottom) : screen_.ScrollDown(left, top, right, bottom);

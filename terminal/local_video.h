@@ -22,6 +22,9 @@ enum class CursorStyle { Default, Block, Underline };
 // What paints every cell of the rectangle (inclusive, from 1) as `from` holds
 // it, colours included, on a terminal that interprets ECMA-48.
 std::string CellsSequence(const LocalScreen& from, int left, int top, int right, int bottom);
+// What paints the whole of `from` and leaves the cursor and the colour where
+// it has them: a terminal that lost track is shown the screen as it should be.
+std::string ScreenSequence(const LocalScreen& from);
 
 class LocalVideo final : public OutputDevice, public DirectScreen {
  public:

@@ -43,7 +43,8 @@ OutputDevice& ChooseDevice(const TerminalIo& io, bool directVideo, LocalVideo& v
   return directVideo ? static_cast<OutputDevice&>(video) : stdoutDevice;
 }
 
-void FlushAtExit(void* ctx) { static_cast<Terminal*>(ctx)->Output().Flush(); }
+// The run's last output reaches the caller too, as slowly as they read.
+void FlushAtExit(void* ctx) { static_cast<Terminal*>(ctx)->FlushAll(); }
 }  // namespace
 
 Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks hooks, TerminalIo io)
@@ -74,6 +75,9 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
   if (CallerLine* own = OwnLine()) {
     own->SetLocalCopy(&stdoutDevice_);
     own->SetSentScreen(&callerScreen_);
+    own->SetRepaintScreen(&callerScreen_);
+  } else if (callerLine_) {
+    callerLine_->SetRepaintScreen(&screen_);  // the local screen is the caller's
   }
   if (io.console && options_.LocalOnlyActive()) {
     // The operator's keyboard. A terminal that wants UTF-8 shown also sends it.
@@ -107,6 +111,11 @@ void Terminal::SetScreenRows(int rows) {
   screen_.Resize(rows);
   callerScreen_.Resize(rows);
   video_.Repaint();
+}
+
+void Terminal::FlushAll() {
+  output_.Flush();
+  if (callerLine_) callerLine_->FlushAll();
 }
 
 CallerLine* Terminal::OwnLine() const { return options_.CallerDeviceActive() ? callerLine_.get() : nullptr; }
@@ -151,7 +160,7 @@ std::optional<int> Terminal::StartCallerLine(bool windowSize) {
     input_.FillInputQueue();
     std::int64_t left = end - clock_.MillisecondsSinceMidnight();
     if (!codec.AwaitingAnswers(windowSize) || left <= 0 || left > kStartUpWaitMs) break;  // (or midnight passed)
-    clock_.WaitReadable(input_.Descriptors(), int(left));
+    clock_.WaitReadable(input_.Descriptors(), SoonerOf(int(left), input_.LookAgainMs()));
   }
   callerUtf8Seen_ = codec.Utf8();
   // The start-up's own size: no change to act on.

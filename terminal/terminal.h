@@ -101,6 +101,10 @@ class Terminal {
   std::optional<int> WindowColumnsNow() const;
   OutputDevice& StdoutDevice() { return stdoutDevice_; }
 
+  // The output stream flushed, and the caller's line drained to the end
+  // (the last output of a run; every other flush leaves a slow caller's
+  // output queued).
+  void FlushAll();
   OutputStream& Output() { return output_; }
   InputQueues& Input() { return input_; }
   LocalVideo& Video() { return video_; }

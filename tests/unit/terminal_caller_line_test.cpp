@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -143,12 +144,22 @@ TEST(CallerLine, ACarrierLostEndsTheLineOnceAndNothingMoreGoesOut) {
   EXPECT_EQ(t.line.ReadReady(got), ByteSource::Status::HungUp);
 }
 
+// Fills the pipe the line writes to, as a caller who stopped reading leaves it.
+std::size_t FillUp(const Pipe& p) {
+  std::string block(4096, 'x');
+  std::size_t n = 0;
+  for (ssize_t w; (w = ::write(p.out, block.data(), block.size())) > 0;) n += std::size_t(w);
+  return n;
+}
+
 TEST(CallerLine, ACallerWhoStopsReadingStallsTheLineOnce) {
   TwoPipeLine t(false);
-  std::string block(4096, 'x');
-  while (::write(t.screen.out, block.data(), block.size()) > 0) {
-  }
+  FillUp(t.screen);
   t.line.Write("stuck");
+  t.line.Flush();
+  EXPECT_EQ(t.stalls, 0);  // a flush never waits for the caller
+  EXPECT_TRUE(t.line.Waiting());
+  ::usleep(30'000);        // past the stall limit of 20 ms without a byte going
   t.line.Flush();
   EXPECT_EQ(t.stalls, 1);
   EXPECT_EQ(t.hangUps, 0);
@@ -157,6 +168,42 @@ TEST(CallerLine, ACallerWhoStopsReadingStallsTheLineOnce) {
   t.line.Flush();
   EXPECT_EQ(t.screen.Drain(), "");
   EXPECT_EQ(t.stalls, 1);
+}
+
+// A caller who stops reading once held every flush up to the stall limit,
+// and so the operator's console with it; what waits for them is bounded, and
+// when they read again they get the screen as it should be.
+TEST(CallerLine, AStalledCallersQueueIsBoundedAndTheScreenComesBackWhole) {
+  TwoPipeLine t(false);
+  t.line.SetStallLimit(-1, nullptr);
+  LocalScreen sent(25), seen(25);
+  t.line.SetSentScreen(&sent);
+  t.line.SetRepaintScreen(&sent);
+  std::size_t junk = FillUp(t.screen);
+  std::size_t most = 0;
+  for (int n = 0; n < 3000; ++n) {
+    std::string row = "\x1b[" + std::to_string(n % 24 + 1) + ";1H\x1b[0m\x1b[1;3" + std::to_string(n % 8) +
+                      "mline " + std::to_string(n) + " of the text\x1b[K";
+    t.line.Write(row);
+    t.line.Flush();
+    EXPECT_EQ(t.line.LookAgainMs(), CallerLine::kRetryMs);
+    most = std::max(most, t.line.Held());
+  }
+  EXPECT_LE(most, CallerLine::kQueueBound + 64);
+  // The caller reads again: first what the line held, then what comes.
+  std::string got = t.screen.Drain();
+  ASSERT_GE(got.size(), junk);
+  seen.Feed(got.substr(junk));
+  while (t.line.Waiting()) {
+    t.line.Flush();
+    seen.Feed(t.screen.Drain());
+  }
+  EXPECT_EQ(t.line.LookAgainMs(), -1);
+  EXPECT_EQ(seen.Bytes(), sent.Bytes());
+  EXPECT_EQ(seen.CursorColumn(), sent.CursorColumn());
+  EXPECT_EQ(seen.CursorRow(), sent.CursorRow());
+  EXPECT_EQ(seen.Attribute(), sent.Attribute());
+  EXPECT_EQ(t.hangUps, 0);
 }
 
 TEST(CallerLine, AReaderGoneIsAHangUpOnWriteAndOnRead) {
