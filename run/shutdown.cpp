@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "common/text.h"
 #include "platform/exit.h"
 #include "run/editor_session.h"
@@ -56,7 +58,9 @@ void Shutdown(Editor& ed, ExitChoice choice) {
   if (record.Busy()) {
     out.Write(std::string(kRecordBusyNotice) + "\r\n");
   } else if (!record.Ok()) {
-    out.Write("Could not write " + record.Path + "\r\n");
+    // The message is saved; the operator learns why the record is not.
+    out.Write("Could not write " + record.Path + ": " + std::strerror(record.Errno) +
+              "; the caller's record is not updated.\r\n");
   }
   DeleteWordList(ed.Run.WorkDir, kIgnoreListName);
   EraseFile("EDITOR.INF");

@@ -42,7 +42,7 @@ OpenedFile OpenForReading(const std::string& name) {
   if (::fstat(out.fd.Get(), &st) != 0) {
     out.result = DosErrorOf(errno);
   } else if (!S_ISREG(st.st_mode)) {
-    out.result = 5;  // DOS refuses a directory; a FIFO, device or socket is no message either
+    out.result = kNotPlainFile;
   } else {
     out.size = std::int64_t(st.st_size);
     return out;
@@ -67,6 +67,7 @@ int ErrnoOfResult(int result) {
     case 2: return ENOENT;
     case 3: return ENOTDIR;
     case 5: return EACCES;
+    case kNotPlainFile: return EISDIR;  // the nearest: "Is a directory"
     default: return result;
   }
 }

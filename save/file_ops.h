@@ -2,7 +2,8 @@
 // The small file services the message file needs, reporting failures as the
 // DOS result numbers the rest of the editor expects: 0 done, 2 file not found,
 // 3 path not found (the directory part does not exist, or the name cannot be a
-// file name), 5 access denied (no permission, or the name is a directory).
+// file name), 5 access denied (no permission), and kNotPlainFile for a
+// directory, FIFO, device or socket, which no message file can be.
 // Existing files are found without regard to case.
 #include <cstdint>
 #include <string>
@@ -20,12 +21,14 @@ int ErrnoOfResult(int result);
 // Size in bytes; 0 when the file cannot be opened.
 std::int64_t FileSizeOf(const std::string& name);
 
+inline constexpr int kNotPlainFile = 0x100;
+
 struct OpenedFile {
   UniqueFd fd;         // valid only when result is 0
   int result = 0;      // DOS result of the open
   std::int64_t size = 0;
 };
-// Opens an existing regular file for reading (anything else: result 5).
+// Opens an existing regular file for reading (anything else: kNotPlainFile).
 OpenedFile OpenForReading(const std::string& name);
 
 }  // namespace dv

@@ -99,7 +99,10 @@ std::string LoadFailureMessage(const std::string& name, int result) {
   if (result == 5)
     return "Unable to read from \"" + name + "\".\r\n" +
            "Access was denied by DOS.  Check your command line to make\r\n" +
-           "sure %1 is the first parameter.";
+           "sure " + name + " is the first parameter.";
+  if (result == kNotPlainFile)
+    return "Unable to read from \"" + name + "\": it is a directory, a FIFO or a device,\r\n" +
+           "not a message file. Check the command line.";
   return {};
 }
 

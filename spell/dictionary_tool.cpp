@@ -27,8 +27,8 @@ std::string AsDirectory(std::string dir) {
 
 void Usage(std::ostream& err) {
   err << "usage: darividi-dict WORDLIST DIR [--left-out FILE]\n"
-         "       darividi-dict --check DIR [TEXT]\n"
-         "       darividi-dict --suggest DIR [WORDS]\n";
+         "       darividi-dict --check DIR [FILE]\n"
+         "       darividi-dict --suggest DIR [FILE]\n";
 }
 
 std::optional<std::vector<std::string>> ReadLines(const std::string& path, std::istream& in) {

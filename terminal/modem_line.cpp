@@ -38,7 +38,17 @@ bool WatchesCarrier(int fd) {
   return ::tcgetattr(fd, &t) == 0 && !(t.c_cflag & CLOCAL) && ::ioctl(fd, TIOCMGET, &status) == 0;
 }
 
-bool ModemLine::CarrierPresent() const { return status_->CarrierDetect().value_or(true); }
+bool ModemLine::CarrierPresent() const {
+  if (status_->CarrierDetect().value_or(true)) return true;
+  const std::int64_t dayMs = 86'400'000, first = clock_->MillisecondsSinceMidnight();
+  for (int lowReads = 1;; ++lowReads) {
+    std::int64_t span = (clock_->MillisecondsSinceMidnight() - first + dayMs) % dayMs;
+    if (lowReads >= kCarrierLostReads && span >= kCarrierLostMs) return false;
+    // Paced so that the whole run of reads spans the time (6 ms apart).
+    clock_->WaitReadable({}, (kCarrierLostMs + kCarrierLostReads - 2) / (kCarrierLostReads - 1));
+    if (status_->CarrierDetect().value_or(true)) return true;
+  }
+}
 
 std::optional<std::size_t> ModemLine::Read(char* buf, std::size_t size) {
   pollfd p{fd_, POLLIN, 0};

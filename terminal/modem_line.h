@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/clock.h"
 #include "terminal/line_output.h"
 
 namespace dv {
@@ -29,11 +30,20 @@ std::unique_ptr<LineStatus> SystemLineStatus(int fd, bool modemLines);
 // the modem lines (CLOCAL off) and can report them.
 bool WatchesCarrier(int fd);
 
+// A carrier detect that drops counts as lost only when it stays low for this
+// many status reads in a row, spread over at least this long: a short dip (a
+// modem retraining, a noisy cable) is ridden out and the call goes on.
+inline constexpr int kCarrierLostReads = 100;
+inline constexpr int kCarrierLostMs = 500;
+
 class ModemLine {
  public:
-  // Reads from `fd` (best non-blocking); `status` answers for it.
-  ModemLine(int fd, std::unique_ptr<LineStatus> status) : fd_(fd), status_(std::move(status)) {}
+  // Reads from `fd` (best non-blocking); `status` answers for it; `clock`
+  // paces the status reads of a carrier dip.
+  ModemLine(int fd, std::unique_ptr<LineStatus> status, Clock& clock = Clock::System())
+      : fd_(fd), status_(std::move(status)), clock_(&clock) {}
 
+  // True unless the carrier detect stays low through a whole dip (above).
   bool CarrierPresent() const;
   // The caller has gone, looked at without reading: bytes typed ahead stay
   // where they are.
@@ -48,6 +58,7 @@ class ModemLine {
  private:
   int fd_;
   std::unique_ptr<LineStatus> status_;
+  Clock* clock_;
 };
 
 }  // namespace dv

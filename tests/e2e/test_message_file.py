@@ -259,21 +259,34 @@ class BadNames(unittest.TestCase):
     def test_names_that_cannot_be_read_end_the_run(self):
         cases = [
             ("NODIR/MSG.TXT", ["NODIR/MSG.TXT is not a valid filename, Check the command line!"]),
-            ("SUB", ['Unable to read from "SUB".',
-                     "Access was denied by DOS.  Check your command line to make",
-                     "sure %1 is the first parameter."]),
+            # No message file can be a directory, a FIFO or a device, and none waits.
+            ("SUB", ['Unable to read from "SUB": it is a directory, a FIFO or a device,',
+                     "not a message file. Check the command line."]),
+            ("PIPE", ['Unable to read from "PIPE": it is a directory, a FIFO or a device,',
+                      "not a message file. Check the command line."]),
+            ("/dev/zero", ['Unable to read from "/dev/zero": it is a directory, a FIFO or a device,',
+                           "not a message file. Check the command line."]),
+            # One that may not be read names itself where the host's old batch files had %1.
+            ("LOCKED.TXT", ['Unable to read from "LOCKED.TXT".',
+                            "Access was denied by DOS.  Check your command line to make",
+                            "sure LOCKED.TXT is the first parameter."]),
         ]
         for name, lines in cases:
+            if name == "LOCKED.TXT" and os.geteuid() == 0:
+                continue  # root reads it anyway
             with self.subTest(name=name):
                 s = Session(args=[name, "79", "25", "200"], start=False)
                 try:
                     os.mkdir(os.path.join(s.work, "SUB"))
+                    os.mkfifo(os.path.join(s.work, "PIPE"))
+                    s.write("LOCKED.TXT", b"x\r\n")
+                    os.chmod(s.path("LOCKED.TXT"), 0)
                     s.start()
                     self.assertEqual(s.wait_exit(), 1)
                     # The terminal's own modes are back, so it adds a CR of its own.
                     shown = s.raw.replace(b"\r\r\n", b"\r\n")
                     self.assertIn("\r\n".join(lines).encode(), shown)
-                    self.assertEqual(os.listdir(s.work), ["SUB"])
+                    self.assertEqual(sorted(os.listdir(s.work)), ["LOCKED.TXT", "PIPE", "SUB"])
                 finally:
                     s.close()
 

@@ -205,7 +205,9 @@ TEST_F(DropFileTest, TodaysDropFiles) {
                                  << r.Door->MessageTitle << "] [" << r.Door->MessageDestination << "]";
     EXPECT_EQ(r.Line.Kind, c.line) << c.what;
     EXPECT_EQ(r.Line.Telnet, c.telnet) << c.what;
-    if (c.line == Where::Descriptor) EXPECT_EQ(r.Line.Handle, "7") << c.what;
+    if (c.line == Where::Descriptor) {
+      EXPECT_EQ(r.Line.Handle, "7") << c.what;
+    }
   }
   // Found in the home when the current directory has none.
   home.Write("DOOR32.SYS", Door32("2"));

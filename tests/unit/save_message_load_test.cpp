@@ -122,9 +122,9 @@ TEST(SaveLoad, OpenResults) {
       {dir / "NEW.TXT", 2},            // a new message: nothing loaded, nothing said
       {dir / "NODIR/MSG.TXT", 3},      // its directory does not exist
       {dir / "message.txt/X", 3},      // a file used as a directory
-      {dir / "SUB", 5},                // a directory is not a message file
-      {dir / "PIPE", 5},               // nor a FIFO: refused at once, no wait for a writer
-      {"/dev/zero", 5},                // nor a device
+      {dir / "SUB", kNotPlainFile},    // a directory is not a message file
+      {dir / "PIPE", kNotPlainFile},   // nor a FIFO: refused at once, no wait for a writer
+      {"/dev/zero", kNotPlainFile},    // nor a device
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,7 +148,10 @@ TEST(SaveLoad, FatalFailuresEndTheRun) {
   EXPECT_EQ(LoadFailureMessage("MSG", 5),
             "Unable to read from \"MSG\".\r\n"
             "Access was denied by DOS.  Check your command line to make\r\n"
-            "sure %1 is the first parameter.");
+            "sure MSG is the first parameter.");
+  EXPECT_EQ(LoadFailureMessage("PIPE", kNotPlainFile),
+            "Unable to read from \"PIPE\": it is a directory, a FIFO or a device,\r\n"
+            "not a message file. Check the command line.");
   EXPECT_EQ(LoadFailureMessage("MSG", 2), "");
   TempDir dir;
   MessageBuffer b(10);
@@ -159,7 +162,7 @@ TEST(SaveLoad, FatalFailuresEndTheRun) {
       ADD_FAILURE() << name << " did not end the run";
     } catch (const Fatal& e) {
       EXPECT_EQ(e.Code, 1) << name;
-      EXPECT_EQ(e.Message, LoadFailureMessage(name, name == dir.Path() ? 5 : 3));
+      EXPECT_EQ(e.Message, LoadFailureMessage(name, name == dir.Path() ? kNotPlainFile : 3));
       EXPECT_EQ(e.Where, Fatal::Show::AfterRestoring);
     }
   }

@@ -13,6 +13,7 @@
 #include "terminal/caller_line.h"
 #include "terminal/modem_line.h"
 #include "terminal/terminal.h"
+#include "terminal_fakes.h"
 
 namespace dv {
 namespace {
@@ -33,6 +34,21 @@ class FakeStatus final : public LineStatus {
 
  private:
   std::shared_ptr<ModemState> state_;
+};
+
+// A carrier detect that reads `lows` times low, then high for good.
+class DippingStatus final : public LineStatus {
+ public:
+  explicit DippingStatus(int lows) : lows_(lows) {}
+  std::optional<bool> CarrierDetect() const override {
+    ++reads;
+    return reads > lows_;
+  }
+  bool Closed() const override { return false; }
+  mutable int reads = 0;
+
+ private:
+  int lows_;
 };
 
 struct Pipe {
@@ -75,7 +91,8 @@ TEST(ModemLine, TheCallerIsThereWhileTheCarrierHoldsAndTheLineIsOpen) {
   for (const Case& c : cases) {
     Pipe p;
     auto state = std::make_shared<ModemState>(ModemState{c.carrier, c.closed});
-    ModemLine line(p.in, std::make_unique<FakeStatus>(state));
+    fakes::FakeClock clock;
+    ModemLine line(p.in, std::make_unique<FakeStatus>(state), clock);
     if (!c.sent.empty()) p.Send(c.sent);
     if (c.eof) {
       ::close(p.out);
@@ -87,9 +104,43 @@ TEST(ModemLine, TheCallerIsThereWhileTheCarrierHoldsAndTheLineIsOpen) {
   }
 }
 
+// A dip of fewer than 100 low reads, or of 100 that last under half a
+// second, is ridden out; 100 low reads over half a second lose the carrier.
+TEST(ModemLine, ACarrierDipIsRiddenOut) {
+  struct Case { int lows; bool present; } cases[] = {
+      {0, true}, {1, true}, {99, true}, {100, false}, {5000, false},
+  };
+  for (const Case& c : cases) {
+    fakes::FakeClock clock;
+    auto status = std::make_unique<DippingStatus>(c.lows);
+    DippingStatus& dip = *status;
+    ModemLine line(-1, std::move(status), clock);
+    const std::int64_t start = clock.Now;
+    EXPECT_EQ(line.CarrierPresent(), c.present) << c.lows;
+    if (!c.present) {
+      EXPECT_EQ(dip.reads, kCarrierLostReads) << c.lows;
+      EXPECT_GE(clock.Now - start, kCarrierLostMs) << c.lows;
+    }
+  }
+  // Reads faster than the pace still need half a second of low carrier.
+  struct Instant final : public Clock {
+    std::int64_t now = 0;
+    int waits = 0;
+    std::int64_t MillisecondsSinceMidnight() override { return now; }
+    void WaitReadable(const std::vector<int>&, int ms) override { ++waits, now += ms / 5; }
+  } fast;
+  auto status = std::make_unique<DippingStatus>(1'000'000);
+  DippingStatus& dip = *status;
+  ModemLine line(-1, std::move(status), fast);
+  EXPECT_FALSE(line.CarrierPresent());
+  EXPECT_GE(fast.now, kCarrierLostMs);
+  EXPECT_GT(dip.reads, kCarrierLostReads);
+}
+
 TEST(ModemLine, AFullDrainToALineWithoutCarrierIsAHangUp) {
   auto state = std::make_shared<ModemState>(ModemState{true, false});
-  ModemLine line(-1, std::make_unique<FakeStatus>(state));
+  fakes::FakeClock clock;
+  ModemLine line(-1, std::make_unique<FakeStatus>(state), clock);
   EXPECT_EQ(line.AfterDrain(DrainResult::Done), DrainResult::Done);
   state->carrier = false;
   EXPECT_EQ(line.AfterDrain(DrainResult::Done), DrainResult::HungUp);
