@@ -103,6 +103,11 @@ def rows(bench, table):
             p = paired(runner(bench, bench.ours, message, task, screens["darividi"], what),
                        runner(bench, bench.nano, message, task, screens["nano"], what), bench.pairs)
             table.add_paired("%s, %s" % (task.capitalize(), label), "nano", p, goal[1], goal[0])
+    # The start alone: an empty message, so what is left is what every start reads and sets up.
+    screens = {e.name: FirstScreen(bench, e, bench.empty) for e in (bench.ours, bench.nano)}
+    p = paired(runner(bench, bench.ours, bench.empty, "open, quit", screens["darividi"], 1),
+               runner(bench, bench.nano, bench.empty, "open, quit", screens["nano"], 1), bench.pairs)
+    table.add_paired("Open, quit an empty message, processor time", "nano", p, "≤ 0.7", lambda r: r <= 0.7)
     peak = {e.name: peak_memory_kb(bench, e, message) for e in (bench.ours, bench.nano)}
     table.section("Peak memory (KB, /usr/bin/time %M; open, change a line, save; median of 3)")
     table.add("%d-line message" % fixture.BIG_LINES, "nano", peak["darividi"], peak["nano"],

@@ -101,14 +101,13 @@ def rows(bench, table):
     plain = peak_kb(bench, bench.ours, memory_message, b"x\x7f", unchanged)
     table.add("Peak memory after %s changes on a %d-line message" % ("{:,}".format(CHANGES), MEMORY_LINES),
               "nano", peak["darividi"], peak["nano"], ratio(peak["darividi"], peak["nano"]), "1 each",
-              "≤ one change's peak + 10,752 KB (the history's budget)",
-              peak["darividi"] <= plain + 10_752)
+              "≤ nano", peak["darividi"] <= peak["nano"])
     table.note("Undo history", (
         "Typing: %d keys (%d lines of words, each with two letters typed and taken back) at the top of "
         "a 3960-line message, then saved; the file must hold exactly the typed lines before the original "
         "text. Memory: %s changes (two letters typed and taken back on each line, the cursor moved down "
         "between lines) on a %d-line message, then saved unchanged: %d KB at the peak, against %d KB for the "
-        "same message with one change and nano's %d KB. The history keeps at most 65,536 line copies "
-        "(about 10 MiB); these changes need about 20,000."
+        "same message with one change and nano's %d KB: %d bytes a change. A step keeps only what "
+        "differs in the lines it changed; the history keeps at most 10 MiB."
         % (len(typing_keys()), TYPED_LINES, "{:,}".format(CHANGES), MEMORY_LINES, peak["darividi"], plain,
-           peak["nano"])))
+           peak["nano"], (peak["darividi"] - plain) * 1024 // CHANGES)))

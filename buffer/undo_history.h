@@ -18,13 +18,19 @@
 // MayHaveChanged) needs no comparing, so finding what a command changed costs
 // a nanosecond or two a line however long the message.
 //
-// Budget: the steps together keep at most kUndoLineBudget line copies (about
-// 10 MiB); the oldest steps go first, the newest is always kept. That holds
-// over 1000 steps that each change up to 30 lines, or eight changes of every
-// line of a 4000-line message.
+// A step keeps of each line it changed only what differs: the characters
+// between the parts the line had before and after alike (a typed letter is a
+// handful of bytes), and lines it put in or took out whole; the cursor and
+// marks as 16-bit numbers. An undo rebuilds the lines as they were from the
+// lines as they are, a redo the other way, so a step is about 64 bytes and
+// its changes.
+//
+// Budget: the steps together keep at most kUndoByteBudget bytes (10 MiB);
+// the oldest steps go first, the newest is always kept.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "buffer/editor_command.h"
@@ -33,7 +39,7 @@
 
 namespace dv {
 
-inline constexpr std::size_t kUndoLineBudget = 64 * 1024;
+inline constexpr std::size_t kUndoByteBudget = std::size_t(10) << 20;
 
 // What an undo puts back besides the lines.
 struct UndoPosition {
@@ -66,26 +72,36 @@ class UndoHistory {
 
   std::size_t UndoSteps() const { return undo_.size(); }
   std::size_t RedoSteps() const { return redo_.size(); }
-  std::size_t LinesKept() const { return linesKept_; }
+  // What the steps keep, in bytes.
+  std::size_t BytesKept() const { return bytesKept_; }
 
   // Commands that put typed characters into the text: a run of them without
   // another command between is one step.
   static bool TypedInRun(EditorCommand command);
 
  private:
-  struct Step {
-    int First = 1;                    // first line that differs
-    std::vector<LineRecord> Before;   // lines First.. as they were
-    std::vector<LineRecord> After;    // lines First.. as they became
-    UndoPosition CursorBefore, CursorAfter;
+  // The cursor and marks as a step keeps them.
+  struct Packed {
+    std::uint16_t CurLine = 1, CurCol = 1, BlockBegin = 0, BlockEnd = 0, LastLine = 0;
+    char CurColour = '0';
   };
+  struct Step {
+    std::uint16_t First = 1;           // first line that differs
+    std::uint16_t Before = 0, After = 0;  // lines First.. as they were, as they became
+    Packed CursorBefore, CursorAfter;
+    // For each of the first min(Before, After) lines, what differs between
+    // its two forms; then the rest of the longer side's lines, whole.
+    std::string Lines;
+    std::size_t Bytes() const { return sizeof(Step) + Lines.capacity(); }
+  };
+  static Packed Pack(const UndoPosition& p);
+  static UndoPosition Unpack(const Packed& p);
   void Record(const MessageBuffer& b);
   // One step undone (backward) or redone.
   bool Replay(MessageBuffer& b, bool backward);
   void Push(Step step);
-  // Lines First..First+|from|-1 of b and of the shadow become `to`.
-  void Apply(MessageBuffer& b, int first, const std::vector<LineRecord>& from,
-             const std::vector<LineRecord>& to);
+  // Lines first..first+count-1 of b become `to`; the lines below follow them.
+  void Apply(MessageBuffer& b, int first, int count, const std::vector<LineRecord>& to);
 
   // Whether old line `o` (of the shadow) and new line n of b hold the same,
   // by comparing them.
@@ -98,7 +114,7 @@ class UndoHistory {
   std::vector<LineRecord> copies_;          // each record as of the last step
   std::deque<Step> undo_;
   std::deque<Step> redo_;
-  std::size_t linesKept_ = 0;
+  std::size_t bytesKept_ = 0;
   UndoPosition before_;
   bool runOpen_ = false;
 };

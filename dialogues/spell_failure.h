@@ -19,8 +19,9 @@ struct SpellPassFailure {
 // The line that says why the dictionary cannot be used.
 std::string DictionaryProblem(Editor& ed, const DictionaryError& error);
 
-// Opens the dictionary once at start-up; when it fails the spell checker is
-// marked unavailable (ed.SpellUnavailable) and choosing it says why.
+// Checks at start-up what can be seen cheaply of the dictionary (the word
+// file itself is read when a pass first needs it); when that fails the spell
+// checker is marked unavailable (ed.SpellUnavailable) and choosing it says why.
 void CheckDictionaryAtStart(Editor& ed);
 
 // "<what> <path> (<reason>)": ends the pass.

@@ -10,6 +10,10 @@ namespace dv {
 
 namespace {
 
+DictionaryError Damaged(std::string_view fileName) {
+  return DictionaryError{DictionaryError::Kind::Damaged, std::string(fileName), EIO};
+}
+
 std::optional<DictionaryError> ReadHashIndex(const std::string& path, ReadSeam& seam,
                                              std::array<std::uint32_t, kBucketCount>& index) {
   ReadOnlyFile file;
@@ -19,8 +23,8 @@ std::optional<DictionaryError> ReadHashIndex(const std::string& path, ReadSeam& 
   long n = file.ReadAt(0, bytes.data(), bytes.size());
   if (n < 0)
     return DictionaryError{DictionaryError::Kind::ReadFailed, std::string(kHashFileName), errno};
-  if (std::size_t(n) < bytes.size())
-    return DictionaryError{DictionaryError::Kind::ShortIndex, std::string(kHashFileName), EIO};
+  if (std::size_t(n) < bytes.size() || file.Size() != std::int64_t(kHashFileSize))
+    return Damaged(kHashFileName);
   for (int b = 0; b < kBucketCount; ++b) {
     const std::uint8_t* p = &bytes[std::size_t(b) * 4];
     index[b] = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
@@ -44,6 +48,19 @@ bool EntrySpells(std::span<const std::uint8_t> tokens, std::string_view word) {
 }
 
 }  // namespace
+
+std::optional<DictionaryError> CheckDictionaryFiles(const std::string& dictDir, ReadSeam& seam) {
+  std::array<std::uint32_t, kBucketCount> index;
+  if (auto error = ReadHashIndex(dictDir + std::string(kHashFileName), seam, index)) return error;
+  ReadOnlyFile words;
+  if (int err = words.Open(dictDir + std::string(kWordFileName), seam))
+    return DictionaryError{DictionaryError::Kind::CannotOpen, std::string(kWordFileName), err};
+  // Every bucket holds at least an entry header.
+  const std::int64_t size = words.Size();
+  for (std::uint32_t offset : index)
+    if (std::int64_t(offset) + std::int64_t(kEntryHeaderBytes) > size) return Damaged(kHashFileName);
+  return std::nullopt;
+}
 
 std::optional<DictionaryError> Dictionary::OpenDictionary(const std::string& dictDir,
                                                           ReadSeam& seam) {
@@ -105,6 +122,26 @@ bool Dictionary::LoadBucket(int bucket) {
   cachedBucket_ = bucket;
   bucketLength_ = std::size_t(n);
   return true;
+}
+
+bool Dictionary::BucketEnds(std::span<const std::uint8_t> bytes) {
+  for (std::size_t pos = 0; pos + kEntryHeaderBytes <= bytes.size();) {
+    std::size_t next = pos + kEntryHeaderBytes + bytes[pos + 2];
+    if (next > bytes.size()) return false;
+    if (bytes[pos + 1] & (kLastEntryBit >> 8)) return true;
+    pos = next;
+  }
+  return false;
+}
+
+std::optional<DictionaryError> Dictionary::FindDamage() const {
+  if (!wordsInMemory_) return std::nullopt;  // read bucket by bucket: seen as it is read
+  for (std::uint32_t offset : hashIndex_) {
+    if (offset >= words_.size()) return Damaged(kHashFileName);
+    std::span<const std::uint8_t> bucket(words_.data() + offset, std::min(kBucketBytes, words_.size() - offset));
+    if (!BucketEnds(bucket)) return Damaged(kWordFileName);
+  }
+  return std::nullopt;
 }
 
 template <class Each>

@@ -11,6 +11,7 @@
 // makes a lookup read outside those bytes or loop: an entry running past them
 // ends the bucket, and so does their end when no entry carries the last mark.
 #include <array>
+#include <span>
 #include <vector>
 #include <cstdint>
 #include <optional>
@@ -26,13 +27,19 @@ namespace dv {
 struct DictionaryError {
   enum class Kind {
     CannotOpen,   // HASH or DARIVIDI.DIC cannot be opened: the notice of strings 109-111, exit code 1
-    ShortIndex,   // HASH holds fewer than 16384 bytes: a read error
+    Damaged,      // the file does not hold what the builder writes (a HASH not of 16384
+                  // bytes or pointing past the word file, a bucket that does not end)
     ReadFailed,   // reading HASH failed: a read error
   };
   Kind kind;
   std::string fileName;  // kHashFileName or kWordFileName
-  int err;               // errno of the failure; EIO for a short index
+  int err;               // errno of the failure; EIO for a damaged file
 };
+
+// What a start can see cheaply: both files open, HASH has the size of an
+// index and every offset in it lies inside the word file. Reads HASH only.
+std::optional<DictionaryError> CheckDictionaryFiles(const std::string& dictDir,
+                                                    ReadSeam& seam = ReadSeam::Real());
 
 class Dictionary : public WordFinder {
  public:
@@ -47,6 +54,11 @@ class Dictionary : public WordFinder {
   // finds nothing.
   std::optional<DictionaryError> OpenDictionary(const std::string& dictDir,
                                                 ReadSeam& seam = ReadSeam::Real());
+
+  // After OpenDictionary: the file that is damaged when a bucket of the
+  // word file runs past its end or its 385 bytes without a last entry.
+  // Lookups in such a file stay safe, but find little.
+  std::optional<DictionaryError> FindDamage() const;
 
   // True when an entry of the word's bucket spells exactly `word`.
   bool FindInDictionary(std::string_view word) override;
@@ -64,6 +76,8 @@ class Dictionary : public WordFinder {
   // returns true; true when one did.
   template <class Each>
   bool ScanBucket(Each&& each) const;
+  // The bucket of `bytes` ends in a last entry inside them.
+  static bool BucketEnds(std::span<const std::uint8_t> bytes);
   void ReadWholeWordFile();
 
   ReadOnlyFile wordFile_;

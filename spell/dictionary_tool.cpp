@@ -85,8 +85,7 @@ bool Open(SpellChecker& checker, std::ostream& err) {
   auto error = checker.OpenDictionary();
   if (!error) return true;
   err << "darividi-dict: cannot read " << checker.DictDir() << error->fileName << ": "
-      << (error->kind == DictionaryError::Kind::ShortIndex ? "shorter than 16384 bytes"
-                                                           : std::strerror(error->err))
+      << (error->kind == DictionaryError::Kind::Damaged ? "the file is damaged" : std::strerror(error->err))
       << "\n";
   return false;
 }

@@ -1,6 +1,7 @@
 #include "spell/read_only_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,6 +28,11 @@ int ReadOnlyFile::Open(const std::string& path, ReadSeam& seam) {
   if (!real) return ENOENT;
   fd_.Reset(sys::Open(real->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   return fd_.Valid() ? 0 : errno;
+}
+
+std::int64_t ReadOnlyFile::Size() const {
+  struct stat st{};
+  return fd_.Valid() && ::fstat(fd_.Get(), &st) == 0 ? std::int64_t(st.st_size) : -1;
 }
 
 long ReadOnlyFile::ReadAt(std::int64_t offset, void* buffer, std::size_t size) {

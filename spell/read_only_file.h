@@ -23,6 +23,8 @@ class ReadOnlyFile {
   // case. Returns 0 or the errno of the failure.
   int Open(const std::string& path, ReadSeam& seam = ReadSeam::Real());
   bool IsOpen() const { return fd_.Valid(); }
+  // The file's size in bytes, -1 when it cannot be told.
+  std::int64_t Size() const;
 
   // Reads up to `size` bytes at `offset`, retrying short reads until the end
   // of the file. Returns the bytes read, or -1 with errno set.

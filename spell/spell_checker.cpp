@@ -21,7 +21,12 @@ std::string SpellChecker::ListPath(std::string_view listName) const {
 
 std::optional<DictionaryError> SpellChecker::OpenDictionary(ReadSeam& seam) {
   storedWords_.reset();
-  return dictionary_.OpenDictionary(dictDir_, seam);
+  if (auto error = dictionary_.OpenDictionary(dictDir_, seam)) return error;
+  if (auto damage = dictionary_.FindDamage()) {
+    dictionary_ = Dictionary();  // finds nothing
+    return damage;
+  }
+  return std::nullopt;
 }
 
 bool SpellChecker::IsKnownWord(std::string_view word) { return dv::IsKnownWord(dictionary_, word); }

@@ -21,8 +21,9 @@ class SpellChecker {
   // is removed on every way out); personalList is a list name (PersonalListName).
   SpellChecker(std::string dictDir, std::string personalList, std::string ignoreDir);
 
-  // Reads the index and opens the word file. The editor shows an error on the
-  // status line and leaves the spell checker; the run goes on.
+  // Reads the index and the word file and checks that every bucket of it
+  // ends as the builder writes it. The editor shows an error on the status
+  // line and leaves the spell checker; the run goes on.
   std::optional<DictionaryError> OpenDictionary(ReadSeam& seam = ReadSeam::Real());
 
   bool IsKnownWord(std::string_view word);

@@ -5,6 +5,7 @@ menu, presses C and answers the dialogue; the saved message file, the word
 lists in the copied home's DICT directory and the exit code show the result.
 """
 import os
+import random
 import re
 import unittest
 
@@ -229,9 +230,14 @@ class SpellPass(unittest.TestCase):
         def no_dictionary(s):
             os.remove(os.path.join(s.home, "DICT", "HASH"))
             os.remove(os.path.join(s.home, "DICT", "DARIVIDI.DIC"))
+
+        def random_words(s):  # the start sees only HASH: found by the pass
+            with open(os.path.join(s.home, "DICT", "DARIVIDI.DIC"), "wb") as f:
+                f.write(random.Random(28).randbytes(411780))
         cases = [
-            (short_index, None, "Could not read " + "{home}/DICT/HASH (Input/output error)"),
+            (short_index, None, "The dictionary file {home}/DICT/HASH is damaged."),
             (no_dictionary, None, "Cannot open the dictionary file {home}/DICT/HASH."),
+            (random_words, None, "The dictionary file {home}/DICT/DARIVIDI.DIC is damaged."),
             (None, "remove", "Cannot open the dictionary file {home}/DICT/HASH."),
         ]
         for configure, later, notice in cases:

@@ -153,25 +153,55 @@ TEST_F(Undo, TheColourChosenInAnUndoneRunIsTakenBackToo) {
   EXPECT_EQ(b.CurColour, '4');
 }
 
-TEST(UndoBudget, TheOldestStepsGoWhenTheLinesPassTheBudget) {
+TEST(UndoBudget, TheOldestStepsGoWhenTheBytesPassTheBudget) {
   MessageBuffer b(4000);
   UndoHistory history;
   for (int n = 1; n <= 4000; ++n) b.Line(n).Assign("line", "");
   b.LastLine = 4000;
   history.Reset(b);
-  // Each step changes 1000 lines: 2000 line copies.
-  const int steps = 70;
-  const int kept = int(kUndoLineBudget / 2000);
-  State oldestKept;
-  for (int s = 1; s <= steps; ++s) {
-    if (s == steps - kept + 1) oldestKept = Snapshot(b);
-    for (int n = 1; n <= 1000; ++n) b.Line(n).Assign("step " + std::to_string(s), "");
+  // Each step changes every line to a text of its own: the same bytes each time.
+  auto step = [&](int s) {
+    std::string text = "step " + std::to_string(1000 + s) + std::string(40, char('a' + s % 26));
+    for (int n = 1; n <= 4000; ++n) b.Line(n).Assign(text, "");
     history.Checkpoint(b);
+  };
+  step(0);  // from "line": a step of another size
+  step(1);
+  const std::size_t afterOne = history.BytesKept();
+  step(2);
+  const std::size_t perStep = history.BytesKept() - afterOne;
+  const int kept = int(kUndoByteBudget / perStep), steps = kept + 5;
+  State oldestKept;
+  for (int s = 3; s <= steps; ++s) {
+    if (s == steps - kept + 1) oldestKept = Snapshot(b);
+    step(s);
   }
-  EXPECT_LE(history.LinesKept(), kUndoLineBudget);
+  EXPECT_LE(history.BytesKept(), kUndoByteBudget);
   EXPECT_EQ(history.UndoSteps(), std::size_t(kept));
   while (history.Undo(b)) {}
   EXPECT_EQ(Snapshot(b), oldestKept);
+}
+
+// A typed letter costs a step of a few dozen bytes, not copies of its line.
+TEST(UndoBudget, AChangeKeepsWhatDiffers) {
+  MessageBuffer b(4000);
+  UndoHistory history;
+  for (int n = 1; n <= 3998; ++n) b.Line(n).Assign(std::string(60, 'w'), "");
+  b.LastLine = 3998;
+  history.Reset(b);
+  for (int n = 1; n <= 2500; ++n) {
+    b.Line(n).Insert(30, "x", "4");
+    history.Checkpoint(b);
+    b.Line(n).Erase(30, 1);
+    history.Checkpoint(b);
+  }
+  EXPECT_EQ(history.UndoSteps(), 5000u);
+  EXPECT_LE(history.BytesKept() / history.UndoSteps(), 80u);
+  for (int i = 0; i < 5000; ++i) ASSERT_TRUE(history.Undo(b));
+  for (int n = 1; n <= 3998; ++n) ASSERT_EQ(b.Line(n).Text(), std::string(60, 'w'));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(history.Redo(b));
+  EXPECT_EQ(b.Line(2).Text(), std::string(29, 'w') + "x" + std::string(31, 'w'));
+  EXPECT_EQ(b.Line(2).ColourAt(30), '4');
 }
 
 // Random commands of every editing kind, then undo to the start and redo to

@@ -136,9 +136,10 @@ TEST(SpellDictionary, FilesThatCannotServe) {
                 const char* file; } cases[] = {
       {"no HASH", nullptr, 0, true, Kind::CannotOpen, "HASH"},
       {"no word file", "", kHashFileSize, false, Kind::CannotOpen, "DARIVIDI.DIC"},
-      {"HASH cut short", "", 100, true, Kind::ShortIndex, "HASH"},
-      {"HASH empty", "", 0, true, Kind::ShortIndex, "HASH"},
-      {"HASH one byte short", "", kHashFileSize - 1, true, Kind::ShortIndex, "HASH"},
+      {"HASH cut short", "", 100, true, Kind::Damaged, "HASH"},
+      {"HASH empty", "", 0, true, Kind::Damaged, "HASH"},
+      {"HASH one byte short", "", kHashFileSize - 1, true, Kind::Damaged, "HASH"},
+      {"HASH one byte long", "", kHashFileSize + 1, true, Kind::Damaged, "HASH"},
   };
   for (auto& c : cases) {
     TempDir dir;
@@ -238,6 +239,50 @@ TEST(SpellDictionary, ShortReadsAreCompleted) {
   ASSERT_FALSE(dict.OpenDictionary(dir.Path(), trickle));
   EXPECT_TRUE(dict.FindInDictionary("banana"));
   EXPECT_FALSE(dict.FindInDictionary("cherry"));
+}
+
+// The start looks at HASH alone; the first pass reads the word file whole
+// and finds a damaged one, naming the file either way.
+TEST(SpellDictionary, DamageIsFoundAndNamed) {
+  using Kind = DictionaryError::Kind;
+  std::string random;
+  std::uint32_t seed = 28;
+  for (int i = 0; i < 200000; ++i) random += char((seed = seed * 1103515245u + 12345u) >> 24);
+  std::vector<std::string> words;  // enough to fill most buckets
+  for (int i = 0; i < 20000; ++i)
+    words.push_back(std::string{char('a' + i % 26), char('a' + i / 26 % 26), char('a' + i / 676 % 26), 'x'});
+  TempDir built;
+  ASSERT_EQ(WriteDictionary(built.Path(), BuildDictionary(words)), 0);
+  const std::string goodHash = test::ReadBytes(built.Path() + "HASH");
+  struct Case {
+    const char* name;
+    std::string hash, words;
+    std::optional<std::string> atStart, atFirstPass;  // the damaged file's name, if any
+  } cases[] = {
+      {"sound", goodHash, test::ReadBytes(built.Path() + "DARIVIDI.DIC"), {}, {}},
+      {"random word file", goodHash, random, {}, "DARIVIDI.DIC"},
+      {"random HASH", random.substr(0, kHashFileSize), random, "HASH", "HASH"},
+      {"offset past the word file", Offsets(0, kAbc, 100000), Entry("abc", true), "HASH", "HASH"},
+      {"bucket without a last entry", Offsets(0), EmptyEntries(200), {}, "DARIVIDI.DIC"},
+      {"word file cut inside an entry", Offsets(0), Entry("abc", true).substr(0, 4), {}, "DARIVIDI.DIC"},
+  };
+  for (auto& c : cases) {
+    TempDir dir;
+    WriteBytes(dir.Path() + "HASH", c.hash);
+    WriteBytes(dir.Path() + "DARIVIDI.DIC", c.words);
+    FaultySeam counting(0);
+    auto start = CheckDictionaryFiles(dir.Path(), counting);
+    EXPECT_EQ(counting.Calls(), 1) << c.name << ": the start reads HASH alone";
+    EXPECT_EQ(start ? std::optional(start->fileName) : std::nullopt, c.atStart) << c.name;
+    if (start) EXPECT_EQ(start->kind, Kind::Damaged) << c.name;
+    SpellChecker checker(dir.Path(), "TEMP.DIC", dir.Path());
+    auto pass = checker.OpenDictionary();
+    EXPECT_EQ(pass ? std::optional(pass->fileName) : std::nullopt, c.atFirstPass) << c.name;
+    if (pass) {
+      EXPECT_EQ(pass->kind, Kind::Damaged) << c.name;
+      EXPECT_FALSE(checker.IsKnownWord("abc")) << c.name;
+    }
+  }
 }
 
 }  // namespace
