@@ -1,5 +1,6 @@
 #include "config/compile_all.h"
 
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "config/key_compiler.h"
 #include "config/settings_compiler.h"
@@ -24,7 +25,7 @@ void ForEachConfigFile(const ConfigContext& ctx, std::string_view pattern, const
 namespace {
 
 bool AskForTrace(StringFile& strings, const ReadKeyFn& readKey, ConfigConsole& console) {
-  console.Write(strings.GetString(130) + " ");
+  console.Write(strings.GetString(kStringAskShowSteps) + " ");
   for (;;) {
     int key = readKey();
     if (key < 0) key = 'N';
@@ -72,9 +73,9 @@ int RunCompileAll(const std::string& configDirectory, StringFile& strings,
                   const ReadKeyFn& readKey, ConfigConsole& console) {
   console.Line();
   console.Line();
-  console.Line(strings.GetString(128));
+  console.Line(strings.GetString(kStringCompileAllTitle));
   console.Line();
-  console.Line(strings.GetString(129) + " " + configDirectory);
+  console.Line(strings.GetString(kStringConfigDirectory) + " " + configDirectory);
   console.Line();
   ConfigContext ctx{configDirectory, strings, console};
   ctx.VerboseTrace = AskForTrace(strings, readKey, console);

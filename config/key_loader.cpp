@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "config/is_newer.h"
 #include "config/key_compiler.h"
@@ -57,7 +58,7 @@ void LoadKeyBindings(const ConfigContext& ctx, std::string_view name, KeyBinding
   shown += loaded ? " has no key that leaves the editor." : PathExists(target) ? " is damaged." : " not found.";
   if (UpperTrim(name) == "DEFAULT") ConfigFatal(shown, 1);
   ctx.Console.Line(shown);
-  for (std::uint16_t n = 125; n <= 127; ++n) ctx.Console.Line(ctx.Strings.GetString(n));
+  for (int n = 0; n < 3; ++n) ctx.Console.Line(ctx.Strings.GetString(StringNumber(kStringKeyFileMissing + n)));
   ctx.Console.Pause();
   LoadKeyBindings(ctx, "DEFAULT", table);
 }

@@ -1,5 +1,6 @@
 #include "dialogues/help_viewer.h"
 
+#include "common/string_numbers.h"
 #include "dialogues/topic_menu.h"
 #include "help/colour_table.h"
 #include "help/help_file.h"
@@ -10,9 +11,6 @@ namespace dv {
 
 namespace {
 
-constexpr int kTitleString = 122;
-constexpr int kNoHelpString = 123;
-constexpr int kBackString = 124;
 constexpr int kSearchRow = 22;
 
 // The help file's lines, read afresh each time (the operator may change it
@@ -74,9 +72,9 @@ void LookUpTopic(Editor& ed, const std::string& name) {
 
 void NoHelp(Editor& ed) {
   OutputStream& out = ed.Out();
-  out.Write(ed.GetString(kNoHelpString));
+  out.Write(ed.GetString(kStringNoHelp));
   out.NewLine();
-  out.Write(ed.GetString(kBackString));
+  out.Write(ed.GetString(kStringHelpBack));
   out.NewLine();
   Terminal& t = ed.T();
   std::uint8_t key = t.GetKey(false);
@@ -96,7 +94,7 @@ void ShowHelp(Editor& ed) {
   if (topics.empty()) {
     NoHelp(ed);
   } else {
-    const std::string title = ed.GetString(kTitleString);
+    const std::string title = ed.GetString(kStringHelpTitle);
     for (int selected = 1;;) {
       selected = TopicMenu(ed.T(), topics, selected, title);
       if (selected < 0) break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/string_numbers.h"
 #include "dialogues/quote_selection.h"
 #include "save/file_ops.h"
 #include "session/message_file_screen.h"
@@ -30,7 +31,7 @@ void QuoteCommand(Editor& ed, bool fromSlashLine) {
   if (fromSlashLine && ed.Run.Set.QUOTER != 2) return;
   MessageBuffer& b = ed.B();
   if (!FileExists(kQuotesFile)) {
-    ed.Status->ShowStatusUntilKey(fromSlashLine ? ed.GetString(102) : "No text available for quoting.");
+    ed.Status->ShowStatusUntilKey(fromSlashLine ? ed.GetString(kStringNoQuoteFile) : "No text available for quoting.");
     return;
   }
   if (b.MaxLines() - b.LastLine <= kReservedLines) {

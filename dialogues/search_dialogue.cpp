@@ -4,6 +4,7 @@
 
 #include "buffer/find_text.h"
 #include "buffer/replace_text.h"
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "dialogues/dialogue_field.h"
 #include "save/stored_line.h"
@@ -17,13 +18,11 @@ constexpr int kPatternLength = 60;
 // The patterns are kept in the plain form (colour codes as ^C and the colour
 // character) whatever the host's, so that the next dialogue shows them as typed.
 constexpr std::string_view kNoMatch = "No match found";
-constexpr int kClearFieldHint = 147;  // how to clear the last text, shown under its field
-constexpr int kNoSuchLine = 149;
 
 // The field keeps the last text for editing; the message line says how to
 // clear it while the field is open.
 FieldAnswer AskKeptText(Editor& ed, std::string_view prompt, LineRecord& field, bool colourAllowed) {
-  ed.Status->ShowMessage(ed.GetString(kClearFieldHint));
+  ed.Status->ShowMessage(ed.GetString(kStringClearFieldHint));
   FieldAnswer answer = AskOnStatusLine(ed, prompt, field, kPatternLength, colourAllowed);
   ed.Status->DrawInfoLine();
   return answer;
@@ -144,7 +143,7 @@ void JumpDialogue(Editor& ed) {
   ed.Status->ShowStatus("");
   // An empty answer is a change of mind; anything else that is no line says so.
   if (!possible && !Trim(text).empty())
-    ed.Status->ShowStatusUntilKey("\x03" "6" + ed.GetString(kNoSuchLine) + " " +
+    ed.Status->ShowStatusUntilKey("\x03" "6" + ed.GetString(kStringNoSuchLine) + " " +
                                   Decimal(b.MaxLines() - 1) + ".\x03" "0");
 }
 

@@ -1,5 +1,6 @@
 #include "dialogues/setup_menu.h"
 
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "common/version.h"
 #include "config/key_loader.h"
@@ -11,8 +12,6 @@ namespace dv {
 
 namespace {
 
-constexpr int kLayoutNames = 91;
-constexpr int kItemNames = 62;  // + 1 .. + 7 for the items A to G
 constexpr const char* kReplyModes[] = {"Never", "E-Mail Only", "Always"};
 constexpr std::string_view kQuitLine = "\x03" "2<\x03" "1Q\x03" "2>\x03" "5uit";
 
@@ -48,10 +47,10 @@ class Setup {
 std::string Setup::ItemValue(char item) {
   const WindowView& view = ed_.View;
   switch (item) {
-    case 'A': return LayoutName(ed_.GetString(kLayoutNames), pref_.PrefLayout + 1);
+    case 'A': return LayoutName(ed_.GetString(kStringLayoutNames), pref_.PrefLayout + 1);
     case 'B':
       return Decimal(pref_.PrefRows) + (pref_.PrefRows == 0 ? " (" + Decimal(view.ScreenRows) + ")" : "");
-    case 'C': return ed_.GetString(pref_.PrefOverwrite == 0 ? 94 : 95);
+    case 'C': return ed_.GetString(pref_.PrefOverwrite == 0 ? kStringInsertMode : kStringOverwriteMode);
     case 'D': return Decimal(pref_.PrefEscapeWait > 0 ? pref_.PrefEscapeWait : ed_.Run.Set.ESCTICKS / 100);
     case 'E': return UpperTrim(ed_.BindingsName);
     case 'F': return kReplyModes[std::min<int>(pref_.PrefReply, 2)];
@@ -61,11 +60,11 @@ std::string Setup::ItemValue(char item) {
 
 void Setup::DrawMenu() {
   out_.ClearScreen();
-  Line(ed_.GetString(89) + " \x03" "1Version " + kVersion + ed_.GetString(90));
+  Line(ed_.GetString(kStringSetupTitle) + " \x03" "1Version " + kVersion + ed_.GetString(kStringSetupKept));
   out_.NewLine();
   for (int i = 1; i <= 7; ++i) {
     char item = char('A' + i - 1);
-    Line(ItemLine(item, ed_.Strings.GetStringPadded(std::uint16_t(kItemNames + i), 25)) +
+    Line(ItemLine(item, ed_.Strings.GetStringPadded(StringNumber(kStringSetupItems + i), 25)) +
          " \x03" "3: \x03" "1" + ItemValue(item));
   }
   Line(kQuitLine);
@@ -76,7 +75,7 @@ void Setup::DrawMenu() {
 void Setup::ChooseLayout() {
   out_.NewLine();
   for (int i = 1; i <= 5; ++i)
-    Line(ItemLine(char('A' + i - 1), LayoutName(ed_.GetString(kLayoutNames), i)));
+    Line(ItemLine(char('A' + i - 1), LayoutName(ed_.GetString(kStringLayoutNames), i)));
   Line(kQuitLine);
   out_.NewLine();
   out_.Write("\x03" "2Choice > [ABCDEQ] ");
@@ -89,8 +88,8 @@ void Setup::ChooseLayout() {
 void Setup::ChooseRows() {
   WindowView& view = ed_.View;
   out_.NewLine();
-  Line(ed_.GetString(92) + " \x03" "1" + Decimal(view.ScreenRows) + "\x03" "5 rows high.");
-  out_.Write(ed_.GetString(93) + "  [" + Decimal(view.ScreenRows) + "] ");
+  Line(ed_.GetString(kStringScreenRowsNow) + " \x03" "1" + Decimal(view.ScreenRows) + "\x03" "5 rows high.");
+  out_.Write(ed_.GetString(kStringAskScreenRows) + "  [" + Decimal(view.ScreenRows) + "] ");
   std::string typed;
   ReadLine(ed_.T(), typed, 2);
   pref_.PrefRows = std::uint8_t(RowsAnswer(typed, pref_.PrefRows));
@@ -100,10 +99,10 @@ void Setup::ChooseRows() {
 void Setup::ChooseEscapeWait() {
   const int systemWait = ed_.Run.Set.ESCTICKS;
   out_.NewLine();
-  for (int n = 77; n <= 80; ++n) Line(ed_.GetString(n));
-  Line(ed_.GetString(81) + " " + Decimal(systemWait / 100) + ".");
+  for (int n = 0; n < 4; ++n) Line(ed_.GetString(kStringEscapeWaitHelp + n));
+  Line(ed_.GetString(kStringSystemEscapeWait) + " " + Decimal(systemWait / 100) + ".");
   out_.NewLine();
-  out_.Write(ed_.GetString(82) + " ");
+  out_.Write(ed_.GetString(kStringNewEscapeWait) + " ");
   std::string typed;
   ReadLine(ed_.T(), typed, 3);
   std::optional<int> wait = EscapeWaitAnswer(typed);
@@ -114,7 +113,7 @@ void Setup::ChooseEscapeWait() {
 
 void Setup::ChooseKeyFile() {
   out_.NewLine();
-  Line(ed_.GetString(83));
+  Line(ed_.GetString(kStringKeyFilesOffered));
   std::vector<OfferedKeyFile> files =
       OfferedKeyFiles(ed_.Run.ConfigDirectory, ed_.Run.Door.SecurityLevel, ed_.Run.Set.LOCAL);
   std::string keys;
@@ -136,11 +135,11 @@ void Setup::ChooseKeyFile() {
 
 void Setup::ChooseReplyMode() {
   out_.NewLine();
-  for (int n = 84; n <= 87; ++n) Line(ed_.GetString(n));
+  for (int n = 0; n < 4; ++n) Line(ed_.GetString(kStringReplyRequestsHelp + n));
   for (int i = 1; i <= 3; ++i)
     Line("\x03" "1" + Decimal(i) + "\x03" "3. \x03" "5" + kReplyModes[i - 1]);
   out_.NewLine();
-  Line(ed_.GetString(88) + " " + Decimal(pref_.PrefReply + 1));
+  Line(ed_.GetString(kStringReplyChoiceNow) + " " + Decimal(pref_.PrefReply + 1));
   out_.Write("\x03" "2Choice [123Q] ");
   char key = char(ReadChoiceEcho(ed_.T(), KeySet("123Q")));
   if (key != 'Q') pref_.PrefReply = std::uint8_t(key - '1');

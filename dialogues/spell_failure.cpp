@@ -1,5 +1,6 @@
 #include "dialogues/spell_failure.h"
 
+#include "common/string_numbers.h"
 #include "save/save_status.h"
 #include "spell/spell_checker.h"
 #include "spell/word_lists.h"
@@ -11,7 +12,7 @@ std::string DictionaryProblem(Editor& ed, const DictionaryError& error) {
     return "\x03" "6The dictionary file " + ed.Run.DictDir + error.fileName + " is damaged.\x03" "0";
   if (error.kind != DictionaryError::Kind::CannotOpen)
     return FileFailure(error.err, "Could not read", ed.Run.DictDir + error.fileName).message;
-  return "\x03" "6" + ed.GetString(109) + " " + ed.Run.DictDir + error.fileName + ".\x03" "0";
+  return "\x03" "6" + ed.GetString(kStringCannotOpenDictionary) + " " + ed.Run.DictDir + error.fileName + ".\x03" "0";
 }
 
 void CheckDictionaryAtStart(Editor& ed) {

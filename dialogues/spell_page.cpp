@@ -1,5 +1,6 @@
 #include "dialogues/spell_page.h"
 
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "common/version.h"
 
@@ -11,9 +12,9 @@ void DrawSpellPage(Editor& ed) {
   out.SetColour('4');
   out.Write(std::string("DARIVidi Version ") + kVersion + " Spell Checker");
   out.NewLine();
-  out.Write(ed.GetString(112));
+  out.Write(ed.GetString(kStringSpellKeys));
   out.NewLine();
-  out.Write(ed.GetString(113));
+  out.Write(ed.GetString(kStringSpellLineNumber));
   out.NewLine();
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "common/string_numbers.h"
 #include "dialogues/spell_failure.h"
 #include "dialogues/spell_page.h"
 #include "dialogues/word_dialogue.h"
@@ -46,7 +47,6 @@ bool StopKeyTyped(Editor& ed) {
   return key == ' ' || key == 'Q';
 }
 
-constexpr int kNothingQuestioned = 148;
 
 // Examines every word of line n, the pass's position being CurCol of CurLine,
 // counting the words put to the caller. False when the caller quit in the
@@ -121,7 +121,7 @@ void SpellCheckMessage(Editor& ed) {
   // A pass that put no word to the caller would otherwise look as if it had
   // not run at all.
   if (end == PassEnd::Finished && questionedWords == 0)
-    ed.Status->ShowStatusUntilKey(ed.GetString(kNothingQuestioned));
+    ed.Status->ShowStatusUntilKey(ed.GetString(kStringNothingQuestioned));
 }
 
 }  // namespace dv

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "buffer/editor_command.h"
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "dialogues/editor_tags.h"
 #include "terminal/prompts.h"
@@ -30,7 +31,7 @@ class TagPage {
   void Run();
 
  private:
-  std::string ModeName(int m) { return ed_.Strings.GetStringPadded(std::uint16_t(70 + m), kModeNameWidth); }
+  std::string ModeName(int m) { return ed_.Strings.GetStringPadded(StringNumber(kStringTagModes + m), kModeNameWidth); }
   void Draw();
   void Erase(char key);
   void ChooseMode();
@@ -52,7 +53,7 @@ void TagPage::Draw() {
     out_.NewLine();
     out_.SetColour('0');
     if (rec_.TagLines[std::size_t(k)].empty())
-      out_.Write(ed_.GetString(141));
+      out_.Write(ed_.GetString(kStringTagEmpty));
     else
       ed_.Status->ShowLiteral(rec_.TagLines[std::size_t(k)]);
     out_.NewLine();
@@ -62,7 +63,7 @@ void TagPage::Draw() {
     out_.SetColour(m == rec_.TagMode ? '4' : '1');
     out_.Write(ModeName(m));
     out_.SetColour('0');
-    if (m == rec_.TagMode) out_.Write(ed_.GetString(140));
+    if (m == rec_.TagMode) out_.Write(ed_.GetString(kStringTagInUse));
     out_.NewLine();
   }
 }
@@ -73,7 +74,7 @@ void TagPage::Erase(char key) {
   ed_.Status->ShowMessage(std::string("\x03" "5Tagline \x03" "1") + key + "\x03" "5" + " erased");
   out_.MoveCursor(1, TextRow(k));
   out_.ClearToEndOfLine();
-  out_.Write(ed_.GetString(141));
+  out_.Write(ed_.GetString(kStringTagEmpty));
   out_.NewLine();
   changed_ = true;
   ed_.Status->ClearMessageAfterKey();
@@ -107,7 +108,7 @@ void TagPage::ChooseMode() {
       if (r == 6 && rec_.TagMode != 6) rec_.LastTagUsed = rec_.TagMode;
       rec_.TagMode = std::uint8_t(r);
       out_.MoveCursor(1, ModeRow(r));
-      out_.Write("\x03" "4" + ModeName(r) + "\x03" "0" + ed_.GetString(140));
+      out_.Write("\x03" "4" + ModeName(r) + "\x03" "0" + ed_.GetString(kStringTagInUse));
       out_.NewLine();
       return;
     } else if (command == EditorCommand::ExitMenu) {
@@ -124,12 +125,12 @@ void TagPage::ChooseMode() {
 }
 
 void TagPage::Modify() {
-  ed_.Status->ShowStatus(ed_.GetString(144));
+  ed_.Status->ShowStatus(ed_.GetString(kStringTypeNewTag));
   std::string text;
   ReadRawLine(ed_.T(), text);
   ed_.Status->ShowMessage("\x03" "0");
   ed_.Status->ShowLiteral(text);
-  ed_.Status->ShowStatus(ed_.GetString(145));
+  ed_.Status->ShowStatus(ed_.GetString(kStringAskKeepTagAs));
   char key = char(ReadChoiceEcho(ed_.T(), KeySet("123Q")));
   if (key == 'Q') {
     ed_.Status->ShowMessage("\x03" "2Nothing Saved...");
@@ -173,7 +174,7 @@ void TagPage::SetLastTagForMode() {
 void TagPage::Leave() {
   if (changed_) {
     SetLastTagForMode();
-    ed_.Status->ShowStatus(ed_.GetString(146));
+    ed_.Status->ShowStatus(ed_.GetString(kStringAskSaveTags));
     if (AskYesNo(ed_.T())) {
       // A record that cannot be written now stays in memory: the way out
       // tries again, and the caller's message is not put at risk for it.
@@ -192,10 +193,10 @@ void TagPage::Leave() {
 void TagPage::Run() {
   Draw();
   for (;;) {
-    ed_.Status->ShowStatus(ed_.GetString(142));
+    ed_.Status->ShowStatus(ed_.GetString(kStringTagEditorKeys));
     char key = char(ReadChoiceEcho(ed_.T(), KeySet("\x1b" "CEMQ")));
     if (key == 'E') {
-      ed_.Status->ShowStatus(ed_.GetString(143));
+      ed_.Status->ShowStatus(ed_.GetString(kStringAskEraseTag));
       key = char(ReadChoiceEcho(ed_.T(), KeySet("\x1b" "123AQ")));
       if (key >= '1' && key <= '3') Erase(key);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "dialogues/spell_failure.h"
 #include "dialogues/spell_page.h"
@@ -95,7 +96,7 @@ void WordDialogue::AddTo(std::string_view listName, int err) {
 
 void WordDialogue::Ignore() {
   out_.NewLine();
-  out_.Write(ed_.GetString(114) + " ");
+  out_.Write(ed_.GetString(kStringAskIgnoreWord) + " ");
   if (AskYesNo(ed_.T())) AddTo(kIgnoreListName, checker_.AddToIgnoreList(word_.word));
   maxRow_ += 1;
 }
@@ -121,9 +122,9 @@ void WordDialogue::EditSpelling() {
 
 void WordDialogue::ChooseSuggestion() {
   out_.MoveCursor(1, kAnswerRow);
-  out_.Write(ed_.GetString(115));
+  out_.Write(ed_.GetString(kStringLookingForWords));
   out_.NewLine();
-  out_.Write(ed_.GetString(116) + " ");
+  out_.Write(ed_.GetString(kStringOneMoment) + " ");
   out_.MoveCursor(1, kAnswerRow + 1);
   maxRow_ = kAnswerRow;
   std::vector<std::string> list = checker_.SuggestReplacements(word_.word);
@@ -166,12 +167,12 @@ int WordDialogue::ShowSuggestions(const std::vector<std::string>& list) {
 bool WordDialogue::ReadAnswer(const std::vector<std::string>& list, int count) {
   out_.MoveCursor(1, maxRow_);
   maxRow_ += 2;
-  for (int n : {117, 118}) {
+  for (int n = kStringSuggestionHelp; n <= kStringSuggestionHelp + 1; ++n) {
     out_.Write(ed_.GetString(n));
     out_.ClearToEndOfLine();
     out_.NewLine();
   }
-  out_.Write(ed_.GetString(119) + " ");
+  out_.Write(ed_.GetString(kStringYourChoice) + " ");
   out_.ClearToEndOfLine();
   LineRecord field;
   int pos = 1;
@@ -194,10 +195,10 @@ bool WordDialogue::ReadAnswer(const std::vector<std::string>& list, int count) {
 
 void WordDialogue::Confirm() {
   out_.NewLine();
-  out_.Write(ed_.GetString(120) + " ");
+  out_.Write(ed_.GetString(kStringReplaceWith) + " ");
   out_.WriteVisible(correction_.text);
   out_.NewLine();
-  out_.Write(ed_.GetString(121) + " ");
+  out_.Write(ed_.GetString(kStringIsThatRight) + " ");
   if (!AskYesNo(ed_.T())) correction_ = {};
   maxRow_ += 3;
 }

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "common/string_numbers.h"
 #include "platform/console.h"
 #include "screen/held_screens.h"
 
 namespace dv {
 
 namespace {
-constexpr int kStringChatTitle = 103;
 constexpr std::uint8_t kEsc = 27, kF10 = 68, kDel = 127;
 constexpr std::uint8_t kCtrlW = 23, kCtrlX = 24;
 constexpr std::size_t kRowCapacity = 81;

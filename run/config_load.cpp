@@ -8,6 +8,7 @@
 #include "bbs/drop_file.h"
 #include "bbs/screen_header.h"
 #include "common/fatal.h"
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "config/compile_all.h"
 #include "config/key_loader.h"
@@ -165,7 +166,7 @@ int SettleMessageFile(RunConfig& run, Editor& ed, long lineParameter) {
   // MSGTMP and keep its old text when the caller empties it.
   if (run.Set.BBS == 2) run.MessageFileName = "MSGTMP";
   run.MessageFileExisted = MessageFileExistedAtStart(run.MessageFileName);
-  if (run.MessageFileName.empty()) ConfigFatal(ed.GetString(131), 1);
+  if (run.MessageFileName.empty()) ConfigFatal(ed.GetString(kStringNoMessageFile), 1);
   return LinesBySecurity(MaxLinesFrom(lineParameter), run.Door.SecurityLevel, run.Set.LINES);
 }
 

@@ -1,4 +1,5 @@
 #include "buffer/message_buffer.h"
+#include "common/string_numbers.h"
 #include "dialogues/setup_menu.h"
 #include "dialogues/spell_pass.h"
 #include "dialogues/tag_editor.h"
@@ -42,10 +43,10 @@ bool ExitMenu(Editor& ed, ExitChoice& choice) {
   bool result = true;
   if (choice != ExitChoice::Abort && choice != ExitChoice::SaveAtOnce) {
     bool tagsOn = !ed.Run.Set.TAG;
-    std::string part = tagsOn ? ed.GetString(96) : std::string();
+    std::string part = tagsOn ? ed.GetString(kStringExitTagEntry) : std::string();
     std::string tagLetter(tagsOn ? 1 : 0, 'T');
     allowed += tagLetter;
-    const std::string question = ed.GetString(97) + part + " [ASRDC" + tagLetter + "] > " + "\x03" "1";
+    const std::string question = ed.GetString(kStringExitQuestion) + part + " [ASRDC" + tagLetter + "] > " + "\x03" "1";
     bool reallyAbort = false;  // the second question, after A
     auto ask = [&] {
       ed.Status->ShowStatus(question);
@@ -53,7 +54,7 @@ bool ExitMenu(Editor& ed, ExitChoice& choice) {
       out.SetColour('0');
       out.MoveCursor(6, ed.Status->StatusRow());
       out.ClearToEndOfLine();
-      ed.Strings.WriteString(98);
+      ed.Strings.WriteString(kStringReallyAbort);
     };
     ask();
     DialogueRedraw onResize(*ed.Follower, [&] {
@@ -84,10 +85,10 @@ bool ReplyNotice(Editor& ed) {
   bool email = dest.find('@') != std::string::npos || dest.find('#') != std::string::npos;
   if (!(mode == 2 || (mode == 1 && email))) return true;
   AllowedKeys keys = KeySet("\r\x1b?DMNQY");
-  ed.Status->ShowStatus(ed.GetString(134));
+  ed.Status->ShowStatus(ed.GetString(kStringAskReply));
   char key = char(ReadChoiceEcho(ed.T(), keys));
   if (key == '?') {
-    ed.Status->ShowStatus(ed.GetString(135));
+    ed.Status->ShowStatus(ed.GetString(kStringReplyHelp));
     key = char(ReadChoiceEcho(ed.T(), keys));
   }
   if (key == 'Q' || key == kEscape) {
@@ -95,9 +96,9 @@ bool ReplyNotice(Editor& ed) {
     return false;
   }
   if (key == 'Y' || key == 'N' || key == 'M') {
-    int ending = key == 'Y' ? 137 : key == 'N' ? 138 : 139;
+    StringNumber ending = key == 'Y' ? kStringReplyWanted : key == 'N' ? kStringReplyNotNeeded : kStringReplyWelcome;
     MessageBuffer& b = ed.B();
-    StoredLine line = TextToLine(ed.GetString(136) + ed.GetString(ending), b.LineWidth);
+    StoredLine line = TextToLine(ed.GetString(kStringReplyNote) + ed.GetString(ending), b.LineWidth);
     b.InsertLine(1, line.record);
     b.InsertLine(2, LineRecord{});
   }

@@ -1,13 +1,9 @@
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "run/run.h"
 #include "session/message_file_screen.h"
 
 namespace dv {
-
-namespace {
-// "... bytes of this message are kept unseen and saved after your text."
-constexpr int kStringTailKept = 150;
-}  // namespace
 
 RunOutcome RunEditor(RunConfig& run, Editor& ed) {
   if (!StartUp(run, ed)) return ed.Outcome;

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "platform/exit.h"
 #include "run/editor_session.h"
@@ -13,7 +14,7 @@ namespace dv {
 namespace {
 void AskAboutTag(Editor& ed) {
   if (!ed.Caller.Record.PrefAskTag || ed.Run.Set.TAG) return;
-  ed.Status->ShowStatus(ed.GetString(101));
+  ed.Status->ShowStatus(ed.GetString(kStringAskTagLine));
   if (ReadChoiceEcho(ed.T(), KeySet("\rNY")) == 'N') ed.PersonalTagOff = true;
 }
 

@@ -2,15 +2,12 @@
 
 #include <optional>
 
+#include "common/string_numbers.h"
 #include "config/screen_rows.h"
 #include "platform/console.h"
 #include "session/editor.h"
 
 namespace dv {
-
-namespace {
-constexpr int kTooSmallNotice = 151;
-}  // namespace
 
 WindowFollower::WindowFollower(Editor& ed) : ed_(ed) {
   if (IsTerminal(1)) WatchWindowSize();
@@ -45,7 +42,7 @@ bool WindowFollower::Fit() {
   Terminal& t = ed_.T();
   std::optional<int> rows = t.WindowRowsNow();
   bool tooSmall = WindowTooSmall(rows, t.WindowColumnsNow());
-  ed_.Screen->ShowInstead(tooSmall ? ed_.GetString(kTooSmallNotice) : std::string());
+  ed_.Screen->ShowInstead(tooSmall ? ed_.GetString(kStringWindowTooSmall) : std::string());
   ed_.Status->KeepWithin(tooSmall ? rows.value_or(0) : 0);
   if (!tooSmall) FitRows();
   return !tooSmall;

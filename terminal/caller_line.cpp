@@ -76,7 +76,11 @@ void CallerLine::Drain() {
   // What the caller got last may end inside an escape sequence: CAN ends it.
   if (repaintDue_ && pending_.empty() && Writable(out_)) {
     repaintDue_ = false;
-    pending_ = codec_.Encode("\x18" + ScreenSequence(*repaintFrom_));
+    // Appended rather than "\x18" + ScreenSequence(...), for which GCC 12
+    // reports a memcpy overlap that cannot happen (-Wrestrict).
+    std::string screen = "\x18";
+    screen += ScreenSequence(*repaintFrom_);
+    pending_ = codec_.Encode(screen);
   }
   std::size_t before = pending_.size();
   DrainResult r = pending_.empty() ? DrainResult::Stalled : modem_.AfterDrain(DrainTo(out_, pending_, 0));

@@ -4,13 +4,13 @@
 // sequence) waits EscapeWait + 1 passes of at most 1 ms each.
 #include <algorithm>
 
+#include "common/string_numbers.h"
 #include "platform/console.h"
 #include "terminal/terminal.h"
 
 namespace dv {
 
 namespace {
-constexpr int kStringIdleAbort = 132;
 constexpr int kShiftPollMs = 200;    // how often a virtual console's shift keys are read
 constexpr int kLongestSleepMs = 60'000;
 }  // namespace
