@@ -274,7 +274,9 @@ TEST(SpellDictionary, DamageIsFoundAndNamed) {
     auto start = CheckDictionaryFiles(dir.Path(), counting);
     EXPECT_EQ(counting.Calls(), 1) << c.name << ": the start reads HASH alone";
     EXPECT_EQ(start ? std::optional(start->fileName) : std::nullopt, c.atStart) << c.name;
-    if (start) EXPECT_EQ(start->kind, Kind::Damaged) << c.name;
+    if (start) {
+      EXPECT_EQ(start->kind, Kind::Damaged) << c.name;
+    }
     SpellChecker checker(dir.Path(), "TEMP.DIC", dir.Path());
     auto pass = checker.OpenDictionary();
     EXPECT_EQ(pass ? std::optional(pass->fileName) : std::nullopt, c.atFirstPass) << c.name;
