@@ -14,7 +14,7 @@ nano's own time per character grow about 1.9 times from 300k to 1M.
 import statistics
 
 import process_cost
-from table import paired
+from table import paired, ratio
 
 LONG_LINE = (100_000, 300_000, 1_000_000)
 LINES = (100, 1000, 4000)
@@ -82,3 +82,11 @@ def rows(bench, table):
               (2.0, "≤ 2 × nano"))
     load_rows(bench, table, "lines of 79 characters", "line", LINES, lambda n: lines(bench, n),
               (1.0, "≤ nano"))
+    # Peak memory of the longest line: the buffer shows 4000 lines of it, the
+    # rest is kept as bytes for the save.
+    longest = long_line(bench, LONG_LINE[-1])
+    peak = {e.name: process_cost.peak_memory_kb(bench, e, longest) for e in (bench.ours, bench.nano)}
+    table.section("Peak memory (KB, /usr/bin/time %M; open, change a line, save; median of 3)")
+    table.add("one line of %s characters" % "{:,}".format(LONG_LINE[-1]), "nano", peak["darividi"], peak["nano"],
+              ratio(peak["darividi"], peak["nano"]), "2 runs each", "≤ 1.2 × nano",
+              peak["darividi"] <= 1.2 * peak["nano"])

@@ -44,6 +44,23 @@ class LoadingBar {
   int drawn_ = 0;
 };
 
+// The start of a file line that holds enough for `records` lines of the
+// buffer and the start of the one after them: each line takes at most
+// lineWidth characters and the blank it wraps at; colour codes and soft-end
+// bytes take none. So a paragraph of a million characters kept on one line
+// is taken apart only as far as the buffer can show it.
+std::string_view EnoughFor(std::string_view line, int records, int lineWidth, const HostForm& form) {
+  std::size_t visible = (std::size_t(records) + 1) * std::size_t(std::max(lineWidth, 1) + 1) + 1;
+  std::size_t at = 0;
+  for (std::size_t seen = 0; at < line.size() && seen < visible; ++at) {
+    if (line[at] == kColourCode)
+      ++at;  // the colour character
+    else if (line[at] != form.softEndByte || !form.softEndByte)
+      ++seen;
+  }
+  return line.substr(0, std::min(at, line.size()));
+}
+
 }  // namespace
 
 MessageTail TailOf(std::string rest) {
@@ -72,14 +89,18 @@ int ReadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string&
   while (room() && reader.Next(line)) {
     ui.FillInputQueue();
     bar.Read(line.size());
-    std::vector<LoadedLine> pieces = FileLineToRecords(line, buffer.LineWidth, form);
+    const int left = buffer.MaxLines() - 2 - buffer.LastLine;
+    std::vector<LoadedLine> pieces = FileLineToRecords(EnoughFor(line, left, buffer.LineWidth, form),
+                                                       buffer.LineWidth, form);
     std::size_t k = 0;
     for (; k < pieces.size() && room(); ++k) buffer.InsertLine(next++, pieces[k].record);
     if (k < pieces.size()) {
       // The colour in force there goes first ('0' is what every line starts in).
       rest = pieces[k].colour == '0' ? std::string() : ColourCodeFor(pieces[k].colour, form);
-      rest += line.substr(pieces[k].from);
+      rest.reserve(rest.size() + line.size() - pieces[k].from + reader.LineEnd().size() + 2);
+      rest.append(line, pieces[k].from);
       rest += reader.LineEnd();
+      std::string().swap(line);
       break;
     }
     if (reader.Cut()) {  // the line goes on unread: the last piece runs on into the tail
@@ -89,7 +110,8 @@ int ReadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string&
       break;
     }
   }
-  if (tail) *tail = TailOf(rest + reader.Rest());
+  rest += reader.Rest();
+  if (tail) *tail = TailOf(std::move(rest));
   ui.SetColour('0');
   return 0;
 }

@@ -72,7 +72,7 @@ void RowPainter::Update(const LineRecord& shown, const LineRecord& text, int row
   Plain(shown, text, row);
 }
 
-// The design's update: from the first difference to the text's end (or, on
+// The plain update: from the first difference to the text's end (or, on
 // a terminal that moves text, to its last difference), then the clear.
 void RowPainter::Plain(const LineRecord& shown, const LineRecord& text, int row) {
   bool shorter = shown.Length() > text.Length();

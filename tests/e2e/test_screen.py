@@ -120,8 +120,8 @@ class UpdateBytes(unittest.TestCase):
     """What the window update sends, measured on the terminal."""
 
     def test_one_character_at_the_end_of_a_line(self):
-        # ANSI: the cursor position goes in front of the character as the
-        # design sends it; xterm: the cursor already stands there.
+        # ANSI: the cursor position goes in front of the character, as it
+        # always has; xterm: the cursor already stands there.
         for term, move in (("ansi", b"\x1b[5;4H"), ("xterm", b"")):
             with self.subTest(term=term), editor(message=lines_file(["abc"]), env={"TERM": term}) as s:
                 typed(s, KEY["end"])

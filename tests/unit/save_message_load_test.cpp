@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/fatal.h"
+#include "common/text.h"
 #include "save/file_ops.h"
 #include "save/message_load.h"
+#include "save/stored_line.h"
+#include "save/host_form.h"
 #include "save/text_line_reader.h"
 #include "save_support.h"
 #include "unprivileged.h"
@@ -60,6 +63,40 @@ TEST(SaveLoad, LongFileLineIsSplitAtBlanksAndLoadedWhole) {
   joined += b.Line(i).Text();
   EXPECT_EQ(joined, paragraph);
   EXPECT_EQ(b.Line(i + 1).Text(), "next");
+}
+
+// A line far longer than the buffer is taken apart only as far as the buffer
+// shows it; what is shown and the tail are exactly those of splitting it whole,
+// with colour codes, soft ends and long words anywhere.
+TEST(SaveLoad, LineLongerThanTheBufferLoadsAsIfSplitWhole) {
+  const HostForm soft = HostFormOf(2);
+  for (const HostForm* form : {&kPlainForm, &soft}) {
+    std::string line;
+    for (int i = 0; line.size() < 40000; ++i) {
+      line += "w" + std::to_string(i) + (i % 7 ? " " : "  ");
+      if (i % 11 == 0) line += std::string{kColourCode, char('0' + i % 8)};
+      if (i % 97 == 0) line += std::string(120, 'L') + " ";
+      if (form->softEndByte && i % 53 == 0) line += form->softEndByte;
+    }
+    TempDir dir;
+    WriteBytes(dir / "L.TXT", line + "\r\nnext\r\n");
+    for (int maxLines : {12, 60, 300}) {
+      MessageBuffer b(maxLines);
+      RecordingUi ui;
+      MessageTail tail;
+      ASSERT_EQ(ReadMessageFile(b, ui, dir / "L.TXT", 1, *form, &tail), 0);
+      std::vector<LoadedLine> whole = FileLineToRecords(line, b.LineWidth, *form);
+      const int shown = maxLines - 2;
+      ASSERT_EQ(b.LastLine, shown);
+      for (int n = 1; n <= shown; ++n) {
+        ASSERT_TRUE(b.Line(n).SameContent(whole[std::size_t(n - 1)].record)) << n;
+        ASSERT_EQ(b.Line(n).HardEnd, whole[std::size_t(n - 1)].record.HardEnd) << n;
+      }
+      const LoadedLine& next = whole[std::size_t(shown)];
+      std::string rest = next.colour == '0' ? std::string() : ColourCodeFor(next.colour, *form);
+      EXPECT_EQ(tail.Text, rest + line.substr(next.from) + "\r\nnext\r\n") << maxLines;
+    }
+  }
 }
 
 TEST(SaveLoad, LoadingBarFromTwentyBytes) {

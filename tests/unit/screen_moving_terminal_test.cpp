@@ -1,7 +1,7 @@
 // The window update on a terminal that moves text: whatever it sends, a
 // terminal following the bytes (the local screen model) must show exactly
 // what a full redraw shows, and the update must cost fewer bytes than the
-// design's where the abilities help.
+// plain update an ANSI terminal gets where the abilities help.
 #include <gtest/gtest.h>
 
 #include <random>
