@@ -127,11 +127,12 @@ DropFileResult ReadDropFile(const DropFileOptions& o) { return FindCallerRecord(
 DropFileResult FindCallerRecord(const DropFileOptions& o, DoorInfo door) {
   DropFileResult result{std::move(door), {}};
   DoorInfo& d = result.Door;
+  const std::string& records = o.StateDir.empty() ? o.HomeDir : o.StateDir;
   if (o.SETUP == 0) {
-    result.Caller = ReadFirstUserRecord(o.HomeDir);
+    result.Caller = ReadFirstUserRecord(records);
   } else if (o.SETUP > 0) {
     if (d.UserNumber == 0) d.UserNumber = NameNumber(d.UserRealName);
-    RecordFileStatus st = FindUserRecord(o.HomeDir, d.UserRealName, d.UserNumber, result.Caller, o.UserLock);
+    RecordFileStatus st = FindUserRecord(records, d.UserRealName, d.UserNumber, result.Caller, o.UserLock);
     result.RecordBusy = st.Busy();
     if (!st.Ok() && !st.Busy()) throw Fatal{st.Path + ": " + std::strerror(st.Errno), 1};
   }

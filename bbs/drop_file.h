@@ -28,6 +28,7 @@ struct DropFileOptions {
   std::string SettingsName = "DEFAULT"; // base name of the settings file in use
   std::string ConfigDirectory;          // HomeDir + "CONFIG/"
   std::string HomeDir;                  // ends with "/"
+  std::string StateDir;                 // where the record files are; "" for HomeDir
   std::string CurrentDir;               // where the host leaves its files; "" for the process's
   std::string MessageFileName;          // parameter 1
   Arguments Args;                       // the command line, for H and N

@@ -73,5 +73,9 @@ inline constexpr StringNumber kStringNothingQuestioned = 148;
 inline constexpr StringNumber kStringNoSuchLine = 149;
 inline constexpr StringNumber kStringTailKept = 150;
 inline constexpr StringNumber kStringWindowTooSmall = 151;
+// The console's last line when the caller hung up, or stopped reading for
+// the stall limit (as kStringIdleAbort for the idle limit).
+inline constexpr StringNumber kStringCallerHungUp = 152;
+inline constexpr StringNumber kStringCallerStalled = 153;
 
 }  // namespace dv

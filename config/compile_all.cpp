@@ -69,7 +69,7 @@ void ReportMissingStrings(StringFile& strings, ConfigConsole& console) {
 
 }  // namespace
 
-int RunCompileAll(const std::string& configDirectory, StringFile& strings,
+int RunCompileAll(const std::string& configDirectory, const std::string& compiledDirectory, StringFile& strings,
                   const ReadKeyFn& readKey, ConfigConsole& console) {
   console.Line();
   console.Line();
@@ -77,7 +77,7 @@ int RunCompileAll(const std::string& configDirectory, StringFile& strings,
   console.Line();
   console.Line(strings.GetString(kStringConfigDirectory) + " " + configDirectory);
   console.Line();
-  ConfigContext ctx{configDirectory, strings, console};
+  ConfigContext ctx{configDirectory, strings, console, false, compiledDirectory};
   ctx.VerboseTrace = AskForTrace(strings, readKey, console);
   ForEachConfigFile(ctx, "*.DEF", CompileSettings);
   ForEachConfigFile(ctx, "*.KEY", CompileKeyBindings);

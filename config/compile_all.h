@@ -28,7 +28,7 @@ using ReadKeyFn = std::function<int()>;
 // The whole run: banner, the trace question, every *.DEF then every *.KEY,
 // "Done!". Returns the exit code (0); fatal definition errors end the program
 // through the console. A closed keyboard answers the question with N.
-int RunCompileAll(const std::string& configDirectory, StringFile& strings,
+int RunCompileAll(const std::string& configDirectory, const std::string& compiledDirectory, StringFile& strings,
                   const ReadKeyFn& readKey, ConfigConsole& console);
 
 }  // namespace dv

@@ -14,14 +14,23 @@ struct ConfigContext {
   StringFile& Strings;
   ConfigConsole& Console;
   bool VerboseTrace = false;
+  // Where the compiled files go: the state directory's CONFIG/ when the
+  // sources are where no node may write; empty: beside the sources.
+  std::string CompiledDirectory;
+
+  // The compiled file of `sourcePath` (see CompiledPathFor).
+  std::string CompiledPath(const std::string& sourcePath, std::string_view extension) const;
+  const std::string& CompiledDir() const { return CompiledDirectory.empty() ? Directory : CompiledDirectory; }
 };
 
 // HomeDir (ending with "/") + "CONFIG/".
 std::string ConfigDirectoryOf(const std::string& homeDir);
 
-// The path of the compiled file beside a source file: the source's name as
+// The path of the compiled file of a source file: the source's name as
 // found on disk (any case) with its extension replaced, so "vt100.key" and
-// "/KEY:VT100" both compile to the one file beside it.
-std::string CompiledPathFor(const std::string& sourcePath, std::string_view extension);
+// "/KEY:VT100" both compile to the one file, in `compiledDir` (empty: beside
+// the source).
+std::string CompiledPathFor(const std::string& sourcePath, std::string_view extension,
+                            const std::string& compiledDir = {});
 
 }  // namespace dv

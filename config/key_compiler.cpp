@@ -145,7 +145,7 @@ void CompileKeyBindings(const ConfigContext& ctx, std::string_view name) {
   KeyBindingTable table = CompileKeyText(file, ctx.Strings, {ctx.Console, ctx.VerboseTrace});
   if (ctx.VerboseTrace) ctx.Console.Line("Saving bindings...");
   std::string image = EncodeKeyFile(table);
-  std::string target = CompiledPathFor(source, ".KBD");
+  std::string target = ctx.CompiledPath(source, ".KBD");
   // Exit code 1 like every configuration failure (the README's list of codes).
   if (ReplaceFile(target, image) != 0) ConfigFatal("Could not write to " + target, 1);
   if (ctx.VerboseTrace) {

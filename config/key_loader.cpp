@@ -36,7 +36,7 @@ bool HasExitKey(const KeyBindingTable& table) {
 
 void LoadKeyBindings(const ConfigContext& ctx, std::string_view name, KeyBindingTable& table) {
   std::string source = ctx.Directory + std::string(name) + ".KEY";
-  std::string target = CompiledPathFor(source, ".KBD");
+  std::string target = ctx.CompiledPath(source, ".KBD");
   bool compiled = false;
   if (IsNewer(target, source)) {
     CompileKeyBindings(ctx, name);
@@ -54,7 +54,7 @@ void LoadKeyBindings(const ConfigContext& ctx, std::string_view name, KeyBinding
     table = std::move(*loaded);
     return;
   }
-  std::string shown = ctx.Directory + std::string(name) + ".KBD";
+  std::string shown = ctx.CompiledDir() + std::string(name) + ".KBD";
   shown += loaded ? " has no key that leaves the editor." : PathExists(target) ? " is damaged." : " not found.";
   if (UpperTrim(name) == "DEFAULT") ConfigFatal(shown, 1);
   ctx.Console.Line(shown);

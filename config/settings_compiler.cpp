@@ -161,14 +161,14 @@ void CompileSettings(const ConfigContext& ctx, std::string_view name) {
   if (!bytes) ConfigFatal("Could not read " + source, 1);
   DefinitionFile file(*bytes);
   Settings s = CompileSettingsText(file, {ctx.Console, ctx.VerboseTrace});
-  std::string target = CompiledPathFor(source, ".SET");
+  std::string target = ctx.CompiledPath(source, ".SET");
   // Exit code 1 like every configuration failure (the README's list of codes).
   if (ReplaceFile(target, EncodeSettings(s)) != 0) ConfigFatal("Could not write to " + target, 1);
 }
 
 Settings LoadSettings(const ConfigContext& ctx, std::string_view name) {
   std::string source = ctx.Directory + std::string(name) + ".DEF";
-  std::string target = CompiledPathFor(source, ".SET");
+  std::string target = ctx.CompiledPath(source, ".SET");
   auto image = ReadFileBytes(target);
   bool whole = image && image->size() >= kSettingsSize;
   // A short image (a copy cut off) is as good as missing when there is a
@@ -177,7 +177,7 @@ Settings LoadSettings(const ConfigContext& ctx, std::string_view name) {
     CompileSettings(ctx, name);
     image = ReadFileBytes(target);
   }
-  if (!image) ConfigFatal(ctx.Directory + std::string(name) + ".SET not found.", 1);
+  if (!image) ConfigFatal(ctx.CompiledDir() + std::string(name) + ".SET not found.", 1);
   return DecodeSettings(*image);
 }
 

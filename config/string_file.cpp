@@ -37,14 +37,14 @@ std::optional<std::string> LookupString(std::string_view index, std::string_view
   return std::string(text.substr(offset, length));
 }
 
-StringFile::StringFile(std::string textPath, std::string indexPath, ConfigConsole& console)
-    : textPath_(std::move(textPath)), indexPath_(std::move(indexPath)), console_(&console) {}
+StringFile::StringFile(Paths paths, ConfigConsole& console)
+    : textPath_(std::move(paths.Text)), indexPath_(std::move(paths.Index)), console_(&console) {}
 
-StringFile::StringFile(const std::string& homeDir, ConfigConsole& console)
-    : StringFile(homeDir + "DARIVIDI.STR", homeDir + "DARIVIDI.IDX", console) {}
+StringFile::StringFile(const std::string& homeDir, const std::string& indexDir, ConfigConsole& console)
+    : StringFile(Paths{homeDir + "DARIVIDI.STR", indexDir + "DARIVIDI.IDX"}, console) {}
 
 StringFile StringFile::InMemory(std::string_view text, ConfigConsole& console) {
-  StringFile file("", "", console);
+  StringFile file(Paths{}, console);
   file.text_ = std::string(text);
   file.index_ = BuildStringIndex(text).value_or(std::string());
   file.open_ = true;

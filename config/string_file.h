@@ -34,8 +34,11 @@ std::optional<std::string> LookupString(std::string_view index, std::string_view
 // Every other way this cannot work ends the run (ConfigFatal).
 class StringFile {
  public:
-  // The pair DARIVIDI.STR / DARIVIDI.IDX in homeDir (which ends with "/").
-  StringFile(const std::string& homeDir, ConfigConsole& console);
+  // DARIVIDI.STR in homeDir and its DARIVIDI.IDX in indexDir (each ends
+  // with "/"; the index is the nodes' to write, so it lies in the state
+  // directory).
+  StringFile(const std::string& homeDir, const std::string& indexDir, ConfigConsole& console);
+  StringFile(const std::string& homeDir, ConfigConsole& console) : StringFile(homeDir, homeDir, console) {}
   // A string file held in memory only (tests, tools): its lines are the strings.
   static StringFile InMemory(std::string_view text, ConfigConsole& console);
 
@@ -64,7 +67,10 @@ class StringFile {
   void WriteStringLines(int first, int last);
 
  private:
-  StringFile(std::string textPath, std::string indexPath, ConfigConsole& console);
+  struct Paths {
+    std::string Text, Index;
+  };
+  StringFile(Paths paths, ConfigConsole& console);
   void Open();
   // True when the index file holds exactly `index` (and is a regular file).
   bool IndexFileHolds(std::string_view index) const;

@@ -115,7 +115,7 @@ void Setup::ChooseKeyFile() {
   out_.NewLine();
   Line(ed_.GetString(kStringKeyFilesOffered));
   std::vector<OfferedKeyFile> files =
-      OfferedKeyFiles(ed_.Run.ConfigDirectory, ed_.Run.Door.SecurityLevel, ed_.Run.Set.LOCAL);
+      OfferedKeyFiles(ed_.Config().CompiledDir(), ed_.Run.Door.SecurityLevel, ed_.Run.Set.LOCAL);
   std::string keys;
   for (std::size_t i = 0; i < files.size(); ++i) {
     char key = OfferedFileKey(int(i) + 1);

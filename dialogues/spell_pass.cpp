@@ -91,7 +91,8 @@ PassEnd CheckMessage(Editor& ed, SpellChecker& checker, int& questionedWords) {
 
 void SpellCheckMessage(Editor& ed) {
   if (!ed.SpellUnavailable.empty()) return ed.Status->ShowStatusUntilKey(ed.SpellUnavailable);
-  SpellChecker checker(ed.Run.DictDir, PersonalListName(ed.Run.Set.PERSONALDICT, ed.Run.Door.UserNumber), ed.Run.WorkDir);
+  SpellChecker checker(ed.Run.DictDir, PersonalListName(ed.Run.Set.PERSONALDICT, ed.Run.Door.UserNumber),
+                       ed.Run.WorkDir, ed.Run.WordListDir);
   if (auto error = checker.OpenDictionary())
     return ed.Status->ShowStatusUntilKey(DictionaryProblem(ed, *error));
   MessageBuffer& b = ed.B();

@@ -178,7 +178,7 @@ void TagPage::Leave() {
     if (AskYesNo(ed_.T())) {
       // A record that cannot be written now stays in memory: the way out
       // tries again, and the caller's message is not put at risk for it.
-      RecordFileStatus st = WriteUserRecord(ed_.Run.HomeDir, ed_.Caller, RecordLockWait(ed_));
+      RecordFileStatus st = WriteUserRecord(ed_.Run.StateDir, ed_.Caller, RecordLockWait(ed_));
       ed_.Status->ShowStatus(st.Ok()     ? std::string("\x03" "5Saved.")
                              : st.Busy() ? "\x03" "2" + std::string(kRecordBusyNotice) + "\x03" "0"
                                          : "\x03" "2Could not write " + st.Path + "\x03" "0");

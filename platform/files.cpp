@@ -47,6 +47,20 @@ bool PathExists(const std::string& path) {
   return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
+std::optional<gid_t> SharedGroupOf(const std::string& dir) {
+  struct stat st;
+  if (::stat(dir.empty() ? "." : dir.c_str(), &st) != 0 || !(st.st_mode & S_IWGRP)) return std::nullopt;
+  return st.st_gid;
+}
+
+void ShareWithGroup(int fd, gid_t group) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return;
+  if (st.st_gid != group) (void)::fchown(fd, uid_t(-1), group);
+  if ((st.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP))
+    (void)::fchmod(fd, (st.st_mode & 07777) | S_IRGRP | S_IWGRP);
+}
+
 bool IsDirectory(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -162,8 +176,10 @@ int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam, 
   // old file is rewritten where it is instead of being replaced.
   struct stat made;
   if (existed && ::fstat(tmp.Fd(), &made) == 0 && (made.st_uid != st.st_uid || made.st_gid != st.st_gid) &&
-      ::fchown(tmp.Fd(), st.st_uid, st.st_gid) != 0 && inPlaceAllowed)
-    return RewriteInPlace(target, data, seam);  // the temporary goes with tmp
+      ::fchown(tmp.Fd(), st.st_uid, st.st_gid) != 0) {
+    if (inPlaceAllowed) return RewriteInPlace(target, data, seam);  // the temporary goes with tmp
+    (void)::fchown(tmp.Fd(), uid_t(-1), st.st_gid);  // another node's file: its group at least
+  }
   if (int err = WriteAll(seam, tmp.Fd(), data)) return err;
   if (!existed) {
     mode_t mask = ::umask(0);
@@ -171,6 +187,10 @@ int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam, 
     mode &= ~mask;
   }
   if (::fchmod(tmp.Fd(), mode) != 0) return errno;
+  // In a directory the nodes share, a new file, and one that another node
+  // made under a narrow umask, come out writable for the group.
+  if (std::optional<gid_t> group = SharedGroupOf(DirectoryOf(target)))
+    ShareWithGroup(tmp.Fd(), existed ? st.st_gid : *group);
   if (seam.Fsync(tmp.Fd()) != 0) return errno;
   if (int err = tmp.Close()) return err;
   if (seam.Rename(tmp.Path().c_str(), target.c_str()) != 0) return errno;

@@ -3,6 +3,8 @@
 // configuration values and typed names, existing files found without regard to
 // case, DOS text files (CR LF, bare LF and a final Ctrl-Z accepted), listings
 // in name order, and whole-file replacement that never leaves a half-written file.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,6 +59,15 @@ int WriteAll(FileSeam& seam, int fd, std::string_view data);
 enum class InPlace { Never, Allowed };
 int ReplaceFile(const std::string& path, std::string_view data, FileSeam& seam = FileSeam::Real(),
                 InPlace inPlace = InPlace::Never);
+
+// A directory several node accounts share is group-writable; the files the
+// editor makes there are for every node, so they take the group's read and
+// write bits and the directory's group, whatever the umask of the node that
+// made them. The group of `dir` when it is group-writable, else nullopt.
+std::optional<gid_t> SharedGroupOf(const std::string& dir);
+// Gives an open file of ours the group's read and write bits and `group`
+// (each as far as the system allows: a group the account is not in stays).
+void ShareWithGroup(int fd, gid_t group);
 
 bool PathExists(const std::string& path);
 bool IsDirectory(const std::string& path);

@@ -15,4 +15,9 @@ std::string FindHomeDir() {
   return dir.empty() ? "./" : dir;
 }
 
+std::string StateDirOf(const std::string& homeDir) {
+  const std::string state = homeDir + "STATE/";
+  return IsDirectory(state) ? state : homeDir;
+}
+
 }  // namespace dv

@@ -128,7 +128,7 @@ void LoadSettingsAndCaller(RunConfig& run, Editor& ed, const std::vector<std::st
   if (std::string key = FindSwitch(run.Args, "KEY"); !key.empty()) ed.BindingsName = DosPath(key);
   run.Set = LoadSettings(ed.Config(), run.SettingsName);
   run.Form = HostFormOf(run.Set.BBS);
-  if (!run.Set.DICTDIR.empty()) run.DictDir = DosPath(run.Set.DICTDIR);
+  if (!run.Set.DICTDIR.empty()) run.DictDir = run.WordListDir = DosPath(run.Set.DICTDIR);
   run.MessageFileName = params.empty() ? std::string() : DosPath(params[0]);
 
   DropFileOptions drop;
@@ -137,6 +137,7 @@ void LoadSettingsAndCaller(RunConfig& run, Editor& ed, const std::vector<std::st
   drop.SettingsName = run.SettingsName;
   drop.ConfigDirectory = run.ConfigDirectory;
   drop.HomeDir = run.HomeDir;
+  drop.StateDir = run.StateDir;
   drop.MessageFileName = run.MessageFileName;
   drop.Args = run.Args;
   // The caller's line is not open yet: a caller who hangs up meanwhile (on
@@ -186,7 +187,8 @@ void MakeBuffer(Editor& ed, int maxLines, int lineWidth, int rows) {
 
 bool ConfigLoad(RunConfig& run, Editor& ed) {
   if (IsCompileAllRequest(run.Args)) {
-    ed.Outcome.ExitCode = RunCompileAll(run.ConfigDirectory, ed.Strings, ReadLocalKey, ed.BootConsole);
+    ed.Outcome.ExitCode =
+        RunCompileAll(run.ConfigDirectory, run.CompiledDirectory, ed.Strings, ReadLocalKey, ed.BootConsole);
     return false;
   }
   ed.Strings.RequireEveryString();

@@ -72,7 +72,8 @@ bool ExitMenu(Editor& ed, ExitChoice& choice) {
     }
     RunMenuEntry(ed, key);
     result = key == 'A' || key == 'S';
-    if (key == 'A') out.NewLine();
+    // An abort from the menu ends as the abort command does (a cleared screen).
+    if (key == 'A') choice = ExitChoice::Abort;
     if (key == 'S') choice = ExitChoice::Save;
   }
   if (ed.Run.Set.REPLY > 0 && (choice == ExitChoice::Save || choice == ExitChoice::SaveAtOnce) && !ReplyNotice(ed)) result = false;

@@ -52,7 +52,7 @@ bool SaveOnTheWayOut(Editor& ed, ExitChoice choice) {
 void Shutdown(Editor& ed, ExitChoice choice) {
   OutputStream& out = ed.Out();
   if (choice == ExitChoice::Abort) out.ClearScreen();
-  RecordFileStatus record = WriteUserRecord(ed.Run.HomeDir, ed.Caller, RecordLockWait(ed));
+  RecordFileStatus record = WriteUserRecord(ed.Run.StateDir, ed.Caller, RecordLockWait(ed));
   out.NewLine();
   out.SetColour('0');
   out.ClearToEndOfLine();

@@ -39,7 +39,8 @@ void ReadHostHook() {
 // Temporary files a run killed outright (kill -9, a power cut) left beside the
 // files it was replacing; one that another node is writing now is locked.
 void RemoveLeftovers(const Editor& ed) {
-  for (const std::string& dir : {DirectoryOf(ed.Run.MessageFileName), ed.Run.HomeDir, ed.Run.ConfigDirectory, ed.Run.DictDir})
+  for (const std::string& dir : {DirectoryOf(ed.Run.MessageFileName), ed.Run.HomeDir, ed.Run.ConfigDirectory,
+                                 ed.Run.DictDir, ed.Run.StateDir, ed.Run.CompiledDirectory, ed.Run.WordListDir})
     RemoveStaleTempFiles(dir);
 }
 }  // namespace

@@ -35,7 +35,9 @@ struct Editor {
 
   // What the configuration readers work with; its console is the standard
   // output before the screen exists and the output stream after.
-  ConfigContext Config() { return ConfigContext{Run.ConfigDirectory, Strings, *ConfigOut, false}; }
+  ConfigContext Config() {
+    return ConfigContext{Run.ConfigDirectory, Strings, *ConfigOut, false, Run.CompiledDirectory};
+  }
   std::string GetString(int n) { return Strings.GetString(std::uint16_t(n)); }
 
   const RunConfig& Run;  // the run's facts, filled by the configuration start-up

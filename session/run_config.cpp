@@ -2,6 +2,7 @@
 
 #include "config/config_context.h"
 #include "platform/confined_path.h"
+#include "platform/home.h"
 
 namespace dv {
 
@@ -10,6 +11,9 @@ RunConfig::RunConfig(Arguments args, std::string homeDir)
       HomeDir(std::move(homeDir)),
       ConfigDirectory(ConfigDirectoryOf(HomeDir)),
       DictDir(HomeDir + "DICT/"),
+      StateDir(StateDirOf(HomeDir)),
+      CompiledDirectory(StateDir == HomeDir ? std::string() : StateDir + "CONFIG/"),
+      WordListDir(StateDir + "DICT/"),
       WorkDir(CurrentDirectory()) {}
 
 }  // namespace dv

@@ -20,6 +20,12 @@ struct RunConfig {
   std::string HomeDir;          // ends with "/"
   std::string ConfigDirectory;  // HomeDir + "CONFIG/"
   std::string DictDir;          // HomeDir + "DICT/" or the DICTDIR setting
+  std::string StateDir;         // where the nodes write: HomeDir, or its STATE/ (platform/home.h)
+  // The compiled .SET and .KBD files: StateDir + "CONFIG/" when the state
+  // lies apart from the home, else empty (beside their sources).
+  std::string CompiledDirectory;
+  // The callers' word lists: StateDir + "DICT/", or the DICTDIR setting.
+  std::string WordListDir;
   // The node's current directory at the start, ending with "/" (empty when
   // it cannot be read: names stay relative): the files of this run alone
   // (SCREEN.nnn, IGNORE.DIC) lie here, not in the home several nodes share.

@@ -8,11 +8,15 @@
 
 namespace dv {
 
-SpellChecker::SpellChecker(std::string dictDir, std::string personalList, std::string ignoreDir)
-    : dictDir_(std::move(dictDir)), ignoreDir_(std::move(ignoreDir)), personalList_(std::move(personalList)) {}
+SpellChecker::SpellChecker(std::string dictDir, std::string personalList, std::string ignoreDir,
+                           std::string listDir)
+    : dictDir_(std::move(dictDir)),
+      ignoreDir_(std::move(ignoreDir)),
+      listDir_(listDir.empty() ? dictDir_ : std::move(listDir)),
+      personalList_(std::move(personalList)) {}
 
 const std::string& SpellChecker::DirOf(std::string_view listName) const {
-  return listName == kIgnoreListName ? ignoreDir_ : dictDir_;
+  return listName == kIgnoreListName ? ignoreDir_ : listDir_;
 }
 
 std::string SpellChecker::ListPath(std::string_view listName) const {

@@ -18,8 +18,10 @@ namespace dv {
 class SpellChecker {
  public:
   // dictDir and ignoreDir end with "/" (ignoreDir absolute: the ignore list
-  // is removed on every way out); personalList is a list name (PersonalListName).
-  SpellChecker(std::string dictDir, std::string personalList, std::string ignoreDir);
+  // is removed on every way out); personalList is a list name (PersonalListName);
+  // listDir, where the personal and shared lists lie (the nodes write them),
+  // ends with "/" too, and is dictDir when empty.
+  SpellChecker(std::string dictDir, std::string personalList, std::string ignoreDir, std::string listDir = {});
 
   // Reads the index and the word file and checks that every bucket of it
   // ends as the builder writes it. The editor shows an error on the status
@@ -57,6 +59,7 @@ class SpellChecker {
 
   std::string dictDir_;
   std::string ignoreDir_;
+  std::string listDir_;
   std::string personalList_;
   Dictionary dictionary_;
   std::optional<StoredWords> storedWords_;  // made when a suggestion first needs them

@@ -67,7 +67,18 @@ int AddToWordList(const std::string& dictDir, std::string_view listName, std::st
   std::string path = WordListPath(dictDir, listName);
   path = FindExisting(path).value_or(path);
   int fd = sys::Open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  std::optional<gid_t> group = SharedGroupOf(DirectoryOf(path));
+  if (fd < 0 && errno == EACCES && group) {
+    // A list another node made under a narrow umask: the shared directory
+    // lets it be replaced whole, with the word, by one the group can write.
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) return EACCES;
+    std::string text = bytes->substr(0, bytes->find('\x1a'));
+    if (!text.empty() && text.back() != '\n') text += "\r\n";
+    return ReplaceFile(path, text + std::string(word) + "\r\n");
+  }
   if (fd < 0) return errno;
+  if (group) ShareWithGroup(fd, *group);
   std::string line;
   off_t size = 0;
   int cut = 0;

@@ -66,7 +66,7 @@ std::uint8_t Terminal::ReadKeyByte(Wait wait) {
   } else if (timed) {
     keyArrived_ = false;
   } else {
-    EndIdle();
+    EndSaying(kStringIdleAbort);
   }
   if (wait == Wait::Untimed && hooks_.AfterKeyHook) hooks_.AfterKeyHook();
   return result;
@@ -148,13 +148,6 @@ int Terminal::SleepLimitMs(bool warned) const {
   return best < 0 ? -1 : int(std::min<std::int64_t>(best, kLongestSleepMs));
 }
 
-void Terminal::EndIdle() {
-  output_.ClearScreen();
-  output_.Write(strings_ ? strings_(kStringIdleAbort) : std::string());
-  output_.NewLine();
-  output_.Flush();
-  Exit(1);  // nothing was saved: the host must not take the message
-}
 
 ButtonReport Terminal::WaitForRelease() {
   if (!pointer_) return {};

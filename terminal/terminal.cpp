@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "common/fatal.h"
+#include "common/string_numbers.h"
 #include "platform/console.h"
 #include "platform/exit.h"
 #include "terminal/caller_device.h"
@@ -68,8 +70,8 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
       inFd_(io.inFd) {
   if (callerLine_) {
     int stallMs = options_.AbortTime > 0 ? options_.AbortTime * 1000 : kStallWithoutAbortTimeMs;
-    callerLine_->SetStallLimit(stallMs, [this] { EndIdle(); });
-    callerLine_->SetHangUpHandler([this] { Exit(1); });
+    callerLine_->SetStallLimit(stallMs, [this] { EndSaying(kStringCallerStalled); });
+    callerLine_->SetHangUpHandler([this] { EndSaying(kStringCallerHungUp); });
     input_.AddSource(*callerLine_);
   }
   if (CallerLine* own = OwnLine()) {
@@ -114,6 +116,11 @@ void Terminal::SetScreenRows(int rows) {
 }
 
 void Terminal::FlushAll() {
+  if (ending_) {
+    output_.ClearScreen();
+    output_.Write(*std::exchange(ending_, std::nullopt));
+    output_.NewLine();
+  }
   output_.Flush();
   if (callerLine_) callerLine_->FlushAll();
 }
@@ -181,11 +188,17 @@ std::optional<int> Terminal::CallerWindowColumns() const {
 // The local keyboard going away while a caller is on another line only
 // silences it; when it is the caller's own line, the caller has hung up.
 void Terminal::OnHangUp(ByteSource& source) {
-  if (&source == console_.get() && options_.CallerDeviceActive()) return;
-  Exit(1);
+  if (&source != console_.get()) EndSaying(kStringCallerHungUp);
+  if (!options_.CallerDeviceActive()) Exit(1);
 }
 
 void Terminal::Exit(int code) { throw Fatal{{}, code}; }
+
+// Shown by FlushAll, at the way out: nothing else is being written then.
+void Terminal::EndSaying(StringNumber stringNumber) {
+  ending_ = strings_ ? strings_(stringNumber) : std::string();
+  Exit(1);  // nothing was saved: the host must not take the message
+}
 
 void Terminal::StuffBiosKey(std::uint8_t character, std::uint8_t scanCode) {
   input_.StuffLocalKey(character, scanCode);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/string_numbers.h"
 #include "platform/child_process.h"
 #include "platform/clock.h"
 #include "terminal/caller_line.h"
@@ -101,9 +102,9 @@ class Terminal {
   std::optional<int> WindowColumnsNow() const;
   OutputDevice& StdoutDevice() { return stdoutDevice_; }
 
-  // The output stream flushed, and the caller's line drained to the end
-  // (the last output of a run; every other flush leaves a slow caller's
-  // output queued).
+  // The run's last output: the line EndSaying left, the output stream
+  // flushed, and the caller's line drained to the end (every other flush
+  // leaves a slow caller's output queued).
   void FlushAll();
   OutputStream& Output() { return output_; }
   InputQueues& Input() { return input_; }
@@ -173,8 +174,10 @@ class Terminal {
   bool NoticeWindowChange();
   bool TakeWindowChange();
   int SleepLimitMs(bool warned) const;
-  // Clears the screen, shows string 132 and ends the run unsaved.
-  void EndIdle();
+  // Ends the run unsaved (exit code 1); at the way out the screen is cleared
+  // and string `stringNumber` is the one line on it, the cursor on the row
+  // below for whatever the host writes next.
+  [[noreturn]] void EndSaying(StringNumber stringNumber);
   void OnHangUp(ByteSource& source);
   // The bytes of one key press being collected: the last one read, and
   // whether the first came from the local keyboard.
@@ -212,6 +215,7 @@ class Terminal {
 
   bool keyArrived_ = true;
   bool lastKeyLocal_ = false;
+  std::optional<std::string> ending_;  // what the way out shows, when EndSaying ended the run
   bool hotKeyRunning_ = false;  // a chat or shell opened by a hot key is running
   int lastKeyTime_ = 0;
   bool mouseClicked_ = false;

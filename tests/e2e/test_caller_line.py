@@ -257,8 +257,8 @@ class LineGone(unittest.TestCase):
                 self.assertEqual(run.wait_exit(), 1)
                 self.assertLess(time.time() - start, 15)
                 self.assertEqual(run.read("MSG.TXT"), MESSAGE)
-                if run.local:  # the operator's screen did not wait for the caller
-                    self.assertIn("idle too long", run.local.text())
+                if run.local:  # the operator's screen did not wait for the caller, and says why
+                    self.assertIn("The caller stopped taking the screen for too long", run.local.text())
 
 
 class NoDevice(unittest.TestCase):

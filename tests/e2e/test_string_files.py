@@ -65,7 +65,8 @@ class StringFiles(unittest.TestCase):
             s.send("n")
             self.assertEqual(s.wait_exit(), 0)
             out = s.raw.replace(b"\r\r\n", b"\n").replace(b"\r\n", b"\n")
-            self.assertIn(s.path("DARIVIDI.STR", "home").encode() + b" lacks strings 147-151;\n"
+            last = len(shipped_lines()) - 1
+            self.assertIn(s.path("DARIVIDI.STR", "home").encode() + b" lacks strings 147-%d;\n" % last +
                           b"the editor's own texts are used in their place.\n\nDone!\n", out)
 
     def test_damaged_newer_index_is_rebuilt_and_the_run_goes_on(self):

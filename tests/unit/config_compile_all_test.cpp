@@ -45,7 +45,7 @@ TEST(ConfigCompileAll, WholeRunAsksFirstThenCompiles) {
     keys.erase(0, 1);
     return key;
   };
-  EXPECT_EQ(RunCompileAll(home.Config(), strings, next, console), 0);
+  EXPECT_EQ(RunCompileAll(home.Config(), "", strings, next, console), 0);
   auto lines = console.Lines();
   ASSERT_GE(lines.size(), 8u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 7),
@@ -57,7 +57,7 @@ TEST(ConfigCompileAll, WholeRunAsksFirstThenCompiles) {
 
   // A closed keyboard answers N.
   RecordingConsole quiet;
-  EXPECT_EQ(RunCompileAll(home.Config(), strings, [] { return -1; }, quiet), 0);
+  EXPECT_EQ(RunCompileAll(home.Config(), "", strings, [] { return -1; }, quiet), 0);
   EXPECT_NE(quiet.out.find("S130 N\r\nWorking on DEFAULT.DEF\r\n"), std::string::npos);
 }
 

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <functional>
+
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "temp_dir.h"
 
@@ -48,6 +55,68 @@ TEST(CommonFiles, WildcardMatchIgnoresCase) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+}  // namespace
+}  // namespace dv
+
+namespace dv {
+namespace {
+
+// Runs `body` in a child as `uid` with `gid` and the supplementary group
+// `group`, under umask 022; true when it ran and passed.
+bool RunAs(uid_t uid, gid_t gid, gid_t group, const std::function<void()>& body) {
+  std::fflush(nullptr);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::umask(022);
+    if (::setgroups(1, &group) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(99);
+    body();
+    std::fflush(nullptr);
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Two node accounts in one group share a group-writable home, each with a
+// umask that keeps the group from writing: whatever one makes, the other can
+// lock and replace, and it stays in the home's group.
+TEST(CommonFiles, NodesOfOneGroupShareWhatEitherMakes) {
+  if (::geteuid() != 0) GTEST_SKIP() << "two accounts need root";
+  test::TempDir dir;
+  const gid_t nodes = 4242;  // a group neither account has as its own
+  ASSERT_EQ(::chown(dir.Path().c_str(), 0, nodes), 0);
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0775), 0);
+  const std::string lock = dir / "USER.LCK", users = dir / "USER.TAG";
+  auto mode = [](const std::string& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st;
+  };
+  EXPECT_TRUE(RunAs(4301, 4301, nodes, [&] {
+    FileLock held(lock);
+    EXPECT_TRUE(held.Held());
+    EXPECT_EQ(ReplaceFile(users, "first"), 0);
+  }));
+  for (const std::string& p : {lock, users}) {
+    EXPECT_EQ(mode(p).st_mode & 0777, 0664u) << p;
+    EXPECT_EQ(mode(p).st_gid, nodes) << p;
+  }
+  EXPECT_TRUE(RunAs(4302, 4302, nodes, [&] {
+    FileLock held(lock);
+    EXPECT_TRUE(held.Held());
+    EXPECT_EQ(ReplaceFile(users, "second"), 0);
+  }));
+  EXPECT_EQ(dir.Read("USER.TAG"), "second");
+  EXPECT_EQ(mode(users).st_gid, nodes);
+  EXPECT_EQ(mode(users).st_mode & 0060, 0060u);
+
+  // A lock file an earlier release left 0644 is replaced by a shared one.
+  ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
+  ASSERT_EQ(::chown(lock.c_str(), 4301, 4301), 0);
+  EXPECT_TRUE(RunAs(4302, 4302, nodes, [&] { EXPECT_TRUE(FileLock(lock).Held()); }));
+  EXPECT_EQ(mode(lock).st_mode & 0060, 0060u);
 }
 
 }  // namespace

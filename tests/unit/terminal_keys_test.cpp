@@ -162,6 +162,7 @@ TEST(IdleWatch, WarnsOncePerWaitAndAbortsUnsavedWithString132) {
   } catch (const Fatal& e) {
     EXPECT_EQ(e.Code, 1);  // nothing saved
   }
+  f.term->FlushAll();  // the way out shows the ending on a cleared screen
   EXPECT_EQ(f.Output(), "\a\a\a\x1b[1;1H\x1b[2JString132\r\n");
 }
 
