@@ -24,7 +24,7 @@ TEST(ConfigCompileAll, EveryMatchingFileInNameOrder) {
   std::filesystem::create_directory(home.Config() + "DIR.KEY");
   RecordingConsole console;
   auto strings = StringFile::InMemory("", console);
-  ConfigContext ctx{home.Config(), strings, console, true};
+  ConfigContext ctx{home.Config(), strings, console, true, {}};
   std::vector<std::string> names;
   ForEachConfigFile(ctx, "*.KEY", [&](const ConfigContext&, std::string_view name) { names.emplace_back(name); });
   EXPECT_EQ(names, (std::vector<std::string>{"A", "b", "my.old"}));

@@ -162,7 +162,7 @@ class ConfigLoadKeyBindings : public ::testing::Test {
   ScratchHome home;
   RecordingConsole console;
   StringFile strings = StringFile::InMemory(test::TestStringText(), console);
-  ConfigContext ctx{home.Config(), strings, console};
+  ConfigContext ctx{home.Config(), strings, console, false, {}};
   KeyBindingTable table;
 };
 

@@ -154,7 +154,7 @@ TEST(ConfigSettings, FatalNumberListStopsTheCompile) {
   home.Write("CONFIG/BAD.DEF", "LINES: [1,2]\r\n");
   RecordingConsole console;
   auto strings = StringFile::InMemory("", console);
-  ConfigContext ctx{home.Config(), strings, console};
+  ConfigContext ctx{home.Config(), strings, console, false, {}};
   EXPECT_EQ(console.EndCodeOf([&] { CompileSettings(ctx, "BAD"); }), 1);
   EXPECT_FALSE(home.Exists("CONFIG/BAD.SET"));
 }
@@ -184,7 +184,7 @@ class ConfigLoadSettings : public ::testing::Test {
   ScratchHome home;
   RecordingConsole console;
   StringFile strings = StringFile::InMemory("", console);
-  ConfigContext ctx{home.Config(), strings, console};
+  ConfigContext ctx{home.Config(), strings, console, false, {}};
 };
 
 TEST_F(ConfigLoadSettings, CompilesWhenTheSourceIsNewerOnly) {

@@ -142,7 +142,7 @@ std::vector<FaultPath> Paths() {
     return [text, fn](const std::string& dir) {
       test::RecordingConsole console;
       StringFile strings = StringFile::InMemory(text, console);
-      fn(ConfigContext{dir + "CONFIG/", strings, console, false});
+      fn(ConfigContext{dir + "CONFIG/", strings, console, false, {}});
       return true;
     };
   };
