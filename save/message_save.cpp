@@ -15,12 +15,6 @@ namespace {
 
 constexpr std::string_view kColourReset = "\x03" "0";
 
-int LastLineWithText(const MessageBuffer& buffer) {
-  int n = buffer.MaxLines();
-  while (n > 0 && TrimRight(buffer.Line(n).Text()).empty()) --n;
-  return n;
-}
-
 // DOS will not overwrite a read-only file; renaming over it here would.
 int RefuseReadOnly(const std::string& name) {
   auto existing = FindExisting(name);
@@ -51,10 +45,10 @@ SaveStatus SaveNothing(const MessageSaveContext& ctx, const std::string& name) {
   ctx.ui.ClearToEndOfLine();
   SaveStatus status;
   if (!ctx.messageFileExisted) {
-    ctx.ui.Write("\x03" "0Aborted");
+    ctx.ui.Write(ColourCode('0') + "Aborted");
     status.nothingWritten = true;
   } else if (int result = EraseFile(name); result == 0 || result == 2) {
-    ctx.ui.Write("\x03" "2File erased\x03" "0");
+    ctx.ui.Write(Coloured('2', "File erased"));
   } else {
     status = FileFailure(ErrnoOfResult(result), "Not erased: cannot delete", name);
     ctx.ui.Write(status.message);
@@ -105,13 +99,13 @@ std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last,
 }
 
 std::string SavingProgressText(int n) {
-  return "\x03" "7Saving \x03" "1" + Decimal(n) + "\x03" "7 line" + (n > 1 ? "s" : "") +
-         "... \x03" "0";
+  return ColourCode('7') + "Saving " + ColourCode('1') + Decimal(n) + ColourCode('7') + " line" + (n > 1 ? "s" : "") +
+         "... " + ColourCode('0');
 }
 
 SaveStatus SaveMessageFile(const MessageSaveContext& ctx, const std::string& name, int& saveFlag) {
   const bool finalSave = saveFlag == 0;
-  int n = LastLineWithText(ctx.buffer);
+  int n = ctx.buffer.LastLineWithText(MessageText::Blanks::AreNot);
   SaveCommand command = ReadSaveCommand(n > 0 ? ctx.buffer.Line(n).Text() : "");
   if (command.commandLine) --n;
   SaveStatus status;
