@@ -58,7 +58,7 @@ bool ExitMenu(Editor& ed, ExitChoice& choice) {
       ed.Strings.WriteString(kStringReallyAbort);
     };
     ask();
-    DialogueRedraw onResize(*ed.Follower, [&] {
+    ShownScreen onResize(ed.T(), [&] {
       ed.Screen->FullRedraw();
       ask();
     });

@@ -149,6 +149,12 @@ bool Terminal::ShowCallerScreen(std::string_view cells) {
   return true;
 }
 
+ShownScreen::ShownScreen(Terminal& t, std::function<void()> redraw) : t_(t), redraw_(std::move(redraw)) {
+  t_.redraws_.push_back(&redraw_);
+}
+
+ShownScreen::~ShownScreen() { t_.redraws_.pop_back(); }
+
 void Terminal::EnterRawMode() { dv::EnterRawMode(inFd_); }
 
 void Terminal::StartMouse() {

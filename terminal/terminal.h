@@ -4,9 +4,11 @@
 // its idle watch. The editor context owns one and passes it by reference.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/string_numbers.h"
 #include "platform/child_process.h"
@@ -148,6 +150,11 @@ class Terminal {
   // Sleeps until the left button is let go; its cell (Part of one-key answers).
   ButtonReport WaitForRelease();
 
+  // The screen a dialogue shows, drawn again when the window changes size
+  // while it waits for a key (ShownScreen registers one); null when no
+  // dialogue is open.
+  const std::function<void()>* DialogueRedraw() const { return redraws_.empty() ? nullptr : redraws_.back(); }
+
   // Keystrokes for the host (the BIOS keyboard buffer of old).
   void StuffBiosKey(std::uint8_t character, std::uint8_t scanCode);
   void SignalHost(int event);
@@ -220,6 +227,26 @@ class Terminal {
   int lastKeyTime_ = 0;
   bool mouseClicked_ = false;
   int mouseCol_ = 1, mouseRow_ = 1;
+  std::vector<const std::function<void()>*> redraws_;  // the innermost dialogue's last
+  friend class ShownScreen;
+};
+
+// A dialogue on the screen, for as long as it lives. `redraw` draws the
+// whole dialogue as it stands (the editor screen under it first, when the
+// dialogue covers only part of it) and leaves the cursor where its input
+// goes; a change of the window's size runs it at once, at the new size,
+// from the middle of the dialogue's wait for a key. A dialogue opened
+// inside another one is the one drawn.
+class ShownScreen {
+ public:
+  ShownScreen(Terminal& t, std::function<void()> redraw);
+  ~ShownScreen();
+  ShownScreen(const ShownScreen&) = delete;
+  ShownScreen& operator=(const ShownScreen&) = delete;
+
+ private:
+  Terminal& t_;
+  std::function<void()> redraw_;
 };
 
 }  // namespace dv
