@@ -12,15 +12,23 @@ constexpr std::string_view kProbe = "\x1b[1;1H\xc3\xa9\x1b[6n\x1b[1;1H\x1b[K";
 // The column a UTF-8 terminal answers (the one after the character).
 constexpr int kUtf8Column = 2;
 
-// Where the first well-formed UTF-8 multi-byte character of `s` begins.
+// Where the first well-formed UTF-8 multi-byte character of `s` begins that
+// the PC set has a byte for. Pairs of CP437 bytes are often well formed too
+// (the box pieces C4 B3 "─│" read as U+0133), but stand for characters no
+// caller of ours types; é, ü or ½ sent as UTF-8 are the caller's terminal's.
 std::size_t FirstUtf8Character(std::string_view s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     unsigned char b = s[i];
     std::size_t more = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 0;
     if (more == 0 || i + more >= s.size()) continue;
+    char32_t cp = b & (0x3F >> more);
     bool whole = true;
-    for (std::size_t k = 1; k <= more; ++k) whole = whole && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
-    if (whole) return i;
+    for (std::size_t k = 1; whole && k <= more; ++k) {
+      unsigned char c = s[i + k];
+      whole = (c & 0xC0) == 0x80;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    if (whole && Cp437FromCodePoint(cp)) return i;
   }
   return std::string_view::npos;
 }

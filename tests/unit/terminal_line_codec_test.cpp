@@ -112,6 +112,10 @@ TEST(LineCodec, TheCharsetProbeDecidesAndItsAnswerNeverReachesTheKeys) {
       {"typed UTF-8 turns the line", {"\x1b[1;3R\x82", "a\xc3\xa9\xc2\xbd", "\xe2\x94\x80"},
        "\x82" "a\x82\xab\xc4", true},
       {"no well-formed character: no turn", {"\xc3" "x\xe2\x94"}, "\xc3" "x\xe2\x94", false},
+      // CP437 box pieces that happen to be well formed (U+0133, U+037B,
+      // U+06BF) stand for nothing a caller types: a pasted frame stays CP437.
+      {"CP437 box pairs do not turn the line", {"\x1b[1;3R\xc4\xb3\xcd\xbb\xda\xbf x"},
+       "\xc4\xb3\xcd\xbb\xda\xbf x", false},
   };
   for (const Case& c : cases) {
     LineCodec codec(false, LineCharset::Auto);
