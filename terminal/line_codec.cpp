@@ -70,7 +70,8 @@ std::string LineCodec::Greeting() const {
 }
 
 bool LineCodec::AwaitingAnswers(bool windowSize) const {
-  return probing_ || (windowSize && telnet_ && telnet_->WindowSizeAwaited());
+  if (probing_ || !TerminalTypeSettled()) return true;
+  return windowSize && telnet_ && telnet_->WindowSizeAwaited();
 }
 
 void LineCodec::TakeProbeAnswer(std::string& data) {
@@ -129,5 +130,11 @@ std::optional<int> LineCodec::WindowRows() const {
 std::optional<int> LineCodec::WindowColumns() const {
   return telnet_ ? telnet_->WindowColumns() : std::nullopt;
 }
+
+std::optional<std::string> LineCodec::TerminalType() const {
+  return telnet_ ? telnet_->TerminalType() : std::nullopt;
+}
+
+bool LineCodec::TerminalTypeSettled() const { return !telnet_ || telnet_->TerminalTypeSettled(); }
 
 }  // namespace dv

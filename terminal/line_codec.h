@@ -41,9 +41,14 @@ class LineCodec {
   // What to send when the line opens, once: the telnet option requests and
   // the question for the character set.
   std::string Greeting() const;
-  // Answers the start-up waits for: the character set's, and the telnet
-  // window size while the client has not refused it (with `windowSize`).
+  // Answers the start-up waits for: the character set's, the telnet
+  // terminal type's, and the telnet window size while the client has not
+  // refused it (with `windowSize`).
   bool AwaitingAnswers(bool windowSize) const;
+  // The start-up's wait for the answers is over; till then reads of the line
+  // are best taken whole while the character set's answer is awaited.
+  void EndStartUp() { startUp_ = false; }
+  bool WantsWholeReads() const { return probing_ && startUp_; }
   // Bytes read from the line: the caller's keys (CP437) are appended to
   // `keys`, protocol answers for the line to `replies`.
   void Decode(std::string_view raw, std::string& keys, std::string& replies);
@@ -54,6 +59,10 @@ class LineCodec {
   // The caller's window height and width, when the protocol has told them.
   std::optional<int> WindowRows() const;
   std::optional<int> WindowColumns() const;
+  // The name the caller's terminal announced over telnet, once it did; and
+  // whether it has answered at all (named one or refused).
+  std::optional<std::string> TerminalType() const;
+  bool TerminalTypeSettled() const;
 
  private:
   // Takes the answer to the character-set question out of `data`.
@@ -63,6 +72,7 @@ class LineCodec {
   EnterFold fold_;
   bool utf8_;
   bool probing_;  // the question asked, its answer not yet seen
+  bool startUp_ = true;
   bool mayTurnUtf8_;
   KeyDecoder utf8Keys_;
 };

@@ -18,7 +18,6 @@ namespace {
 // How long a caller may go without reading before the run is given up, when
 // ABORTTIME is off: the shipped ABORTTIME.
 constexpr int kStallWithoutAbortTimeMs = 600'000;
-
 // How long the start-up waits, in all, for the answers it asks the caller's
 // terminal or telnet client for.
 constexpr int kStartUpWaitMs = 500;
@@ -98,7 +97,7 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
 void Terminal::ChooseCallerAbilities() {
   std::string name;
   if (callerLine_ && callerLine_->Codec().Telnet())
-    name = {};
+    name = callerLine_->Codec().TerminalType().value_or("");
   else if (!OwnLine())
     name = options_.TermName;
   output_.SetAbilities(ChooseAbilities(options_.Abilities, name));
@@ -175,6 +174,7 @@ std::optional<int> Terminal::StartCallerLine(bool windowSize) {
     if (!codec.AwaitingAnswers(windowSize) || left <= 0 || left > kStartUpWaitMs) break;  // (or midnight passed)
     clock_.WaitReadable(input_.Descriptors(), SoonerOf(int(left), input_.LookAgainMs()));
   }
+  callerLine_->EndStartUp();
   callerUtf8Seen_ = codec.Utf8();
   // The start-up's own size: no change to act on.
   callerRowsSeen_ = CallerWindowRows();

@@ -77,12 +77,41 @@ TEST(Telnet, WindowSizeReportsKeepTheLatestHeight) {
   EXPECT_EQ(codec.WindowColumns(), 80);
 }
 
+// RFC 1091: the name is asked for once, when the peer agrees; the first one
+// given is kept, cleaned of anything a terminal's name never holds.
+TEST(Telnet, TerminalTypeIsAskedOnceAndTheFirstNameKept) {
+  const std::string send = std::string{I, char(kSb), 24, 1, I, char(kSe)};
+  auto is = [](std::string name) { return std::string{I, char(kSb), 24, 0} + name + std::string{I, char(kSe)}; };
+  struct Case {
+    std::initializer_list<std::string> reads;
+    std::string replies;
+    bool settled;
+    std::optional<std::string> name;
+  } cases[] = {
+      {{}, "", false, std::nullopt},
+      {{Cmd(kWill, 24)}, send, false, std::nullopt},
+      {{Cmd(kWill, 24), is("XTERM")}, send, true, "XTERM"},
+      {{Cmd(kWill, 24) + Cmd(kWill, 24), is("ANSI").substr(0, 5), is("ANSI").substr(5), is("VT100")}, send, true,
+       "ANSI"},
+      {{Cmd(kWill, 24), is("xterm-256color\x1b[2J\r")}, send, true, "xterm-256color2J"},
+      {{Cmd(kWont, 24)}, "", true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    LineCodec codec(true, false);
+    EXPECT_EQ(Feed(codec, c.reads).Replies, c.replies);
+    EXPECT_EQ(codec.TerminalTypeSettled(), c.settled);
+    EXPECT_EQ(codec.TerminalType(), c.name);
+  }
+  EXPECT_TRUE(LineCodec(false, false).TerminalTypeSettled());  // no telnet: nothing to wait for
+}
+
 TEST(LineCodec, OutputDoublesIacOnTelnetAndSpeaksUtf8WhenAsked) {
   EXPECT_EQ(LineCodec(false, false).Encode("\xff\xb0"), "\xff\xb0");
   EXPECT_EQ(LineCodec(true, false).Encode("a\xff"), "a\xff\xff");
   EXPECT_EQ(LineCodec(false, true).Encode("\xb0x"), "\u2591x");
   EXPECT_EQ(LineCodec(true, false).Greeting(), Cmd(kWill, 1) + Cmd(kWill, 3) + Cmd(kDo, 3) +
-                                                   Cmd(kWill, 0) + Cmd(kDo, 0) + Cmd(kDo, 31));
+                                                   Cmd(kWill, 0) + Cmd(kDo, 0) + Cmd(kDo, 31) +
+                                                   Cmd(kDo, 24));
   EXPECT_EQ(LineCodec(false, false).Greeting(), "");
 }
 
@@ -146,13 +175,15 @@ TEST(LineCodec, AFixedCharsetAsksNothingAndNeverTurns) {
 
 TEST(LineCodec, TheStartUpWaitsForTheWindowSizeUntilItComesOrIsRefused) {
   LineCodec codec(true, LineCharset::Cp437);
+  EXPECT_TRUE(codec.AwaitingAnswers(false));  // the terminal's name
+  Feed(codec, {Cmd(kWont, 24)});
   EXPECT_TRUE(codec.AwaitingAnswers(true));
   EXPECT_FALSE(codec.AwaitingAnswers(false));
   Feed(codec, {std::string{I, char(kSb), 31, 0, 80, 0, 24, I, char(kSe)}});
   EXPECT_FALSE(codec.AwaitingAnswers(true));
   LineCodec refused(true, LineCharset::Auto);
   EXPECT_EQ(refused.Greeting().substr(0, 3), Cmd(kWill, 1));  // the telnet requests first
-  Feed(refused, {Cmd(kWont, 31)});
+  Feed(refused, {Cmd(kWont, 31) + Cmd(kWont, 24)});
   EXPECT_TRUE(refused.AwaitingAnswers(true));  // the probe's answer still
   Feed(refused, {"\x1b[1;2R"});
   EXPECT_FALSE(refused.AwaitingAnswers(true));
