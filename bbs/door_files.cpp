@@ -18,6 +18,17 @@ std::string NeedsAnsi(const std::string& file) {
   return file + " says the caller's terminal has no ANSI; the editor needs an ANSI terminal.";
 }
 
+constexpr std::size_t kDoor32Lines = 11;
+constexpr std::size_t kDoor32EmulationLine = 10;
+
+std::string CutShort(const std::string& file, std::size_t lines, std::size_t written) {
+  std::string text = file + " ends after " + Decimal(long(lines));
+  text += lines == 1 ? " line; it should have " : " lines; it should have ";
+  text += Decimal(long(written));
+  text += ".";
+  return text;
+}
+
 }  // namespace
 
 void MakeOperator(DoorInfo& d) {
@@ -35,11 +46,7 @@ DoorFileReading ReadDoor32Sys(const DropFileDirs& dirs, bool localIsOperator) {
   DoorFileReading r;
   auto lines = FindDropFile(dirs, file);
   if (!lines) return r;
-  DoorInfo d;
-  d.UserNumber = Low16(DropNumber(*lines, 5));
-  d.UserRealName = Cut(DropLine(*lines, 6), kRealNameCapacity);
-  d.UserAlias = Cut(DropLine(*lines, 7), kAliasCapacity);
-  d.SecurityLevel = DropLevel(DropNumber(*lines, 8));
+  DoorInfo d = CallerFrom(*lines, {.Number = 5, .Alias = 7, .Name = 6, .Level = 8});
   switch (long comm = DropNumber(*lines, 1)) {
     case 0:
       d.LocalLogon = true;
@@ -53,6 +60,9 @@ DoorFileReading ReadDoor32Sys(const DropFileDirs& dirs, bool localIsOperator) {
       r.Refusal = file + " names comm type " + Decimal(comm) + "; the editor knows 0, 1 and 2.";
   }
   if (DropNumber(*lines, 10) == 0) r.Refusal = NeedsAnsi(file);
+  // A file that stops before the emulation line is damaged or half written:
+  // say so, rather than blaming a terminal without ANSI.
+  if (lines->size() < kDoor32EmulationLine) r.Refusal = CutShort(file, lines->size(), kDoor32Lines);
   if (d.LocalLogon && localIsOperator) MakeOperator(d);
   r.Door = d;
   return r;
@@ -66,11 +76,7 @@ DoorFileReading ReadDoorSys(const DropFileDirs& dirs, bool localIsOperator) {
   DoorFileReading r;
   auto lines = FindDropFile(dirs, file);
   if (!lines) return r;
-  DoorInfo d;
-  d.UserRealName = Cut(DropLine(*lines, 10), kRealNameCapacity);
-  d.SecurityLevel = DropLevel(DropNumber(*lines, 15));
-  d.UserNumber = Low16(DropNumber(*lines, 26));
-  d.UserAlias = Cut(DropLine(*lines, 36), kAliasCapacity);
+  DoorInfo d = CallerFrom(*lines, {.Number = 26, .Alias = 36, .Name = 10, .Level = 15});
   d.LocalLogon = UpperTrim(Trim(DropLine(*lines, 1))) == "COM0:";
   if (UpperTrim(Trim(DropLine(*lines, 20))) == "NG") r.Refusal = NeedsAnsi(file);
   if (d.LocalLogon && localIsOperator) MakeOperator(d);

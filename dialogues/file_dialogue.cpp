@@ -73,8 +73,7 @@ void SaveLinesAs(Editor& ed, int first, int last, const MessageTail* tail) {
     LinesFileMode mode = choice == Existing::Append ? LinesFileMode::Append : LinesFileMode::Create;
     SaveStatus status = WriteLinesToFile(ed.B(), first, last, ed.Run.Form, *target, mode, tail);
     if (!status.Ok()) return ShowFailure(ed, FileFailure(status.error, "Not written:", VisibleName(*target)));
-    return ed.Status->ShowStatusUntilKey("\x03" "2" + ed.GetString(kStringWrittenTo) + " " + VisibleName(*target) +
-                                         "\x03" "0");
+    return ed.Status->ShowStatusUntilKey(Coloured('2', ed.GetString(kStringWrittenTo) + " " + VisibleName(*target)));
   }
 }
 
