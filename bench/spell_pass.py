@@ -16,12 +16,31 @@ import re
 import textwrap
 import time
 
+import pyte
+
 import pty_run
 import spell_bench
 from table import WrongResult, median, paired
 
-PROMPT = b"Choice [S]> "
-WORD = re.compile(rb"Word :(?:\x1b\[[0-9;]*m)* ([^\x1b\r\n]*)\x1b\[K")
+PROMPT = "Choice [S]>"
+PROMPT_ROW, ANSWER_COLUMN = 7, 13
+
+
+class DialogueScreen(pyte.Screen):
+    """The caller's screen; `words` gets the word of row 4 each time the
+    choice prompt's answer is cleared (the one clear to the end of the line
+    at column 13 of row 7 a dialogue sends, the last bytes before its key)."""
+
+    def __init__(self):
+        super().__init__(pty_run.COLS, pty_run.ROWS)
+        self.words = []
+
+    def erase_in_line(self, how=0, private=False):
+        super().erase_in_line(how, private)
+        if (how == 0 and (self.cursor.x, self.cursor.y) == (ANSWER_COLUMN - 1, PROMPT_ROW - 1)
+                and self.display[PROMPT_ROW - 1].startswith(PROMPT)):
+            row = self.display[3]
+            self.words.append(row[len("Word : "):].rstrip() if row.startswith("Word : ") else "?")
 REDRAWN = b"Title : "  # the editor screen's header, drawn when the pass has ended
 WIDTH = 78
 # The bytes of this pass, measured with this driver, when every line examined
@@ -57,19 +76,25 @@ def our_pass(bench, path, home):
         cpu0, start = p.sched()[0], len(p.out)
         began = time.perf_counter()
         p.send(b"C")
-        words, seen = [], start
+        screen = DialogueScreen()
+        stream = pyte.ByteStream(screen)
+        fed, answered = [start], 0
+
+        def ready(out):
+            if len(out) > fed[0]:
+                stream.feed(out[fed[0]:])
+                fed[0] = len(out)
+            return len(screen.words) > answered or out.find(REDRAWN, start) >= 0
         while True:
-            at = p.read_until(lambda out: out.find(PROMPT, seen) >= 0 or out.find(REDRAWN, seen) >= 0, 60)
+            at = p.read_until(ready, 60)
             if at is None:
-                raise RuntimeError("the spell pass stalled after %d words" % len(words))
-            prompt = p.out.find(PROMPT, seen)
-            if prompt < 0:
+                raise RuntimeError("the spell pass stalled after %d words" % answered)
+            if len(screen.words) == answered:
                 ended = at
                 break
-            m = WORD.search(p.out, seen, prompt)
-            words.append(m.group(1).decode("latin-1") if m else "?")
-            seen = prompt + len(PROMPT)
+            answered += 1
             p.send(b"IY")
+        words = screen.words
         p.settle(0.05, first=0.5)
         cpu = (p.sched()[0] - cpu0) / 1e9
         sent = len(p.out) - start

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "buffer/line_record.h"
 #include "session/editor.h"
 
 namespace dv {
@@ -14,6 +15,18 @@ inline constexpr int kChoiceRow = 7;   // the choice prompt
 inline constexpr int kAnswerRow = 8;   // first row below the prompt
 
 void DrawSpellPage(Editor& ed);
+
+// What the last word's dialogue left on the page below the line number, so
+// that the next one sends only what differs: the labels and the choice
+// prompt stay, the word's row and the line's row are brought up to date
+// from their first difference, and only the rows below the prompt that
+// hold something are cleared. A fresh page holds nothing (Shown false).
+struct DialogueRows {
+  bool Shown = false;   // rows kWordRow..kChoiceRow hold the labels and the prompt
+  LineRecord WordRow;   // row kWordRow, "Word :" included
+  LineRecord LineRow;   // row kWordRow + 2, the line in context
+  int LastRow = 0;      // the last row below the prompt holding something
+};
 // The number of the line being examined, whole; and only the digits that
 // differ from `shown` (the digits on the screen, "" when none are), which then
 // become it: a pass over a long message sends a byte or two a line.

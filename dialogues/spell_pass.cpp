@@ -51,7 +51,7 @@ bool StopKeyTyped(Editor& ed) {
 // (a correction reflows the line around the cursor, and may move it),
 // counting the words put to the caller. False when the caller quit in the
 // dialogue.
-bool CheckLine(Editor& ed, SpellChecker& checker, int n, int& questionedWords) {
+bool CheckLine(Editor& ed, SpellChecker& checker, int n, int& questionedWords, DialogueRows& page) {
   MessageBuffer& b = ed.B();
   b.MoveCursorTo(n, 1);
   std::string split = SplitWords(b.Line(n).Text());
@@ -64,7 +64,7 @@ bool CheckLine(Editor& ed, SpellChecker& checker, int n, int& questionedWords) {
     WordOutcome outcome;
     if (questioned) {
       ++questionedWords;
-      outcome = AskAboutWord(ed, checker, n, *word);
+      outcome = AskAboutWord(ed, checker, n, *word, page);
       if (outcome.Stop) return false;
       split = SplitWords(b.Line(n).Text());
     }
@@ -79,10 +79,11 @@ enum class PassEnd { Finished, Quit, Interrupted };
 PassEnd CheckMessage(Editor& ed, SpellChecker& checker, int& questionedWords) {
   MessageBuffer& b = ed.B();
   std::string shownNumber;  // a dialogue leaves the number of its line on the page
+  DialogueRows page;        // and its own rows, which the next dialogue brings up to date
   for (int n = 1; n <= b.LastLine; ++n) {
     if (StopKeyTyped(ed)) return PassEnd::Interrupted;
     ShowLineNumber(ed, n, shownNumber);
-    if (!CheckLine(ed, checker, n, questionedWords)) return PassEnd::Quit;
+    if (!CheckLine(ed, checker, n, questionedWords, page)) return PassEnd::Quit;
   }
   return PassEnd::Finished;
 }

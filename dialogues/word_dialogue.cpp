@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "dialogues/spell_failure.h"
 #include "dialogues/spell_page.h"
+#include "screen/row_painter.h"
 #include "screen/screen_host.h"
 #include "spell/suggestions.h"
 #include "spell/word_lists.h"
@@ -21,8 +22,8 @@ constexpr int kSuggestionWidth = 35;
 
 class WordDialogue {
  public:
-  WordDialogue(Editor& ed, SpellChecker& checker, int lineNumber, const WordAt& word)
-      : ed_(ed), out_(ed.Out()), checker_(checker), line_(lineNumber), word_(word), field_(ed.T()) {}
+  WordDialogue(Editor& ed, SpellChecker& checker, int lineNumber, const WordAt& word, DialogueRows& page)
+      : ed_(ed), out_(ed.Out()), checker_(checker), line_(lineNumber), word_(word), field_(ed.T()), page_(page) {}
 
   WordOutcome Run();
 
@@ -30,6 +31,7 @@ class WordDialogue {
   int WordLength() const { return int(word_.word.size()); }
   std::string WordColours() const { return ColoursAt(ed_.B().Line(line_), word_.column, WordLength()); }
   void ShowWord();
+  void ShowChoicePrompt();
   void Ignore();
   void AddToPersonalList();
   void EditSpelling();
@@ -46,6 +48,7 @@ class WordDialogue {
   int line_;
   WordAt word_;
   TerminalField field_;
+  DialogueRows& page_;
   Piece correction_;  // empty text: no correction
   int maxRow_ = kChoiceRow;
   WordOutcome outcome_;
@@ -53,9 +56,7 @@ class WordDialogue {
 
 WordOutcome WordDialogue::Run() {
   ShowWord();
-  out_.MoveCursor(1, kChoiceRow);
-  out_.Write(ColourCode('2') + "Choice [S]> " + ColourCode('1'));
-  out_.ClearToEndOfLine();
+  ShowChoicePrompt();
   switch (ReadChoiceEcho(ed_.T(), KeySet("\rAEIQS"))) {
     case 'Q': outcome_.Stop = true; break;
     case 'I': Ignore(); break;
@@ -69,25 +70,58 @@ WordOutcome WordDialogue::Run() {
     DrawSpellPage(ed_);
     ShowLineNumber(ed_, line_);
     out_.SetColour('0');
+    page_ = {};
   } else {
-    ClearRows(out_, kWordRow, maxRow_);
+    page_.LastRow = maxRow_;
   }
   return outcome_;
 }
 
 void WordDialogue::ShowWord() {
-  out_.SetColour('1');
-  out_.MoveCursor(1, kWordRow);
-  out_.Write(Coloured('4', "Word :") + " ");
-  out_.WriteVisible(word_.word);
+  LineRecord wordRow;
+  wordRow.Assign("Word : " + word_.word, std::string(6, '4') + std::string(word_.word.size() + 1, '0'));
+  LineRecord lineRow;
+  const std::string_view text = ed_.B().Line(line_).Text();
+  lineRow.Assign(text, std::string(text.size(), '0'));
+  if (!page_.Shown) {
+    out_.SetColour('1');
+    out_.MoveCursor(1, kWordRow);
+    out_.Write(Coloured('4', "Word :") + " ");
+    out_.WriteVisible(word_.word);
+    out_.ClearToEndOfLine();
+    out_.NewLine();
+    out_.Write(ColourCode('5') + "In Context:");
+    out_.NewLine();
+    out_.SetColour('0');
+    out_.WriteVisible(text);
+    out_.ClearToEndOfLine();
+    out_.NewLine();
+  } else {
+    RowPainter painter(out_);
+    painter.Update(page_.WordRow, wordRow, kWordRow);
+    painter.Update(page_.LineRow, lineRow, kWordRow + 2);
+  }
+  page_.WordRow = std::move(wordRow);
+  page_.LineRow = std::move(lineRow);
+}
+
+// The rows below the prompt clear, the prompt, and the colour of the answer
+// after it; of a prompt already on the page only the old answer is cleared.
+void WordDialogue::ShowChoicePrompt() {
+  if (page_.LastRow >= kAnswerRow) {
+    if (out_.ScreenColour() != '0') out_.SetColour('0');
+    ClearRows(out_, kAnswerRow, page_.LastRow);
+  }
+  if (!page_.Shown) {
+    out_.MoveCursor(1, kChoiceRow);
+    out_.Write(ColourCode('2') + "Choice [S]> " + ColourCode('1'));
+  } else {
+    out_.MoveCursor(13, kChoiceRow);
+    if (out_.ScreenColour() != '1') out_.SetColour('1');
+  }
   out_.ClearToEndOfLine();
-  out_.NewLine();
-  out_.Write(ColourCode('5') + "In Context:");
-  out_.NewLine();
-  out_.SetColour('0');
-  out_.WriteVisible(ed_.B().Line(line_).Text());
-  out_.ClearToEndOfLine();
-  out_.NewLine();
+  page_.Shown = true;
+  page_.LastRow = kChoiceRow;
 }
 
 void WordDialogue::AddTo(std::string_view listName, int err) {
@@ -229,8 +263,9 @@ void WordDialogue::Replace() {
 
 }  // namespace
 
-WordOutcome AskAboutWord(Editor& ed, SpellChecker& checker, int lineNumber, const WordAt& word) {
-  return WordDialogue(ed, checker, lineNumber, word).Run();
+WordOutcome AskAboutWord(Editor& ed, SpellChecker& checker, int lineNumber, const WordAt& word,
+                         DialogueRows& page) {
+  return WordDialogue(ed, checker, lineNumber, word, page).Run();
 }
 
 void CheckDictionaryRead(const SpellChecker& checker) {

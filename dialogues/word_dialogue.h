@@ -3,6 +3,7 @@
 // in its line, the caller's choice (suggestions, own spelling, ignore, add to
 // the personal list, quit), and the correction it leads to, written into the
 // message.
+#include "dialogues/spell_page.h"
 #include "session/editor.h"
 #include "spell/spell_checker.h"
 #include "spell/word_lookup.h"
@@ -16,8 +17,11 @@ struct WordOutcome {
 };
 
 // Runs the dialogue for `word` of line `lineNumber` and puts the confirmed
-// correction into the message; leaves the page clear from row 4 down.
-WordOutcome AskAboutWord(Editor& ed, SpellChecker& checker, int lineNumber, const WordAt& word);
+// correction into the message. `page` is what the dialogue before it left on
+// the page; the dialogue stays there (nothing cleared) and `page` says what
+// it left for the next one.
+WordOutcome AskAboutWord(Editor& ed, SpellChecker& checker, int lineNumber, const WordAt& word,
+                         DialogueRows& page);
 
 // Ends the program with the read error when a dictionary read has failed.
 void CheckDictionaryRead(const SpellChecker& checker);

@@ -15,12 +15,13 @@ ARGS = ["MSG.TXT", "79", "25", "200"]
 C = "\x03"
 
 
-def session(message, configure=None, args=(), rows=25):
+def session(message, configure=None, args=(), rows=25, env=None):
     def setup(s):
         s.write("MSG.TXT", message)
         if configure:
             configure(s)
-    s = Session(args=["MSG.TXT", "79", str(rows), "200"] + list(args), rows=rows, setup=setup)
+    s = Session(args=["MSG.TXT", "79", str(rows), "200"] + list(args), rows=rows, setup=setup,
+                env=env)
     s.wait_for("Max lines")
     s.settle(0.1)
     return s
@@ -77,7 +78,69 @@ def dict_file(s, name):
     return os.path.join(s.home, "DICT", name)
 
 
+def cells(s):
+    """Every cell of the screen; the terminal's default colours count as the
+    white on black they show."""
+    def seen(c):
+        return c._replace(fg="white" if c.fg == "default" else c.fg,
+                          bg="black" if c.bg == "default" else c.bg)
+    return [[seen(s.screen.buffer[y][x]) for x in range(s.cols)] for y in range(s.rows)]
+
+
+def fresh_page_for(first, word, line_number, line):
+    """The page a first dialogue shows for `word` of `line`, made from the
+    cells of the page `first` a first dialogue showed: its labels, prompt
+    and blank rows, its word's and its line's colours."""
+    page = [list(row) for row in first]
+    blank = first[3][-1]
+    for row, text, start in ((3, "Word : " + word, 7), (5, line, 0)):
+        shown = first[row][start]
+        page[row] = (page[row][:start]
+                     + [shown._replace(data=ch) for ch in text[start:]]
+                     + [blank] * (len(first[row]) - len(text)))
+    label = "Line #%d" % line_number
+    page[2] = ([first[2][0]._replace(data=ch) for ch in label[:6]]
+               + [first[2][6]._replace(data=ch) for ch in label[6:]]
+               + [first[2][-1]] * (len(first[2]) - len(label)))
+    return page
+
+
 class SpellPass(unittest.TestCase):
+    def test_each_dialogue_shows_the_page_a_first_one_would(self):
+        # A later dialogue sends only what differs from the one before; the
+        # caller must see the same page, colours and cursor, as if it were
+        # the first: after a long list of suggestions and a correction that
+        # moved the line, after an ignore question, after nothing below the
+        # prompt, with a shorter word and a shorter line.
+        lines = ["brwn fox and a Zorblaxian qwzxv jumps over the lazy dog with its tail",
+                 "Qwzx."]
+        steps = [("Zorblaxian", 1, lambda s: (s.send("I"), s.wait_for("until you leave"),
+                                              s.send("N"))),
+                 ("qwzxv", 1, lambda s: s.send("A")),
+                 ("Qwzx", 2, lambda s: s.send("Q"))]
+        for term in ("xterm", "ansi"):
+            with self.subTest(term=term), session("\r\n".join(lines) + "\r\n",
+                                                   env={"TERM": term}) as s:
+                start_pass(s)
+                wait_word(s, "brwn")
+                first, first_cursor = cells(s), s.cursor()
+                choose(s, "brown")
+                shown_line = lines[0].replace("brwn", "brown")
+                answer = None
+                for word, line_number, next_answer in steps:
+                    if answer:
+                        answer(s)
+                    wait_word(s, word)
+                    line = shown_line if line_number == 1 else lines[1]
+                    expected = fresh_page_for(first, word, line_number, line)
+                    shown = cells(s)
+                    for y in range(s.rows):
+                        self.assertEqual(shown[y], expected[y], "row %d\n%s" % (y + 1, s.text()))
+                    self.assertEqual(s.cursor(), first_cursor)
+                    answer = next_answer
+                answer(s)
+                s.wait_for("Max lines")
+
     def test_suggestions_lists_and_saved_corrections(self):
         # wrld is coloured 2,2,3,3; the correction world keeps those colours
         # and repeats the last for its extra letter. (teh) tests that the
