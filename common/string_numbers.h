@@ -32,6 +32,7 @@ inline constexpr StringNumber kStringAskTagLine = 101;
 inline constexpr StringNumber kStringNoQuoteFile = 102;
 inline constexpr StringNumber kStringChatTitle = 103;
 // The spell checker.
+inline constexpr StringNumber kStringMaxLines = 108;  // the information line
 inline constexpr StringNumber kStringCannotOpenDictionary = 109;
 inline constexpr StringNumber kStringSpellKeys = 112;
 inline constexpr StringNumber kStringSpellLineNumber = 113;
@@ -54,6 +55,7 @@ inline constexpr StringNumber kStringNoMessageFile = 131;
 inline constexpr StringNumber kStringIdleAbort = 132;
 // The reply notice: its question and help, then the note's prefix and its
 // three endings (Y, N, M).
+inline constexpr StringNumber kStringSettingsFile = 133;  // the operator's information line
 inline constexpr StringNumber kStringAskReply = 134;
 inline constexpr StringNumber kStringReplyHelp = 135;
 inline constexpr StringNumber kStringReplyNote = 136;

@@ -102,4 +102,14 @@ std::string VisibleName(std::string_view name) {
   return out;
 }
 
+std::string ColourCode(char colour) { return {kColourCode, colour}; }
+
+std::string Coloured(char colour, std::string_view text) {
+  std::string s = ColourCode(colour);
+  s += text;
+  s += kColourCode;
+  s += '0';
+  return s;
+}
+
 }  // namespace dv

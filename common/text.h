@@ -42,4 +42,9 @@ std::string VisibleName(std::string_view name);
 
 inline constexpr char kColourCode = 3;
 
+// The two bytes that switch the output to `colour` ('0' the plain colour).
+std::string ColourCode(char colour);
+// `text` in `colour`, then the plain colour again.
+std::string Coloured(char colour, std::string_view text);
+
 }  // namespace dv

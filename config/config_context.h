@@ -16,7 +16,7 @@ struct ConfigContext {
   bool VerboseTrace = false;
   // Where the compiled files go: the state directory's CONFIG/ when the
   // sources are where no node may write; empty: beside the sources.
-  std::string CompiledDirectory;
+  std::string CompiledDirectory{};
 
   // The compiled file of `sourcePath` (see CompiledPathFor).
   std::string CompiledPath(const std::string& sourcePath, std::string_view extension) const;

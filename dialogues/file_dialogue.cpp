@@ -35,7 +35,7 @@ std::optional<std::string> TargetOf(const FileNameRule& rule, const std::string&
 enum class Existing { Overwrite = 'O', Append = 'A', NewName = 'N', Quit = 'Q' };
 
 Existing AskAboutExisting(Editor& ed) {
-  ed.Status->ShowStatus("\x03" "2File already exists, Overwrite, Append, New name, or Quit? ");
+  ed.Status->ShowStatus(ColourCode('2') + "File already exists, Overwrite, Append, New name, or Quit? ");
   return Existing(ReadChoiceEcho(ed.T(), KeySet("ANOQ")));
 }
 
@@ -55,9 +55,9 @@ void SaveLinesAs(Editor& ed, int first, int last, const MessageTail* tail) {
   std::string name = ed.T().LastKeyByOperator() ? CurrentDirectory() : CallerDirectory(ed);
   for (;;) {
     LineRecord field = FieldOf(name);
-    FieldAnswer answer = AskOnStatusLine(ed, "\x03" "2Save as: \x03" "0", field, kNameLength, false);
+    FieldAnswer answer = AskOnStatusLine(ed, Coloured('2', "Save as: "), field, kNameLength, false);
     if (!answer.Accepted) {
-      ed.Status->ShowStatus("\x03" "0");
+      ed.Status->ShowStatus(ColourCode('0'));
       return;
     }
     name = LineToText(field, kPlainForm);
@@ -68,7 +68,7 @@ void SaveLinesAs(Editor& ed, int first, int last, const MessageTail* tail) {
     Existing choice = Existing::Overwrite;
     if (PathExists(*target) && !IsDirectory(*target)) choice = AskAboutExisting(ed);
     if (choice == Existing::NewName) continue;
-    ed.Status->ShowStatus("\x03" "0");
+    ed.Status->ShowStatus(ColourCode('0'));
     if (choice == Existing::Quit) return;
     LinesFileMode mode = choice == Existing::Append ? LinesFileMode::Append : LinesFileMode::Create;
     SaveStatus status = WriteLinesToFile(ed.B(), first, last, ed.Run.Form, *target, mode, tail);
@@ -78,16 +78,16 @@ void SaveLinesAs(Editor& ed, int first, int last, const MessageTail* tail) {
 }
 
 std::string ChooseFile(Editor& ed, const std::string& dir, const std::vector<std::string>& names) {
-  int chosen = ChooseFromList(ed.T(), names, 1, "\x03" "5Choose a file to insert.");
+  int chosen = ChooseFromList(ed.T(), names, 1, ColourCode('5') + "Choose a file to insert.");
   return chosen < 1 ? std::string() : dir + names[std::size_t(chosen - 1)];
 }
 
 void InsertFileDialogue(Editor& ed) {
   LineRecord field = FieldOf(InsertFilePrefill(ed));
-  FieldAnswer answer = AskOnStatusLine(ed, "\x03" "2File Name read in > \x03" "0", field, kNameLength, false);
+  FieldAnswer answer = AskOnStatusLine(ed, Coloured('2', "File Name read in > "), field, kNameLength, false);
   if (!answer.Accepted) return ed.Status->ShowStatus("");
   const std::string name = DosPath(LineToText(field, kPlainForm));
-  ed.Status->ShowStatus("\x03" "0");
+  ed.Status->ShowStatus(ColourCode('0'));
   FileNameRule rule = RuleFor(ed, answer.ByOperator);
   const std::string dir = DirectoryOf(name);
   if (!rule.Usable(dir.empty() ? "." : dir)) return RefuseFileName(ed, rule);
@@ -96,7 +96,7 @@ void InsertFileDialogue(Editor& ed) {
   if (names.empty()) {
     if (!all.empty()) return RefuseFileName(ed, rule);
     if (IsSpecialFile(name)) return ShowFailure(ed, NotRegularFile("Not read:", VisibleName(name)));
-    return ed.Status->ShowStatusUntilKey("\x03" "1File not found.");
+    return ed.Status->ShowStatusUntilKey(ColourCode('1') + "File not found.");
   }
   std::string chosen = dir + names.front();
   if (names.size() > 1) {

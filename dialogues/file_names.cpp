@@ -39,7 +39,7 @@ std::vector<std::string> FileNameRule::Offered(const std::string& dir,
 }
 
 void RefuseFileName(Editor& ed, const FileNameRule& rule) {
-  ed.Status->ShowStatusUntilKey("\x03" "1Not allowed: only files in " + VisibleName(rule.Root) + " may be used.\x03" "0");
+  ed.Status->ShowStatusUntilKey(ColourCode('1') + "Not allowed: only files in " + VisibleName(rule.Root) + " may be used." + ColourCode('0'));
 }
 
 }  // namespace dv

@@ -1,6 +1,7 @@
 #include "dialogues/help_viewer.h"
 
 #include "common/string_numbers.h"
+#include "common/text.h"
 #include "dialogues/topic_menu.h"
 #include "help/colour_table.h"
 #include "help/help_file.h"
@@ -32,7 +33,7 @@ void ShowLine(Editor& ed, const std::string& line) {
   } else if (!line.empty() && line[0] == '\x02') {
     out.WriteCentred(std::string_view(line).substr(1));
   } else {
-    out.Write("\x03" "0");
+    out.Write(ColourCode('0'));
     out.Write(line);
     out.NewLine();
   }
@@ -42,7 +43,7 @@ void ShowLine(Editor& ed, const std::string& line) {
 void ShowTopic(Editor& ed, const std::string& key, const std::vector<std::string>& text) {
   OutputStream& out = ed.Out();
   out.ClearScreen();
-  out.Write("\x03" "7Topic \x03" "3: \x03" "1");
+  out.Write(ColourCode('7') + "Topic " + ColourCode('3') + ": " + ColourCode('1'));
   out.Write(key);
   out.NewLine();
   for (const std::string& line : text) {
@@ -59,11 +60,11 @@ void LookUpTopic(Editor& ed, const std::string& name) {
   std::string key = TopicKey(name);
   OutputStream& out = ed.Out();
   out.MoveCursor(1, kSearchRow);
-  out.Write("\x03" "2Searching...");
+  out.Write(ColourCode('2') + "Searching...");
   out.Flush();
   std::optional<std::vector<std::string>> text = FindTopicText(ReadHelpFile(ed), key, OperatorTopics(ed));
   if (!text) {
-    out.Write("\x03" "6Topic Not Found\x03" "0");
+    out.Write(Coloured('6', "Topic Not Found"));
     out.NewLine();
     return;
   }

@@ -75,8 +75,8 @@ void CutToRoom(OutputStream& out, const std::vector<std::string>& quotable, std:
 bool Confirm(Terminal& t, const QuoteRange& range, std::string& prefix) {
   OutputStream& out = t.Output();
   out.NewLine();
-  out.Write("\x03" "5Quote lines \x03" "1" + Decimal(range.First) + "\x03" "3-\x03" "1" +
-            Decimal(range.Last) + "\x03" "5? ");
+  out.Write(ColourCode('5') + "Quote lines " + ColourCode('1') + Decimal(range.First) + ColourCode('3') + "-" + ColourCode('1') +
+            Decimal(range.Last) + ColourCode('5') + "? ");
   if (prefix.empty()) prefix = kDefaultQuotePrefix;
   return AskYesNo(t);
 }
@@ -91,11 +91,11 @@ long ReadLineNumber(Terminal& t, long defaultValue, long low, long high) {
 
 void AskLineRange(Terminal& t, QuoteRange& range, std::string_view label) {
   OutputStream& out = t.Output();
-  out.Write("\x03" "2First line " + std::string(label) + ": \x03" "3[\x03" "1" +
-            Decimal(range.First) + "\x03" "3] \x03" "1");
+  out.Write(ColourCode('2') + "First line " + std::string(label) + ": " + ColourCode('3') + "[" + ColourCode('1') +
+            Decimal(range.First) + ColourCode('3') + "] " + ColourCode('1'));
   range.First = ReadLineNumber(t, range.First, 1, range.Count);
-  out.Write("\x03" "2Last line " + std::string(label) + ": \x03" "3[\x03" "1" +
-            Decimal(range.Count) + "\x03" "3] \x03" "1");
+  out.Write(ColourCode('2') + "Last line " + std::string(label) + ": " + ColourCode('3') + "[" + ColourCode('1') +
+            Decimal(range.Count) + ColourCode('3') + "] " + ColourCode('1'));
   range.Last = ReadLineNumber(t, range.Count, range.First, range.Count);
 }
 
@@ -120,11 +120,11 @@ QuoteOutcome QuoteFromFile(Terminal& t, std::string& prefix, const std::string& 
   range.Count = long(quotable->size());
   range.Last = range.Count;
 
-  out.Write("\x03" "2There are \x03" "1" + Decimal(range.Count) +
-            "\x03" "2 lines available for quoting.");
+  out.Write(ColourCode('2') + "There are " + ColourCode('1') + Decimal(range.Count) +
+            ColourCode('2') + " lines available for quoting.");
   out.NewLine();
   out.NewLine();
-  out.Write("\x03" "5Would you like to see them with line numbers? ");
+  out.Write(ColourCode('5') + "Would you like to see them with line numbers? ");
   if (AskYesNo(t)) {
     out.NewLine();
     AskLineRange(t, range, "to list");

@@ -32,7 +32,7 @@ FieldAnswer AskKeptText(Editor& ed, std::string_view prompt, LineRecord& field, 
 bool AskSearchPattern(Editor& ed) {
   SearchState& s = ed.Searches;
   LineRecord field = FieldOf(s.SearchPattern);
-  if (!AskKeptText(ed, "\x03" "2Search for > \x03" "0", field, false).Accepted) {
+  if (!AskKeptText(ed, Coloured('2', "Search for > "), field, false).Accepted) {
     ed.Status->ShowStatus("");
     return false;
   }
@@ -56,7 +56,7 @@ void FindFromCursor(Editor& ed) {
 enum class Answer : char { None = 0, Yes = 'Y', No = 'N', All = 'A', Quit = 'Q', Escape = 27 };
 
 Answer AskReplace(Editor& ed) {
-  ed.Status->ShowStatus("\x03" "2Replace\x03" "6?\x03" "2 [YNAQ] ");
+  ed.Status->ShowStatus(ColourCode('2') + "Replace" + ColourCode('6') + "?" + ColourCode('2') + " [YNAQ] ");
   ed.Screen->KeepCursorInWindow();
   ed.Screen->UpdateWindow();
   return Answer(ReadChoice(ed.T(), KeySet("\x1b" "ANQY")));
@@ -68,7 +68,7 @@ bool ReplaceHere(Editor& ed, const LineRecord& replacement) {
   int matched = int(PreparedPattern(s.SearchPattern, s.SearchOptions).size());
   if (ReplaceAtCursor(ed.B(), matched, replacement)) return true;
   ed.Edit->Host.Bell();
-  ed.Status->ShowStatusUntilKey("\x03" "6No room left for the replacement.\x03" "0");
+  ed.Status->ShowStatusUntilKey(Coloured('6', "No room left for the replacement."));
   return false;
 }
 
@@ -83,9 +83,9 @@ void ReplaceLoop(Editor& ed, const LineRecord& replacement) {
     int line = b.CurLine;
     if (!FindText(b, col, line, s.SearchPattern, s.SearchOptions)) {
       if (state == Answer::None) {
-        ed.Status->ShowStatusUntilKey("\x03" "0" + std::string(kNoMatch));
+        ed.Status->ShowStatusUntilKey(ColourCode('0') + std::string(kNoMatch));
       } else {
-        ed.Status->ShowStatus("\x03" "0");
+        ed.Status->ShowStatus(ColourCode('0'));
       }
       return;
     }
@@ -119,7 +119,7 @@ void ReplaceDialogue(Editor& ed) {
   if (!AskSearchPattern(ed)) return;
   SearchState& s = ed.Searches;
   LineRecord field = FieldOf(s.ReplacePattern);
-  if (!AskKeptText(ed, "\x03" "2Replace with > \x03" "0", field, true).Accepted) {
+  if (!AskKeptText(ed, Coloured('2', "Replace with > "), field, true).Accepted) {
     ed.Status->ShowStatus("");
     return;
   }
@@ -129,7 +129,7 @@ void ReplaceDialogue(Editor& ed) {
 
 void JumpDialogue(Editor& ed) {
   MessageBuffer& b = ed.B();
-  ed.Status->ShowStatus("\x03" "2Jump to which line? > \x03" "4    \b\b\b\b");
+  ed.Status->ShowStatus(ColourCode('2') + "Jump to which line? > " + ColourCode('4') + "    \b\b\b\b");
   std::string text;
   ReadLine(ed.T(), text, 4);
   long n = LeadingNumber(text);
@@ -143,8 +143,8 @@ void JumpDialogue(Editor& ed) {
   ed.Status->ShowStatus("");
   // An empty answer is a change of mind; anything else that is no line says so.
   if (!possible && !Trim(text).empty())
-    ed.Status->ShowStatusUntilKey("\x03" "6" + ed.GetString(kStringNoSuchLine) + " " +
-                                  Decimal(b.MaxLines() - 1) + ".\x03" "0");
+    ed.Status->ShowStatusUntilKey(ColourCode('6') + ed.GetString(kStringNoSuchLine) + " " +
+                                  Decimal(b.MaxLines() - 1) + "." + ColourCode('0'));
 }
 
 }  // namespace dv

@@ -16,7 +16,7 @@ constexpr const char* kReplyModes[] = {"Never", "E-Mail Only", "Always"};
 constexpr std::string_view kQuitLine = "\x03" "2<\x03" "1Q\x03" "2>\x03" "5uit";
 
 std::string ItemLine(char letter, std::string_view text) {
-  return std::string("\x03" "2<\x03" "1") + letter + "\x03" "2>\x03" "5 " + std::string(text);
+  return ColourCode('2') + "<" + ColourCode('1') + letter + ColourCode('2') + ">" + ColourCode('5') + " " + std::string(text);
 }
 
 class Setup {
@@ -60,16 +60,16 @@ std::string Setup::ItemValue(char item) {
 
 void Setup::DrawMenu() {
   out_.ClearScreen();
-  Line(ed_.GetString(kStringSetupTitle) + " \x03" "1Version " + kVersion + ed_.GetString(kStringSetupKept));
+  Line(ed_.GetString(kStringSetupTitle) + " " + ColourCode('1') + "Version " + kVersion + ed_.GetString(kStringSetupKept));
   out_.NewLine();
   for (int i = 1; i <= 7; ++i) {
     char item = char('A' + i - 1);
     Line(ItemLine(item, ed_.Strings.GetStringPadded(StringNumber(kStringSetupItems + i), 25)) +
-         " \x03" "3: \x03" "1" + ItemValue(item));
+         " " + ColourCode('3') + ": " + ColourCode('1') + ItemValue(item));
   }
   Line(kQuitLine);
   out_.NewLine();
-  out_.Write("\x03" "2Choice > ");
+  out_.Write(ColourCode('2') + "Choice > ");
 }
 
 void Setup::ChooseLayout() {
@@ -78,7 +78,7 @@ void Setup::ChooseLayout() {
     Line(ItemLine(char('A' + i - 1), LayoutName(ed_.GetString(kStringLayoutNames), i)));
   Line(kQuitLine);
   out_.NewLine();
-  out_.Write("\x03" "2Choice > [ABCDEQ] ");
+  out_.Write(ColourCode('2') + "Choice > [ABCDEQ] ");
   char key = char(ReadChoiceEcho(ed_.T(), KeySet("ABCDEQ")));
   if (key == 'Q') return;
   ed_.View.SetLayout(key - 'A');
@@ -88,7 +88,7 @@ void Setup::ChooseLayout() {
 void Setup::ChooseRows() {
   WindowView& view = ed_.View;
   out_.NewLine();
-  Line(ed_.GetString(kStringScreenRowsNow) + " \x03" "1" + Decimal(view.ScreenRows) + "\x03" "5 rows high.");
+  Line(ed_.GetString(kStringScreenRowsNow) + " " + ColourCode('1') + Decimal(view.ScreenRows) + ColourCode('5') + " rows high.");
   out_.Write(ed_.GetString(kStringAskScreenRows) + "  [" + Decimal(view.ScreenRows) + "] ");
   std::string typed;
   ReadLine(ed_.T(), typed, 2);
@@ -121,10 +121,10 @@ void Setup::ChooseKeyFile() {
     char key = OfferedFileKey(int(i) + 1);
     if (key == 0) break;
     keys += key;
-    Line(std::string("\x03" "1") + key + ". \x03" "2" + PadOrCut(files[i].Name, 8) + "\x03" "3 - \x03" "1" +
+    Line(ColourCode('1') + key + ". " + ColourCode('2') + PadOrCut(files[i].Name, 8) + ColourCode('3') + " - " + ColourCode('1') +
          files[i].Description);
   }
-  out_.Write("\x03" "2Choice > [" + keys + "Q] \x03" "1");
+  out_.Write(ColourCode('2') + "Choice > [" + keys + "Q] " + ColourCode('1'));
   char key = char(ReadChoiceEcho(ed_.T(), KeySet(keys + "Q")));
   std::size_t chosen = keys.find(key);
   if (key == 'Q' || chosen == std::string::npos) return;
@@ -137,10 +137,10 @@ void Setup::ChooseReplyMode() {
   out_.NewLine();
   for (int n = 0; n < 4; ++n) Line(ed_.GetString(kStringReplyRequestsHelp + n));
   for (int i = 1; i <= 3; ++i)
-    Line("\x03" "1" + Decimal(i) + "\x03" "3. \x03" "5" + kReplyModes[i - 1]);
+    Line(ColourCode('1') + Decimal(i) + ColourCode('3') + ". " + ColourCode('5') + kReplyModes[i - 1]);
   out_.NewLine();
   Line(ed_.GetString(kStringReplyChoiceNow) + " " + Decimal(pref_.PrefReply + 1));
-  out_.Write("\x03" "2Choice [123Q] ");
+  out_.Write(ColourCode('2') + "Choice [123Q] ");
   char key = char(ReadChoiceEcho(ed_.T(), KeySet("123Q")));
   if (key != 'Q') pref_.PrefReply = std::uint8_t(key - '1');
 }

@@ -1,6 +1,7 @@
 #include "dialogues/spell_failure.h"
 
 #include "common/string_numbers.h"
+#include "common/text.h"
 #include "save/save_status.h"
 #include "spell/spell_checker.h"
 #include "spell/word_lists.h"
@@ -9,10 +10,10 @@ namespace dv {
 
 std::string DictionaryProblem(Editor& ed, const DictionaryError& error) {
   if (error.kind == DictionaryError::Kind::Damaged)
-    return "\x03" "6The dictionary file " + ed.Run.DictDir + error.fileName + " is damaged.\x03" "0";
+    return ColourCode('6') + "The dictionary file " + ed.Run.DictDir + error.fileName + " is damaged." + ColourCode('0');
   if (error.kind != DictionaryError::Kind::CannotOpen)
     return FileFailure(error.err, "Could not read", ed.Run.DictDir + error.fileName).message;
-  return "\x03" "6" + ed.GetString(kStringCannotOpenDictionary) + " " + ed.Run.DictDir + error.fileName + ".\x03" "0";
+  return ColourCode('6') + ed.GetString(kStringCannotOpenDictionary) + " " + ed.Run.DictDir + error.fileName + "." + ColourCode('0');
 }
 
 void CheckDictionaryAtStart(Editor& ed) {

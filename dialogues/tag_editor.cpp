@@ -49,7 +49,7 @@ class TagPage {
 void TagPage::Draw() {
   out_.ClearScreen();
   for (int k = 1; k <= 3; ++k) {
-    out_.Write(std::string("\x03" "5Tagline number \x03" "2") + kNumberWords[std::size_t(k)]);
+    out_.Write(ColourCode('5') + "Tagline number " + ColourCode('2') + kNumberWords[std::size_t(k)]);
     out_.NewLine();
     out_.SetColour('0');
     if (rec_.TagLines[std::size_t(k)].empty())
@@ -71,7 +71,7 @@ void TagPage::Draw() {
 void TagPage::Erase(char key) {
   int k = key - '0';
   rec_.TagLines[std::size_t(k)].clear();
-  ed_.Status->ShowMessage(std::string("\x03" "5Tagline \x03" "1") + key + "\x03" "5" + " erased");
+  ed_.Status->ShowMessage(ColourCode('5') + "Tagline " + ColourCode('1') + key + ColourCode('5') + " erased");
   out_.MoveCursor(1, TextRow(k));
   out_.ClearToEndOfLine();
   out_.Write(ed_.GetString(kStringTagEmpty));
@@ -108,15 +108,15 @@ void TagPage::ChooseMode() {
       if (r == 6 && rec_.TagMode != 6) rec_.LastTagUsed = rec_.TagMode;
       rec_.TagMode = std::uint8_t(r);
       out_.MoveCursor(1, ModeRow(r));
-      out_.Write("\x03" "4" + ModeName(r) + "\x03" "0" + ed_.GetString(kStringTagInUse));
+      out_.Write(ColourCode('4') + ModeName(r) + ColourCode('0') + ed_.GetString(kStringTagInUse));
       out_.NewLine();
       return;
     } else if (command == EditorCommand::ExitMenu) {
       if (r != current) {
-        out_.Write("\x03" "0" + ModeName(r));
+        out_.Write(ColourCode('0') + ModeName(r));
         out_.NewLine();
         out_.MoveCursor(1, ModeRow(current));
-        out_.Write("\x03" "4" + ModeName(current) + "\x03" "0");
+        out_.Write(ColourCode('4') + ModeName(current) + ColourCode('0'));
         out_.NewLine();
       }
       return;
@@ -128,12 +128,12 @@ void TagPage::Modify() {
   ed_.Status->ShowStatus(ed_.GetString(kStringTypeNewTag));
   std::string text;
   ReadRawLine(ed_.T(), text);
-  ed_.Status->ShowMessage("\x03" "0");
+  ed_.Status->ShowMessage(ColourCode('0'));
   ed_.Status->ShowLiteral(text);
   ed_.Status->ShowStatus(ed_.GetString(kStringAskKeepTagAs));
   char key = char(ReadChoiceEcho(ed_.T(), KeySet("123Q")));
   if (key == 'Q') {
-    ed_.Status->ShowMessage("\x03" "2Nothing Saved...");
+    ed_.Status->ShowMessage(ColourCode('2') + "Nothing Saved...");
     ed_.Status->ClearMessageAfterKey();
     return;
   }
@@ -143,7 +143,7 @@ void TagPage::Modify() {
   ed_.Status->ShowLiteral(text);
   out_.ClearToEndOfLine();
   rec_.TagLines[std::size_t(k)] = Cut(text, kTagLineCapacity);
-  ed_.Status->ShowMessage("\x03" "0");
+  ed_.Status->ShowMessage(ColourCode('0'));
 }
 
 // Where rotation and the random pick start from under the new mode.
@@ -179,11 +179,11 @@ void TagPage::Leave() {
       // A record that cannot be written now stays in memory: the way out
       // tries again, and the caller's message is not put at risk for it.
       RecordFileStatus st = WriteUserRecord(ed_.Run.StateDir, ed_.Caller, RecordLockWait(ed_));
-      ed_.Status->ShowStatus(st.Ok()     ? std::string("\x03" "5Saved.")
-                             : st.Busy() ? "\x03" "2" + std::string(kRecordBusyNotice) + "\x03" "0"
-                                         : "\x03" "2Could not write " + st.Path + "\x03" "0");
+      ed_.Status->ShowStatus(st.Ok()     ? ColourCode('5') + "Saved."
+                             : st.Busy() ? ColourCode('2') + std::string(kRecordBusyNotice) + ColourCode('0')
+                                         : ColourCode('2') + "Could not write " + st.Path + ColourCode('0'));
     } else {
-      ed_.Status->ShowStatus("\x03" "2Not Saved.");
+      ed_.Status->ShowStatus(ColourCode('2') + "Not Saved.");
       rec_ = saved_;
     }
   }

@@ -54,7 +54,7 @@ class WordDialogue {
 WordOutcome WordDialogue::Run() {
   ShowWord();
   out_.MoveCursor(1, kChoiceRow);
-  out_.Write("\x03" "2Choice [S]> \x03" "1");
+  out_.Write(ColourCode('2') + "Choice [S]> " + ColourCode('1'));
   out_.ClearToEndOfLine();
   switch (ReadChoiceEcho(ed_.T(), KeySet("\rAEIQS"))) {
     case 'Q': outcome_.Stop = true; break;
@@ -78,11 +78,11 @@ WordOutcome WordDialogue::Run() {
 void WordDialogue::ShowWord() {
   out_.SetColour('1');
   out_.MoveCursor(1, kWordRow);
-  out_.Write("\x03" "4Word :\x03" "0 ");
+  out_.Write(Coloured('4', "Word :") + " ");
   out_.WriteVisible(word_.word);
   out_.ClearToEndOfLine();
   out_.NewLine();
-  out_.Write("\x03" "5In Context:");
+  out_.Write(ColourCode('5') + "In Context:");
   out_.NewLine();
   out_.SetColour('0');
   out_.WriteVisible(ed_.B().Line(line_).Text());
@@ -108,7 +108,7 @@ void WordDialogue::AddToPersonalList() {
 void WordDialogue::EditSpelling() {
   out_.MoveCursor(1, kAnswerRow);
   maxRow_ = kAnswerRow + 1;
-  out_.Write("\x03" "2Edit spelling:");
+  out_.Write(ColourCode('2') + "Edit spelling:");
   out_.NewLine();
   LineRecord field;
   field.Assign(word_.word, WordColours());
@@ -144,7 +144,7 @@ void WordDialogue::ChooseSuggestion() {
 int WordDialogue::ShowSuggestions(const std::vector<std::string>& list) {
   int count = std::min(int(list.size()), int(kShownSuggestions));
   if (count == 0) {
-    out_.Write("\x03" "2none\x03" "0");
+    out_.Write(Coloured('2', "none"));
     out_.NewLine();
     maxRow_ = kAnswerRow + 1;  // keeps the notice clear of the prompt below it
   }
@@ -212,7 +212,7 @@ void WordDialogue::Replace() {
   }
   maxRow_ += 1;
   out_.MoveCursor(1, std::min(maxRow_, ed_.View.ScreenRows));
-  out_.Write("\x03" "6No More Lines Left.\a\x03" "0 ");
+  out_.Write(Coloured('6', "No More Lines Left.\a") + " ");
   Pause(ed_.T());
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/string_numbers.h"
+#include "common/text.h"
 #include "platform/console.h"
 #include "screen/held_screens.h"
 
@@ -67,7 +68,7 @@ void SplitScreen::Run(std::string_view title) {
   out_.MoveCursor(1, midRow_ - 1);
   out_.SetColour('3');
   std::string half(std::size_t(std::max(0, (cols_ - int(title.size())) / 2)), '=');
-  out_.Write(half + "\x03" "4" + std::string(title) + "\x03" "3" + half);
+  out_.Write(half + ColourCode('4') + std::string(title) + ColourCode('3') + half);
   out_.NewLine();
   out_.SetColour(op_.Colour);
   out_.MoveCursor(op_.Col, op_.Row);
@@ -203,7 +204,7 @@ void LineChat(Terminal& t) {
   OutputStream& out = t.Output();
   InputQueues& in = t.Input();
   out.ClearScreen();
-  out.Write("\x03" "7Chat Mode:" + NoCallerNote(t));
+  out.Write(ColourCode('7') + "Chat Mode:" + NoCallerNote(t));
   out.NewLine();
   out.SetColour('0');
   for (;;) {

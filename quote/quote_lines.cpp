@@ -69,7 +69,7 @@ std::string CutQuoteText(std::string_view cleaned, int width) {
     out += cleaned[i];
     ++shown;
   }
-  if (lastColour != '0') out += "\x03" "0";
+  if (lastColour != '0') out += ColourCode('0');
   return out;
 }
 

@@ -1,4 +1,5 @@
 #include "buffer/editor_command.h"
+#include "common/text.h"
 #include "dialogues/slash_command.h"
 #include "run/run.h"
 
@@ -18,8 +19,8 @@ ExitChoice EditLoop(Editor& ed) {
   do {
     if (b.CurLine > b.LastLine && !b.Line(std::min(b.CurLine, b.MaxLines())).Empty()) b.LastLine = b.CurLine;
     if (b.ClampCursor()) ed.Out().Write('\a');  // it stood past the last line
-    if (b.LastLine + 1 == b.MaxLines()) ed.Status->ShowStatusKeepCursor("\x03" "6One Line Left!\x03" "0");
-    if (b.LastLine == b.MaxLines()) ed.Status->ShowMessageKeepCursor("\x03" "6No More Lines Left.\a\x03" "0");
+    if (b.LastLine + 1 == b.MaxLines()) ed.Status->ShowStatusKeepCursor(Coloured('6', "One Line Left!"));
+    if (b.LastLine == b.MaxLines()) ed.Status->ShowMessageKeepCursor(Coloured('6', "No More Lines Left.\a"));
     ed.Status->AllowPosition(true);
     ed.Follower->CommandWait(true);
     CommandKey key = t.ReadCommand();

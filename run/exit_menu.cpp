@@ -1,5 +1,6 @@
 #include "buffer/message_buffer.h"
 #include "common/string_numbers.h"
+#include "common/text.h"
 #include "dialogues/setup_menu.h"
 #include "dialogues/spell_pass.h"
 #include "dialogues/tag_editor.h"
@@ -46,7 +47,7 @@ bool ExitMenu(Editor& ed, ExitChoice& choice) {
     std::string part = tagsOn ? ed.GetString(kStringExitTagEntry) : std::string();
     std::string tagLetter(tagsOn ? 1 : 0, 'T');
     allowed += tagLetter;
-    const std::string question = ed.GetString(kStringExitQuestion) + part + " [ASRDC" + tagLetter + "] > " + "\x03" "1";
+    const std::string question = ed.GetString(kStringExitQuestion) + part + " [ASRDC" + tagLetter + "] > " + ColourCode('1');
     bool reallyAbort = false;  // the second question, after A
     auto ask = [&] {
       ed.Status->ShowStatus(question);

@@ -26,7 +26,7 @@ class LoadingBar {
  public:
   LoadingBar(MessageFileUi& ui, std::int64_t fileSize) : ui_(ui), bytesPerBlock_(fileSize / kBarWidth) {
     if (bytesPerBlock_ <= 0) return;
-    ui_.Write("\x03" "2Loading File \x03" "3: \x03" "0" + Copies(char(176), kBarWidth));
+    ui_.Write(ColourCode('2') + "Loading File " + Coloured('3', ": ") + Copies(char(176), kBarWidth));
     ui_.MoveCursorLeft(kBarWidth);
   }
   void Read(std::size_t lineBytes) {

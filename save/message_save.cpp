@@ -51,10 +51,10 @@ SaveStatus SaveNothing(const MessageSaveContext& ctx, const std::string& name) {
   ctx.ui.ClearToEndOfLine();
   SaveStatus status;
   if (!ctx.messageFileExisted) {
-    ctx.ui.Write("\x03" "0Aborted");
+    ctx.ui.Write(ColourCode('0') + "Aborted");
     status.nothingWritten = true;
   } else if (int result = EraseFile(name); result == 0 || result == 2) {
-    ctx.ui.Write("\x03" "2File erased\x03" "0");
+    ctx.ui.Write(Coloured('2', "File erased"));
   } else {
     status = FileFailure(ErrnoOfResult(result), "Not erased: cannot delete", name);
     ctx.ui.Write(status.message);
@@ -105,8 +105,8 @@ std::string EncodeMessageLines(const MessageBuffer& buffer, int first, int last,
 }
 
 std::string SavingProgressText(int n) {
-  return "\x03" "7Saving \x03" "1" + Decimal(n) + "\x03" "7 line" + (n > 1 ? "s" : "") +
-         "... \x03" "0";
+  return ColourCode('7') + "Saving " + ColourCode('1') + Decimal(n) + ColourCode('7') + " line" + (n > 1 ? "s" : "") +
+         "... " + ColourCode('0');
 }
 
 SaveStatus SaveMessageFile(const MessageSaveContext& ctx, const std::string& name, int& saveFlag) {

@@ -1,4 +1,5 @@
 #include "save/save_status.h"
+#include "common/text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,12 +7,12 @@
 namespace dv {
 
 SaveStatus FileFailure(int err, std::string_view what, const std::string& path) {
-  return {err, "\x03" "6" + std::string(what) + " " + path + " (" + std::strerror(err) +
-                   ")\x03" "0"};
+  return {err, ColourCode('6') + std::string(what) + " " + path + " (" + std::strerror(err) +
+                   ")" + ColourCode('0')};
 }
 
 SaveStatus NotRegularFile(std::string_view what, const std::string& path) {
-  return {EINVAL, "\x03" "6" + std::string(what) + " " + path + " is not a regular file\x03" "0"};
+  return {EINVAL, ColourCode('6') + std::string(what) + " " + path + " is not a regular file" + ColourCode('0')};
 }
 
 }  // namespace dv

@@ -167,7 +167,7 @@ SaveStatus WritePersonalTag(std::string& file, std::string_view text, const TagC
     if (!found.status.Ok()) return found.status;
     if (found.found) divider = found.lines.empty() ? std::string() : found.lines.front();
   }
-  ui.Write("\x03" "2Writing Personal Tag Line... \x03" "0");
+  ui.Write(Coloured('2', "Writing Personal Tag Line... "));
   std::string block;
   if (ctx.Form.tagLineMarks) block += Mark('9');
   block += divider;
@@ -186,7 +186,7 @@ SaveStatus WriteBbsTag(std::string& file, const TagContext& ctx, bool messageFil
   int k = std::clamp(random(int(names.size())), 0, int(names.size()) - 1);
   FoundFile found = ReadFoundFile(ctx.HomeDir + names[std::size_t(k)]);
   if (!found.status.Ok()) return found.status;
-  ui.Write("\x03" "5Writing BBS tagline... \x03" "0");
+  ui.Write(Coloured('5', "Writing BBS tagline... "));
   file += BbsTagBytes(found.lines, ctx.Form);
   return {};
 }

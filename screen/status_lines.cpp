@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/string_numbers.h"
 #include "common/text.h"
 
 namespace dv {
@@ -61,11 +62,11 @@ void StatusLines::RestoreCursorPosition() { t_.Output().MoveCursor(savedColumn_,
 
 void StatusLines::DrawInfoLine() {
   const StringSource& str = t_.Strings();
-  ShowMessage(str(108) + " " + Decimal(b_.MaxLines()) + "  \x03" "4" + (b_.InsertMode ? str(94) : str(95)) +
-              "\x03" "0");
+  ShowMessage(str(kStringMaxLines) + " " + Decimal(b_.MaxLines()) + "  " +
+              Coloured('4', str(b_.InsertMode ? kStringInsertMode : kStringOverwriteMode)));
   if (!t_.Options().LocalOnlyActive()) return;  // the operator is the caller: nothing extra
   std::string local = Info.UserName.empty()
-                          ? str(133) + Info.SettingsFile
+                          ? str(kStringSettingsFile) + Info.SettingsFile
                           : Info.UserName + "  " + Info.UserAlias + " #" + Decimal(Info.UserNumber);
   t_.Output().Flush();
   t_.Video().WriteLocalText(local, t_.Output().CurrentColumn() + 2, t_.Video().LocalCursorRow(), 0x07);
@@ -80,12 +81,12 @@ void StatusLines::ShowLiteral(std::string_view text) {
 void StatusLines::SetPositionDisplay(bool on) {
   positionOn_ = on;
   shownCol_ = -1;
-  if (!on) ShowStatus("\x03" "0");
+  if (!on) ShowStatus(ColourCode('0'));
 }
 
 void StatusLines::ShowPosition() {
   if (b_.CurCol != shownCol_ || b_.CurLine != shownLine_)
-    ShowStatusKeepCursor("\x03" "0" + Decimal(b_.CurCol) + ":" + Decimal(b_.CurLine));
+    ShowStatusKeepCursor(ColourCode('0') + Decimal(b_.CurCol) + ":" + Decimal(b_.CurLine));
   shownCol_ = b_.CurCol;
   shownLine_ = b_.CurLine;
 }
@@ -96,9 +97,9 @@ void StatusLines::AfterKey() {
   pending_ = Pending::None;
   SaveCursorPosition();
   if (pending == Pending::Status)
-    ShowStatus("\x03" "0");
+    ShowStatus(ColourCode('0'));
   else
-    ShowMessage("\x03" "0");
+    ShowMessage(ColourCode('0'));
   RestoreCursorPosition();
 }
 

@@ -39,7 +39,7 @@ void ReadLine(Terminal& t, std::string& text, int maxLength) {
 }
 
 void ReadRawLine(Terminal& t, std::string& text) {
-  if (t.Hooks().ShowMessage) t.Hooks().ShowMessage("\x03" "0");
+  if (t.Hooks().ShowMessage) t.Hooks().ShowMessage(ColourCode('0'));
   text.clear();
   while (text.size() < 80) {
     std::uint8_t b = t.GetKey(false);
@@ -91,7 +91,7 @@ bool AskYesNo(Terminal& t) {
 }
 
 void Pause(Terminal& t) {
-  t.Output().Write("\x03" "3[PAUSE]");
+  t.Output().Write(ColourCode('3') + "[PAUSE]");
   t.Output().MoveCursorLeft(7);
   std::uint8_t b = t.GetKey(false);
   if (t.MouseClicked()) {
