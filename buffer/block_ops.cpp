@@ -53,8 +53,7 @@ bool MoveBlockTo(MessageBuffer& b, int dest) {
     b.DeleteLine(from);
     b.InsertLine(to, line);
   }
-  b.BlockBegin = newBegin;
-  b.BlockEnd = newBegin + len;
+  b.SetBlock(newBegin, newBegin + len);
   return true;
 }
 

@@ -6,12 +6,6 @@
 namespace dv {
 namespace {
 
-// Typing on a line past LastLine makes it the last line in use, so that
-// InsertLine's rule (the line after LastLine is empty) keeps holding.
-void NoteLineUsed(MessageBuffer& b, int n) {
-  if (n > b.LastLine && !b.Line(n).Empty()) b.LastLine = n;
-}
-
 enum class Typed { Fitted, Wrapped, Refused };
 
 // One piece typed at the cursor and reflowed; on refusal the cursor line is
@@ -26,7 +20,9 @@ Typed TypePiece(MessageBuffer& b, char ch, bool fill = true) {
     b.Line(b.CurLine) = before;
     return Typed::Refused;
   }
-  NoteLineUsed(b, b.CurLine);
+  // Typing on a line past LastLine makes it the last line in use, so that
+  // InsertLine's rule (the line after LastLine is empty) keeps holding.
+  b.TakeInCursorLine();
   b.CurCol += 1;
   return overflow ? Typed::Wrapped : Typed::Fitted;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <numeric>
-#include <utility>
+#include <string_view>
 
 namespace dv {
 
@@ -84,9 +84,14 @@ void MessageText::ClearAll() {
   LastLine = 0;
 }
 
-void MessageText::RecountLastLine() {
-  LastLine = maxLines_;
-  while (LastLine > 0 && std::as_const(*this).Line(LastLine).Empty()) --LastLine;
+int MessageText::LastLineWithText(Blanks blanks) const {
+  auto holdsText = [&](int n) {
+    std::string_view text = Line(n).Text();
+    return blanks == Blanks::AreText ? !text.empty() : text.find_first_not_of(' ') != text.npos;
+  };
+  int n = maxLines_;
+  while (n > 0 && !holdsText(n)) --n;
+  return n;
 }
 
 bool MessageBuffer::InsertLine(int a, const LineRecord& r) {
@@ -115,11 +120,18 @@ void MessageBuffer::DeleteLine(int n) {
   if (n <= LastLine) --LastLine;
 }
 
-bool MessageBuffer::ClampCursor() {
-  const bool pastEnd = CurLine > MaxLines();
-  CurLine = std::clamp(CurLine, 1, MaxLines());
-  CurCol = std::max(CurCol, 1);
+bool MessageBuffer::MoveCursorTo(int line, int col, Columns columns) {
+  const bool pastEnd = line > MaxLines();
+  CurLine = std::clamp(line, 1, MaxLines());
+  if (columns == Columns::WithinText) col = std::min(col, LineLength(CurLine) + 1);
+  CurCol = std::max(col, 1);
   return pastEnd;
+}
+
+int MessageBuffer::LastLineInUse() const {
+  const int last = std::clamp(LastLine, 0, MaxLines());
+  const int cursor = std::min(CurLine, MaxLines());
+  return cursor > last && !Line(cursor).Empty() ? cursor : last;
 }
 
 }  // namespace dv

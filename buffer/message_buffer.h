@@ -43,8 +43,13 @@ class MessageText {
   bool Full() const { return LastLine >= maxLines_; }
   // Empties every line and resets LastLine.
   void ClearAll();
-  // LastLine := the last non-empty line.
-  void RecountLastLine();
+  // Whether a line of blanks alone holds text.
+  enum class Blanks { AreText, AreNot };
+  // The last line holding text, from the lines themselves (0: none). The
+  // save takes it with Blanks::AreNot: trailing lines of blanks are not written.
+  int LastLineWithText(Blanks blanks = Blanks::AreText) const;
+  // LastLine := the last line holding text.
+  void RecountLastLine() { LastLine = LastLineWithText(); }
 
   int LastLine = 0;
 
@@ -73,12 +78,19 @@ class MessageText {
   mutable std::vector<std::uint16_t> touchedList_;   // those records (room for all made at the start)
 };
 
-// The cursor and the block marks, lines and columns from 1 (a mark of 0 is unset).
+// The cursor and the block marks, lines and columns from 1 (a mark of 0 is
+// unset). Only buffer/ writes them; everything else moves the cursor with
+// MessageBuffer::MoveCursorTo and sets the marks with SetBlock.
 struct CursorMarks {
   int CurLine = 1;
   int CurCol = 1;
   int BlockBegin = 0;
   int BlockEnd = 0;
+
+  void SetBlock(int begin, int end) {
+    BlockBegin = begin;
+    BlockEnd = end;
+  }
 };
 
 class MessageBuffer : public MessageText, public CursorMarks {
@@ -98,9 +110,23 @@ class MessageBuffer : public MessageText, public CursorMarks {
   // Removes line n; the lines below move up, the last line becomes empty.
   void DeleteLine(int n);
 
-  // The one clamp: the cursor back onto lines 1..MaxLines and columns from 1.
-  // True when its line had to move up (it stood past the last line).
-  bool ClampCursor();
+  // Where a column may lie: anywhere from 1 (the cursor may stand past a
+  // line's text; typing there pads the line), or no further than just after
+  // the line's text.
+  enum class Columns { Free, WithinText };
+  // The one clamp: the cursor to line, col, kept on lines 1..MaxLines and
+  // columns from 1 (with Columns::WithinText up to just after that line's
+  // text). True when the line had to move up (it was past the last line).
+  bool MoveCursorTo(int line, int col, Columns columns = Columns::Free);
+  bool MoveCursorToLine(int line) { return MoveCursorTo(line, CurCol); }
+  // The cursor back onto the lines and columns it may take: a command may
+  // leave it one line past the last.
+  bool ClampCursor() { return MoveCursorTo(CurLine, CurCol); }
+
+  // LastLine, or the cursor's line when text was put on it past LastLine
+  // (typing does; the edit loop takes it in before the next command).
+  int LastLineInUse() const;
+  void TakeInCursorLine() { LastLine = LastLineInUse(); }
 
   // The typing state.
   int LineWidth = 79;

@@ -9,16 +9,6 @@ namespace {
 
 using C = EditorCommand;
 
-// The lines that may hold text: through LastLine, and the cursor's line when
-// typing has just put text on it below LastLine (the edit loop moves LastLine
-// there before the next command).
-int Extent(const MessageBuffer& b) {
-  int last = std::clamp(b.LastLine, 0, b.MaxLines());
-  int cursor = std::min(b.CurLine, b.MaxLines());
-  if (cursor > last && !b.Line(cursor).Empty()) last = cursor;
-  return last;
-}
-
 // The cursor as the caller sees it: a command may leave it one line past the
 // last, where the edit loop brings it back.
 UndoPosition PositionOf(const MessageBuffer& b) {
@@ -149,7 +139,7 @@ bool UndoHistory::Same(const MessageBuffer& b, int o, int n) const {
 
 void UndoHistory::Sync(const MessageBuffer& b) {
   for (std::uint16_t record : b.RecordsThatMayHaveChanged()) copies_[record] = b.Record(record);
-  shadowLines_.resize(std::size_t(Extent(b)));
+  shadowLines_.resize(std::size_t(b.LastLineInUse()));
   for (std::size_t i = 0; i < shadowLines_.size(); ++i) shadowLines_[i] = b.RecordOf(int(i) + 1);
   b.ForgetChanges();
 }
@@ -186,7 +176,7 @@ void UndoHistory::Checkpoint(const MessageBuffer& b) {
 
 void UndoHistory::Record(const MessageBuffer& b) {
   runOpen_ = false;
-  const int oldEnd = int(shadowLines_.size()), newEnd = Extent(b);
+  const int oldEnd = int(shadowLines_.size()), newEnd = b.LastLineInUse();
   // The common case first, without a call: the same record, not reached since.
   const std::uint16_t* was = shadowLines_.data();
   auto same = [&](int o, int n) {

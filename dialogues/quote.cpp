@@ -17,8 +17,7 @@ constexpr int kReservedLines = 5;
 // The cursor goes to the first line after the message, three lines below the
 // window's top where the buffer allows.
 void PlaceCursorAfterMessage(MessageBuffer& b, WindowView& view) {
-  b.CurLine = std::min(b.LastLine + 1, b.MaxLines());
-  b.CurCol = 1;
+  b.MoveCursorTo(b.LastLine + 1, 1);
   view.ShowFrom(std::max(b.CurLine - 3, 1), b.MaxLines());
 }
 }  // namespace

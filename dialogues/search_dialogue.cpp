@@ -89,8 +89,7 @@ void ReplaceLoop(Editor& ed, const LineRecord& replacement) {
       }
       return;
     }
-    b.CurCol = col;
-    b.CurLine = line;
+    b.MoveCursorTo(line, col);
     // Each confirmed replacement is one step for undo, and all those after A
     // together are one; each starts with the cursor at its match.
     if (state != Answer::All) {
@@ -135,8 +134,7 @@ void JumpDialogue(Editor& ed) {
   long n = LeadingNumber(text);
   const bool possible = n >= 1 && n < b.MaxLines();
   if (possible) {
-    b.CurLine = int(n);
-    b.CurCol = 1;
+    b.MoveCursorTo(int(n), 1);
     ed.View.ShowFrom(int(n), b.MaxLines());
   }
   ed.Out().SetColour('0');

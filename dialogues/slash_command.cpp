@@ -39,7 +39,7 @@ constexpr SlashEntry kSlashTable[] = {
     {[](std::string_view t, const Editor&) { return t == "/CLR"; },
      [](Editor& ed, EditorCommand&) {
        ed.B().ClearAll();
-       ed.B().CurLine = 1;
+       ed.B().MoveCursorToLine(1);
      }},
     {[](std::string_view t, const Editor&) { return t == "/RL"; },
      [](Editor& ed, EditorCommand&) {
@@ -75,7 +75,7 @@ constexpr SlashEntry kSlashTable[] = {
 
 void RemoveSlashLine(Editor& ed) {
   MessageBuffer& b = ed.B();
-  b.CurLine -= 1;
+  b.MoveCursorToLine(b.CurLine - 1);
   b.DeleteLine(b.CurLine);
   b.SeparateAt(b.CurLine);
 }

@@ -1,6 +1,5 @@
 #include "dialogues/spell_pass.h"
 
-#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <utility>
@@ -48,18 +47,18 @@ bool StopKeyTyped(Editor& ed) {
 }
 
 
-// Examines every word of line n, the pass's position being CurCol of CurLine,
+// Examines every word of line n, the pass's position being CurCol of CurLine
+// (a correction reflows the line around the cursor, and may move it),
 // counting the words put to the caller. False when the caller quit in the
 // dialogue.
 bool CheckLine(Editor& ed, SpellChecker& checker, int n, int& questionedWords) {
   MessageBuffer& b = ed.B();
-  b.CurLine = n;
-  b.CurCol = 1;
+  b.MoveCursorTo(n, 1);
   std::string split = SplitWords(b.Line(n).Text());
   while (int(split.size()) > b.CurCol) {
     std::optional<WordAt> word = NextWord(split, b.CurCol);
     if (!word) break;
-    b.CurCol = word->column;
+    b.MoveCursorTo(b.CurLine, word->column);
     bool questioned = checker.NeedsAttention(word->word);
     CheckDictionaryRead(checker);
     WordOutcome outcome;
@@ -69,7 +68,7 @@ bool CheckLine(Editor& ed, SpellChecker& checker, int n, int& questionedWords) {
       if (outcome.Stop) return false;
       split = SplitWords(b.Line(n).Text());
     }
-    if (!outcome.Stay) b.CurCol = word->NextColumn() + outcome.LengthChange;
+    if (!outcome.Stay) b.MoveCursorTo(b.CurLine, word->NextColumn() + outcome.LengthChange);
   }
   return true;
 }
@@ -105,17 +104,16 @@ void SpellCheckMessage(Editor& ed) {
     DrawSpellPage(ed);
     end = CheckMessage(ed, checker, questionedWords);
     if (end == PassEnd::Interrupted) {
-      b.CurLine = startLine;
-      b.CurCol = startCol;
+      b.MoveCursorTo(startLine, startCol);
     } else if (b.LastLine > 0) {
       // The position went past the last word examined; the cursor stops at
       // the end of that line's text.
-      b.CurCol = std::clamp(b.CurCol, 1, b.LineLength(b.CurLine) + 1);
+      b.MoveCursorTo(b.CurLine, b.CurCol, MessageBuffer::Columns::WithinText);
     }
   } catch (const SpellPassFailure& f) {
     end = PassEnd::Quit;
     failure = f.Message;
-    b.CurCol = std::clamp(b.CurCol, 1, b.LineLength(b.CurLine) + 1);
+    b.MoveCursorTo(b.CurLine, b.CurCol, MessageBuffer::Columns::WithinText);
   }
   ed.Screen->FullRedraw();
   if (!failure.empty()) return ed.Status->ShowStatusUntilKey(failure);

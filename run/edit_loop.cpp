@@ -17,7 +17,7 @@ ExitChoice EditLoop(Editor& ed) {
   ed.History.Checkpoint(b);
   EditorCommand command;
   do {
-    if (b.CurLine > b.LastLine && !b.Line(std::min(b.CurLine, b.MaxLines())).Empty()) b.LastLine = b.CurLine;
+    b.TakeInCursorLine();
     if (b.ClampCursor()) ed.Out().Write('\a');  // it stood past the last line
     if (b.LastLine + 1 == b.MaxLines()) ed.Status->ShowStatusKeepCursor(Coloured('6', "One Line Left!"));
     if (b.LastLine == b.MaxLines()) ed.Status->ShowMessageKeepCursor(Coloured('6', "No More Lines Left.\a"));

@@ -15,12 +15,6 @@ namespace {
 
 constexpr std::string_view kColourReset = "\x03" "0";
 
-int LastLineWithText(const MessageBuffer& buffer) {
-  int n = buffer.MaxLines();
-  while (n > 0 && TrimRight(buffer.Line(n).Text()).empty()) --n;
-  return n;
-}
-
 // DOS will not overwrite a read-only file; renaming over it here would.
 int RefuseReadOnly(const std::string& name) {
   auto existing = FindExisting(name);
@@ -111,7 +105,7 @@ std::string SavingProgressText(int n) {
 
 SaveStatus SaveMessageFile(const MessageSaveContext& ctx, const std::string& name, int& saveFlag) {
   const bool finalSave = saveFlag == 0;
-  int n = LastLineWithText(ctx.buffer);
+  int n = ctx.buffer.LastLineWithText(MessageText::Blanks::AreNot);
   SaveCommand command = ReadSaveCommand(n > 0 ? ctx.buffer.Line(n).Text() : "");
   if (command.commandLine) --n;
   SaveStatus status;

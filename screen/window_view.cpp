@@ -12,44 +12,45 @@ constexpr int kJumpRows = 3;
 // a window no taller than the overlap.
 int PageStep(const WindowView& v) { return std::max(v.WindowHeight - v.PageOverlap, 1); }
 
-void PageUp(WindowView& v, MessageBuffer& b) {
-  if (b.CurLine < 1) b.CurLine = 1;
-  int row = b.CurLine - v.TopLine;
-  b.CurLine = b.CurLine - PageStep(v);
-  v.TopLine = b.CurLine - row;
+// The cursor's new line.
+int PageUp(WindowView& v, int line) {
+  line = std::max(line, 1);
+  int row = line - v.TopLine;
+  line = line - PageStep(v);
+  v.TopLine = line - row;
   v.BottomLine = v.TopLine + v.WindowHeight;
   if (v.TopLine < 1) {
     v.TopLine = 1;
-    b.CurLine = 1;
+    line = 1;
     v.BottomLine = 1 + v.WindowHeight;
   }
-  b.CurLine = std::max(b.CurLine, 1);
+  return std::max(line, 1);
 }
 
-void PageDown(WindowView& v, MessageBuffer& b) {
+int PageDown(WindowView& v, int line, int maxLines) {
   // The window never ends on the last line: paging stops one line short of it.
-  int lastStop = std::max(b.MaxLines() - 1, 1);
-  if (b.CurLine > b.MaxLines()) b.CurLine = lastStop;
-  int row = b.CurLine - v.TopLine;
-  b.CurLine = b.CurLine + PageStep(v);
-  v.TopLine = b.CurLine - row;
+  int lastStop = std::max(maxLines - 1, 1);
+  if (line > maxLines) line = lastStop;
+  int row = line - v.TopLine;
+  line = line + PageStep(v);
+  v.TopLine = line - row;
   v.BottomLine = v.TopLine + v.WindowHeight;
-  if (v.BottomLine > b.MaxLines()) {
+  if (v.BottomLine > maxLines) {
     v.BottomLine = lastStop;
     v.TopLine = v.BottomLine - v.WindowHeight;
     if (v.TopLine < 1) {
       v.TopLine = 1;
       v.BottomLine = 1 + v.WindowHeight;
     }
-    b.CurLine = lastStop;
+    line = lastStop;
   }
+  return line;
 }
 
 // A click inside the window moves the cursor there; one elsewhere does nothing.
 void MouseGoto(const WindowView& v, MessageBuffer& b, ScreenPoint click) {
   if (click.Row < v.WindowTopRow || click.Row > v.WindowBottomRow) return;
-  b.CurCol = std::clamp(click.Column, 1, b.LineWidth + 1);
-  b.CurLine = v.TopLine + click.Row - v.WindowTopRow;
+  b.MoveCursorTo(v.TopLine + click.Row - v.WindowTopRow, std::min(click.Column, b.LineWidth + 1));
 }
 }  // namespace
 
@@ -98,15 +99,15 @@ void WindowView::ShowFrom(int top, int maxLines) {
 
 void MoveByWindow(WindowView& view, MessageBuffer& b, EditorCommand command, ScreenPoint click) {
   switch (command) {
-    case EditorCommand::WindowTop: b.CurLine = view.TopLine; break;
-    case EditorCommand::WindowBottom: b.CurLine = view.BottomLine; break;
+    case EditorCommand::WindowTop: b.MoveCursorToLine(view.TopLine); break;
+    case EditorCommand::WindowBottom: b.MoveCursorToLine(view.BottomLine); break;
     case EditorCommand::TextTop:
-      b.CurLine = 1;
+      b.MoveCursorToLine(1);
       view.TopLine = 1;
       view.SetLayout(view.ScreenLayout);
       break;
-    case EditorCommand::PageUp: PageUp(view, b); break;
-    case EditorCommand::PageDown: PageDown(view, b); break;
+    case EditorCommand::PageUp: b.MoveCursorToLine(PageUp(view, b.CurLine)); break;
+    case EditorCommand::PageDown: b.MoveCursorToLine(PageDown(view, b.CurLine, b.MaxLines())); break;
     case EditorCommand::MouseGoto: MouseGoto(view, b, click); break;
     default: break;
   }

@@ -138,16 +138,21 @@ def check(root):
     return faults
 
 
-def main():
+def run(check, summary):
+    """Prints what check(SOURCE_DIR) finds, then `summary` with the count; 1 if anything."""
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(
         os.path.dirname(os.path.abspath(__file__))))
     faults = check(root)
     for fault in faults:
         print(fault)
     if faults:
-        print("%d fault(s) against the layer table; see README.md, 'The source tree'" % len(faults))
+        print(summary % len(faults))
         return 1
     return 0
+
+
+def main():
+    return run(check, "%d fault(s) against the layer table; see README.md, 'The source tree'")
 
 
 if __name__ == "__main__":

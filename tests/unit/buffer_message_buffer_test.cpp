@@ -77,6 +77,55 @@ TEST(BufferLines, InsertPiecePadsInLastColour) {
   EXPECT_EQ(full.CharAt(1), 'b');
 }
 
+TEST(BufferCursor, MoveCursorToIsTheOneClamp) {
+  using Columns = MessageBuffer::Columns;
+  struct Case {
+    int line, col;
+    Columns columns;
+    int wantLine, wantCol;
+    bool pastEnd;
+  };
+  // Line 2 holds "abc"; the buffer has 10 lines.
+  const Case cases[] = {
+      {2, 3, Columns::Free, 2, 3, false},
+      {2, 40, Columns::Free, 2, 40, false},       // past the text: typing there pads the line
+      {2, 40, Columns::WithinText, 2, 4, false},  // just after the text
+      {0, -5, Columns::Free, 1, 1, false},
+      {11, 1, Columns::Free, 10, 1, true},        // past the last line: it moves up
+      {12, 9, Columns::WithinText, 10, 1, true},  // the last line is empty
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.line << "," << c.col);
+    MessageBuffer b(10);
+    b.InsertLine(2, Rec("abc"));
+    EXPECT_EQ(b.MoveCursorTo(c.line, c.col, c.columns), c.pastEnd);
+    EXPECT_EQ(b.CurLine, c.wantLine);
+    EXPECT_EQ(b.CurCol, c.wantCol);
+  }
+}
+
+TEST(BufferCursor, LastLineWithTextAndInUse) {
+  MessageBuffer b(10);
+  b.InsertLine(1, Rec("text"));
+  b.InsertLine(2, Rec("   "));
+  b.RecountLastLine();
+  EXPECT_EQ(b.LastLine, 2);  // blanks are text to the buffer
+  EXPECT_EQ(b.LastLineWithText(MessageText::Blanks::AreNot), 1);
+  // Text put on the cursor's line past LastLine is taken in; an empty line is not.
+  b.MoveCursorTo(5, 1);
+  EXPECT_EQ(b.LastLineInUse(), 2);
+  b.Line(5).Assign("x", "0");
+  EXPECT_EQ(b.LastLineInUse(), 5);
+  b.TakeInCursorLine();
+  EXPECT_EQ(b.LastLine, 5);
+  // A cursor past the last line of a full buffer never takes LastLine past it.
+  MessageBuffer full(3);
+  for (int n = 1; n <= 3; ++n) full.InsertLine(n, Rec("y"));
+  full.CurLine = 4;
+  full.TakeInCursorLine();
+  EXPECT_EQ(full.LastLine, 3);
+}
+
 TEST(BufferLines, DifferenceCounts) {
   EXPECT_EQ(FirstDifference(Rec("abc"), Rec("abd")), 3);
   EXPECT_EQ(FirstDifference(Rec("abc"), Rec("abcde")), 4);

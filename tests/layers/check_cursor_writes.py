@@ -1,0 +1,45 @@
+#!/usr/bin/python3
+"""Fails when a program source outside buffer/ writes the cursor, a block mark
+or LastLine of the message buffer itself.
+
+Those fields keep the buffer's rules (the cursor on lines 1..MaxLines, no text
+after LastLine) only while buffer/ alone changes them: everything else moves
+the cursor with MoveCursorTo or MoveCursorToLine and sets the marks with
+SetBlock. A write is an assignment (=, +=, ...) or ++/-- on the field reached
+through an object (b.CurLine, ed.B().CurCol, p->BlockEnd).
+
+  check_cursor_writes.py [SOURCE_DIR]
+"""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_includes import run, source_files  # noqa: E402
+
+FIELDS = r"(?:CurLine|CurCol|BlockBegin|BlockEnd|LastLine)"
+REACHED = r"[\w\])]\s*(?:\.|->)\s*" + FIELDS + r"\b"
+WRITE = re.compile(REACHED + r"\s*(?:[-+*/%|&^]?=(?!=)|\+\+|--)|(?:\+\+|--)\s*[\w.()\[\]>-]*" + REACHED)
+OWNER = "buffer"
+
+
+def check(root):
+    faults = []
+    for path, top in source_files(root):
+        if top == OWNER:
+            continue
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                code = line.split("//", 1)[0]
+                if WRITE.search(code):
+                    faults.append("%s:%d: writes the buffer's cursor, marks or LastLine: %s"
+                                  % (path, number, line.strip()))
+    return faults
+
+
+def main():
+    return run(check, "%d write(s) outside buffer/; use MoveCursorTo, MoveCursorToLine or SetBlock")
+
+
+if __name__ == "__main__":
+    raise SystemExit(main())
