@@ -70,6 +70,20 @@ class TitleLine(unittest.TestCase):
             # The changed title forces the result file, with save flag 0.
             self.assertEqual(s.read("RESULT.ED"), b"0\r\nOld title two\r\n")
 
+    def test_title_in_colour_numbers_keeps_its_colours(self):
+        # A host of kind 2 writes a colour code's colour as a number (byte 4
+        # for colour 4); the edited title goes back in the same form.
+        inf = EDITOR_INF.replace(b"Old title", b"Old \x03\x04red")
+        with start_editor(settings={"SETUP": "2", "RESULT": "1", "BBS": "2"},
+                          files={"EDITOR.INF": inf}) as s:
+            s.send("hello\r/TI\r")
+            s.settle(0.2)
+            s.send(" two\r")
+            s.settle(0.2)
+            self.assertIn("Old red two", s.row(1))
+            self.assertEqual(save_and_exit(s), 0)
+            self.assertEqual(s.read("RESULT.ED"), b"0\r\nOld \x03\x04red\x03\x00 two\r\n")
+
     def test_title_line_is_text_where_the_host_does_not_allow_it(self):
         with start_editor(settings={"RESULT": "1"}) as s:
             s.send("hello\r/TI\r")
