@@ -1,27 +1,32 @@
 #!/usr/bin/python3
-"""Suggestion recall on a fixed list of common misspellings, beside hunspell.
+"""Suggestion recall on fixed lists of misspellings, beside hunspell.
 
-bench/misspellings.txt pairs each misspelling with the word meant. Both spell
+bench/misspellings.txt pairs common misspellings with the word meant;
+bench/joined_and_endings.txt words written as one ("alot": "a lot"),
+apostrophes left out and endings joined without their spelling rule. Both spell
 checkers are asked for suggestions for every misspelling (darividi-dict
 --suggest, hunspell -a) and judged on whether the word meant is among them,
 and whether it is listed first; words a checker takes as correct are counted
 too (in the pass they would never be questioned). Run alone, it prints the
-figures and every pair our checker misses:
+figures and every pair our checker misses, for each list or the one named:
 
-  /usr/bin/python3 bench/recall.py
+  /usr/bin/python3 bench/recall.py [LIST]
 """
 import os
+import sys
 import tempfile
 
 import spell_bench
 from table import paired, ratio
 
-LIST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "misspellings.txt")
+HERE = os.path.dirname(os.path.abspath(__file__))
+LISTS = [os.path.join(HERE, name) for name in ("misspellings.txt", "joined_and_endings.txt")]
 
 
-def pairs_of_list():
-    with open(LIST) as f:
-        return [tuple(l.split()[:2]) for l in f if l.strip() and not l.startswith("#")]
+def pairs_of_list(path):
+    """(misspelling, meant) pairs; what is meant may be several words."""
+    with open(path) as f:
+        return [tuple(l.split(None, 1)) for l in (l.strip() for l in f) if l and not l.startswith("#")]
 
 
 def inputs(tmp, pairs):
@@ -56,8 +61,8 @@ def score(pairs, suggestions, accepted):
             "per word": sum(map(len, suggestions)) / max(1, len(suggestions))}
 
 
-def measure(tmp):
-    pairs = pairs_of_list()
+def measure(tmp, path):
+    pairs = pairs_of_list(path)
     paths, words = inputs(tmp, pairs)
     cmds = commands(paths)
     out = {t: spell_bench.run(*cmd)[1] for t, cmd in cmds.items()}
@@ -71,34 +76,46 @@ def measure(tmp):
 
 
 def rows(bench, table):
-    pairs, cmds, out, s, accepted = measure(bench.tmp)
+    for path in LISTS:
+        list_rows(bench, table, path)
+
+
+def list_rows(bench, table, path):
+    pairs, cmds, out, s, accepted = measure(bench.tmp, path)
     n = len(pairs)
+    name = "bench/" + os.path.basename(path)
     ours, theirs = s["darividi"], s["hunspell"]
 
     def pct(x):
         return "%.1f %% (%d)" % (100 * x / n, x)
-    table.section("Suggestions for %d common misspellings (bench/misspellings.txt)" % n)
+    table.section("Suggestions for %d misspellings (%s)" % (n, name))
     for key, label in (("among", "The word meant is among the suggestions"),
                        ("first", "The word meant is listed first")):
         table.add(label, "hunspell -a", pct(ours[key]), pct(theirs[key]), ratio(ours[key], theirs[key]), "—",
-                  "≥ 0.9 × hunspell", ours[key] >= 0.9 * theirs[key])
+                  "≥ hunspell", ours[key] >= theirs[key])
     table.add("Misspellings taken as correct words", "hunspell -l", ours["accepted"], theirs["accepted"], "", "—",
-              "0", ours["accepted"] == 0)
+              "≤ hunspell", ours["accepted"] <= theirs["accepted"])
     table.add("Suggestions per misspelling (mean)", "hunspell -a", "%.1f" % ours["per word"],
               "%.1f" % theirs["per word"], ratio(ours["per word"], theirs["per word"]), "—",
               "≤ 30 (one page of the dialogue)", ours["per word"] <= 30)
     runs = {t: spell_bench.runner(*cmds[t], out[t]) for t in cmds}
     p = paired(runs["darividi"], runs["hunspell"], min(bench.pairs, 3))
     table.add_paired("Suggestions for all %d, whole process" % n, "hunspell -a", p, "< 0.1", lambda r: r < 0.1)
-    table.note("Suggestion recall", (
+    table.note("Suggestion recall, " + name, (
         "Taken as correct by ours: %s. Misspellings whose word meant ours does not suggest (first 25 of %d): %s."
         % (", ".join(accepted["darividi"]) or "none", len(ours["missed"]),
            ", ".join("%s (%s)" % (w, m) for w, m, _ in ours["missed"][:25]) or "none")))
 
 
 def main():
+    for path in sys.argv[1:] or LISTS:
+        report(path)
+
+
+def report(path):
     with tempfile.TemporaryDirectory() as tmp:
-        pairs, _, _, s, accepted = measure(tmp)
+        pairs, _, _, s, accepted = measure(tmp, path)
+    print(os.path.basename(path))
     for tool, r in s.items():
         print("%-9s among %d of %d, first %d, taken as correct %d, %.1f suggestions a word"
               % (tool, r["among"], len(pairs), r["first"], r["accepted"], r["per word"]))

@@ -4,6 +4,7 @@
 
 #include "buffer/cursor_moves.h"
 #include "buffer/line_commands.h"
+#include "buffer/paragraph_reflow.h"
 
 namespace dv {
 namespace {
@@ -116,6 +117,7 @@ EditStatus Edit(EditContext& ctx, C command, char character) {
     case C::InsertLineBelow: OpenEmptyLine(b, b.CurLine + 1); break;
     case C::Enter: return Enter(b);
     case C::CentreLine: CentreLine(b); break;
+    case C::ReflowParagraph: return ReflowParagraph(b, ctx.Options.QuotePrefix);
     case C::ToggleInsert: ToggleInsertMode(ctx); ctx.Host.DrawInfoLine(); break;
     case C::Undo:
       if (!ctx.History || !ctx.History->Undo(b)) ctx.Host.Bell();

@@ -1,7 +1,11 @@
 #pragma once
 // The editor's command numbers. Key-binding files, keyboard macros and slash
 // commands all refer to commands by these numbers, so every value is fixed;
-// 49..52 end the edit loop as the exit choices '1'..'4'.
+// 49..52 end the edit loop as the exit choices '1'..'4'. Commands 0..62 are
+// named in key files by strings 0..62 of the string file; a command added
+// later takes the next number and a name string past the ones in use (the
+// key compiler's table), so every compiled key file and every numbered
+// string keeps its meaning.
 #include <cstdint>
 
 namespace dv {
@@ -70,9 +74,10 @@ enum class EditorCommand : std::uint8_t {
   TypeBackspaceChar = 60,
   Quote = 61,
   SaveText = 62,
+  ReflowParagraph = 63,
 };
 
-inline constexpr int kCommandCount = 63;
+inline constexpr int kCommandCount = 64;
 
 // The screen cell a command was given (columns and rows from 1; 0 for none):
 // where the mouse was clicked, for MouseGoto.

@@ -6,6 +6,7 @@
 // The dialogue methods default to doing nothing, so a command whose dialogue
 // is not there yet is simply inert.
 #include <bitset>
+#include <string>
 
 #include "buffer/editor_command.h"
 
@@ -65,6 +66,7 @@ struct EditorOptions {
   std::bitset<256> ColourChars;  // COLORS: after the colour key, become CurColour
   std::bitset<256> MciChars;     // MCI: after the colour key, typed as a code
   bool CursorShowsMode = false;  // CURSOR: the cursor shape follows the typing mode
+  std::string QuotePrefix = ">";  // what quoted lines begin with (PREFIX without its colour codes)
 };
 
 }  // namespace dv

@@ -1,5 +1,8 @@
 #include "buffer/field_editor.h"
 
+#include <string>
+#include <utility>
+
 namespace dv {
 namespace {
 
@@ -64,20 +67,38 @@ class FieldView {
 // Commands after which the field may no longer be on the screen as drawn.
 bool MayOverwriteScreen(C c) { return c == C::Redraw || c == C::Help || c == C::ShowStartScreen; }
 
+// The field as the offer shows it: every character in `colour`.
+LineRecord Offered(const LineRecord& field, char colour) {
+  LineRecord offer;
+  offer.Assign(field.Text(), std::string(std::size_t(field.Length()), colour));
+  return offer;
+}
+
+// What the first key does to an offered text: typing replaces it, Backspace
+// and Delete remove it (and are used up by that).
+bool ReplacesOffer(C c) { return c == C::TypeChar || c == C::TypeColourCode; }
+bool RemovesOffer(C c) { return c == C::Backspace || c == C::DeleteChar || c == C::TypeBackspaceChar; }
+
 }  // namespace
 
 bool EditField(EditContext& ctx, FieldTerminal& term, LineRecord& field, int column, int row,
-               int& pos, int maxLen, bool colourAllowed) {
+               int& pos, int maxLen, bool colourAllowed, char offeredColour) {
   MessageBuffer& b = ctx.Buffer;
   char remembered = b.CurColour;
   FieldView view(term, field, column, row);
   view.Colour('0');
   b.CurColour = '0';
+  bool offered = offeredColour != 0 && !field.Empty();
   for (;;) {
-    view.Draw(field);
+    view.Draw(offered ? Offered(field, offeredColour) : field);
     view.Colour(b.CurColour);
     view.MoveTo(column + pos - 1);
     KeyCommand key = term.ReadCommand();
+    if (std::exchange(offered, false) && (ReplacesOffer(key.Command) || RemovesOffer(key.Command))) {
+      field.Clear();
+      pos = 1;
+      if (RemovesOffer(key.Command)) continue;
+    }
     FieldCommand(ctx, field, key.Command, key.Byte, maxLen, pos, colourAllowed);
     if (key.Command == C::Enter || key.Command == C::ExitAbort || key.Command == C::ExitMenu) {
       b.CurColour = remembered;

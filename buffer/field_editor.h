@@ -31,7 +31,12 @@ class FieldTerminal {
 // with the cursor at pos (in/out), until Enter (returns true), ExitAbort or
 // ExitMenu (return false). CurColour is '0' while the field is edited and is
 // put back afterwards.
+//
+// With an offeredColour (not 0) a field that holds text offers it, drawn in
+// that colour, the way a selected text is: a typed character replaces it,
+// Backspace or Delete empties it, Enter takes it, and any other key (a cursor
+// key) goes on editing it.
 bool EditField(EditContext& ctx, FieldTerminal& term, LineRecord& field, int column, int row,
-               int& pos, int maxLen, bool colourAllowed);
+               int& pos, int maxLen, bool colourAllowed, char offeredColour = 0);
 
 }  // namespace dv

@@ -70,7 +70,7 @@ inline constexpr StringNumber kStringAskEraseTag = 143;
 inline constexpr StringNumber kStringTypeNewTag = 144;
 inline constexpr StringNumber kStringAskKeepTagAs = 145;
 inline constexpr StringNumber kStringAskSaveTags = 146;
-inline constexpr StringNumber kStringClearFieldHint = 147;  // shown under a search field
+inline constexpr StringNumber kStringClearFieldHint = 147;  // shown under a search field: what the offered text does
 inline constexpr StringNumber kStringNothingQuestioned = 148;
 inline constexpr StringNumber kStringNoSuchLine = 149;
 inline constexpr StringNumber kStringTailKept = 150;
@@ -79,5 +79,10 @@ inline constexpr StringNumber kStringWindowTooSmall = 151;
 // the stall limit (as kStringIdleAbort for the idle limit).
 inline constexpr StringNumber kStringCallerHungUp = 152;
 inline constexpr StringNumber kStringCallerStalled = 153;
+inline constexpr StringNumber kStringCheckFinished = 154;
+inline constexpr StringNumber kStringReflowName = 155;  // the key files' name of command 63
+inline constexpr StringNumber kStringSearchWrapped = 156;
+inline constexpr StringNumber kStringReplacedCount = 157;  // followed by the number
+inline constexpr StringNumber kStringWrittenTo = 158;  // followed by the file name
 
 }  // namespace dv

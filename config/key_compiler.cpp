@@ -1,5 +1,6 @@
 #include "config/key_compiler.h"
 
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "config/builtin_strings.h"
 #include "config/key_file_format.h"
@@ -9,7 +10,17 @@ namespace dv {
 
 namespace {
 
+// Commands 0..62 are named by strings 0..62. A command added since takes the
+// next command number and a string added after the ones in use, so the
+// numbers of every compiled key file and of every string keep their meaning.
 constexpr std::uint16_t kLastCommandName = 62;
+struct LaterCommand {
+  std::uint8_t command;
+  std::uint16_t string;
+};
+constexpr LaterCommand kLaterCommands[] = {
+    {63, kStringReflowName},  // REFLOWPARAGRAPH: the paragraph under the cursor filled again
+};
 
 class KeyFileCompiler {
  public:
@@ -127,8 +138,12 @@ class KeyFileCompiler {
 std::uint8_t LookupCommandName(std::string_view name, StringFile& strings) {
   for (std::uint16_t n = 0; n <= kLastCommandName; ++n)
     if (strings.GetString(n) == name) return std::uint8_t(n);
+  for (auto [command, string] : kLaterCommands)
+    if (strings.GetString(string) == name) return command;
   for (std::uint16_t n = 0; n <= kLastCommandName; ++n)
     if (BuiltInString(n) == name) return std::uint8_t(n);
+  for (auto [command, string] : kLaterCommands)
+    if (BuiltInString(string) == name) return command;
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "buffer/field_editor.h"
 #include "save/stored_line.h"
 #include "screen/screen_host.h"
+#include "terminal/colour.h"
 
 namespace dv {
 
@@ -39,7 +40,7 @@ LineRecord FieldOf(std::string_view storedText) {
 }
 
 FieldAnswer AskOnStatusLine(Editor& ed, std::string_view prompt, LineRecord& field, int maxLen,
-                            bool colourAllowed) {
+                            bool colourAllowed, bool offered) {
   OutputStream& out = ed.Out();
   WatchedField term(ed);
   int column = 1;
@@ -61,7 +62,8 @@ FieldAnswer AskOnStatusLine(Editor& ed, std::string_view prompt, LineRecord& fie
     term.MoveCursor(column + pos - 1, 0);
   });
   FieldAnswer answer;
-  answer.Accepted = EditField(*ed.Edit, term, field, column, ed.Status->StatusRow(), pos, maxLen, colourAllowed);
+  answer.Accepted = EditField(*ed.Edit, term, field, column, ed.Status->StatusRow(), pos, maxLen, colourAllowed,
+                              offered ? kBlockColour : '\0');
   answer.ByOperator = term.ByOperator();
   return answer;
 }

@@ -17,9 +17,10 @@ struct FieldAnswer {
 };
 
 // Shows prompt with ShowStatus, the field's contents after it, and edits the
-// field there with the cursor after its last character.
+// field there with the cursor after its last character. An `offered` text is
+// shown selected until the first key (EditField's offer).
 FieldAnswer AskOnStatusLine(Editor& ed, std::string_view prompt, LineRecord& field, int maxLen,
-                            bool colourAllowed);
+                            bool colourAllowed, bool offered = false);
 
 // A stored-form text as a field record (no line width of its own: a field
 // holds up to a line record's capacity).

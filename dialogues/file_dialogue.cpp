@@ -72,8 +72,9 @@ void SaveLinesAs(Editor& ed, int first, int last, const MessageTail* tail) {
     if (choice == Existing::Quit) return;
     LinesFileMode mode = choice == Existing::Append ? LinesFileMode::Append : LinesFileMode::Create;
     SaveStatus status = WriteLinesToFile(ed.B(), first, last, ed.Run.Form, *target, mode, tail);
-    if (!status.Ok()) ShowFailure(ed, FileFailure(status.error, "Not written:", VisibleName(*target)));
-    return;
+    if (!status.Ok()) return ShowFailure(ed, FileFailure(status.error, "Not written:", VisibleName(*target)));
+    return ed.Status->ShowStatusUntilKey("\x03" "2" + ed.GetString(kStringWrittenTo) + " " + VisibleName(*target) +
+                                         "\x03" "0");
   }
 }
 

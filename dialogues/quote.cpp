@@ -15,10 +15,13 @@ namespace {
 constexpr int kReservedLines = 5;
 
 // The cursor goes to the first line after the message, three lines below the
-// window's top where the buffer allows.
-void PlaceCursorAfterMessage(MessageBuffer& b, WindowView& view) {
+// window's top where the buffer allows; the window starts higher, at the
+// first quoted line, when the window holds it and the cursor together.
+void PlaceCursorAfterMessage(MessageBuffer& b, WindowView& view, int firstQuoted) {
   b.MoveCursorTo(b.LastLine + 1, 1);
-  view.ShowFrom(std::max(b.CurLine - 3, 1), b.MaxLines());
+  int top = b.CurLine - 3;
+  if (b.CurLine - firstQuoted <= view.WindowHeight) top = std::min(top, firstQuoted);
+  view.ShowFrom(std::max(top, 1), b.MaxLines());
 }
 }  // namespace
 
@@ -40,9 +43,10 @@ void QuoteCommand(Editor& ed, bool fromSlashLine) {
   QuoteOutcome outcome =
       QuoteFromFile(ed.T(), ed.QuotePrefix, kQuotesOutFile, b.MaxLines() - b.LastLine - kReservedLines);
   if (outcome.Written) {
-    LoadMessage(ed, kQuotesOutFile, b.CurLine);
+    const int firstQuoted = b.CurLine;
+    LoadMessage(ed, kQuotesOutFile, firstQuoted);
     ed.Out().ClearScreen();
-    PlaceCursorAfterMessage(b, ed.View);
+    PlaceCursorAfterMessage(b, ed.View, firstQuoted);
     EraseFile(kQuotesOutFile);
   }
   ed.Screen->FullRedraw();

@@ -19,11 +19,11 @@ constexpr int kPatternLength = 60;
 // character) whatever the host's, so that the next dialogue shows them as typed.
 constexpr std::string_view kNoMatch = "No match found";
 
-// The field keeps the last text for editing; the message line says how to
-// clear it while the field is open.
+// The field offers the last text, selected; the message line says how to
+// take, replace or edit it while the field is open.
 FieldAnswer AskKeptText(Editor& ed, std::string_view prompt, LineRecord& field, bool colourAllowed) {
   ed.Status->ShowMessage(ed.GetString(kStringClearFieldHint));
-  FieldAnswer answer = AskOnStatusLine(ed, prompt, field, kPatternLength, colourAllowed);
+  FieldAnswer answer = AskOnStatusLine(ed, prompt, field, kPatternLength, colourAllowed, true);
   ed.Status->DrawInfoLine();
   return answer;
 }
@@ -43,14 +43,18 @@ bool AskSearchPattern(Editor& ed) {
   return true;
 }
 
-// From the cursor (a match at the cursor column itself skipped); the cursor
-// goes to the match, or the status line says there was none.
+// From the cursor (a match at the cursor column itself skipped), then from
+// the top of the message: the cursor goes to the match, and the status line
+// says when the search went round, or that there was no match at all.
 void FindFromCursor(Editor& ed) {
   MessageBuffer& b = ed.B();
   const SearchState& s = ed.Searches;
-  if (!s.SearchPattern.empty() && FindText(b, b.CurCol, b.CurLine, s.SearchPattern, s.SearchOptions))
-    return;
-  ed.Status->ShowStatusUntilKey(kNoMatch);
+  if (s.SearchPattern.empty()) return ed.Status->ShowStatusUntilKey(kNoMatch);
+  if (FindText(b, b.CurCol, b.CurLine, s.SearchPattern, s.SearchOptions)) return;
+  int col = 0, line = 1;
+  if (!FindText(b, col, line, s.SearchPattern, s.SearchOptions)) return ed.Status->ShowStatusUntilKey(kNoMatch);
+  b.MoveCursorTo(line, col);
+  ed.Status->ShowStatusUntilKey(ed.GetString(kStringSearchWrapped));
 }
 
 enum class Answer : char { None = 0, Yes = 'Y', No = 'N', All = 'A', Quit = 'Q', Escape = 27 };
@@ -72,34 +76,70 @@ bool ReplaceHere(Editor& ed, const LineRecord& replacement) {
   return false;
 }
 
+// Where the replacing started, kept in step with the replacements made
+// before it once the loop has gone round to the top: the loop ends there.
+struct LoopStart {
+  int line, col;
+  bool wrapped = false;
+  bool Reached(int atLine, int atCol) const {
+    return wrapped && (atLine > line || (atLine == line && atCol >= col));
+  }
+};
+
+// The next match from the cursor; replacing all goes on from the top once.
+// False at the end of the message (after going round), or back where the
+// loop started.
+bool NextMatch(MessageBuffer& b, const SearchState& s, LoopStart& start, Answer state) {
+  // A match at the cursor counts at the start and after a replacement (the
+  // cursor is then just after it); after N it is the match just offered.
+  int col = state == Answer::No ? b.CurCol : b.CurCol - 1;
+  int line = b.CurLine;
+  if (!FindText(b, col, line, s.SearchPattern, s.SearchOptions)) {
+    if (start.wrapped || state != Answer::All) return false;
+    start.wrapped = true;
+    col = 0;
+    line = 1;
+    if (!FindText(b, col, line, s.SearchPattern, s.SearchOptions)) return false;
+  }
+  if (start.Reached(line, col)) return false;
+  b.MoveCursorTo(line, col);
+  return true;
+}
+
 void ReplaceLoop(Editor& ed, const LineRecord& replacement) {
   MessageBuffer& b = ed.B();
   const SearchState& s = ed.Searches;
   Answer state = Answer::None;
+  LoopStart start{b.CurLine, b.CurCol};
+  int replaced = 0;
   for (;;) {
-    // A match at the cursor counts at the start and after a replacement (the
-    // cursor is then just after it); after N it is the match just offered.
-    int col = state == Answer::No ? b.CurCol : b.CurCol - 1;
-    int line = b.CurLine;
-    if (!FindText(b, col, line, s.SearchPattern, s.SearchOptions)) {
-      if (state == Answer::None) {
+    if (!NextMatch(b, s, start, state)) {
+      if (state == Answer::None)
         ed.Status->ShowStatusUntilKey(ColourCode('0') + std::string(kNoMatch));
-      } else {
-        ed.Status->ShowStatus(ColourCode('0'));
-      }
+      else
+        ed.Status->ShowStatusUntilKey(ColourCode('0') + ed.GetString(kStringReplacedCount) + " " + Decimal(replaced));
       return;
     }
-    b.MoveCursorTo(line, col);
     // Each confirmed replacement is one step for undo, and all those after A
     // together are one; each starts with the cursor at its match.
     if (state != Answer::All) {
       state = AskReplace(ed);
       ed.History.Checkpoint(b);
     }
-    if ((state == Answer::Yes || state == Answer::All) && !ReplaceHere(ed, replacement)) return;
+    if (state == Answer::Yes || state == Answer::All) {
+      const int lines = b.LastLine, length = b.LineLength(b.CurLine), line = b.CurLine;
+      if (!ReplaceHere(ed, replacement)) return;
+      ++replaced;
+      // Before the start, on its line or above it, a replacement moves the start.
+      if (start.wrapped && line == start.line) start.col += b.LineLength(line) - length;
+      if (start.wrapped && line < start.line) start.line += b.LastLine - lines;
+    }
     if (state == Answer::Yes) ed.History.Checkpoint(b);
     if (state == Answer::Quit || state == Answer::Escape) {
-      ed.Status->ShowStatus("");
+      if (replaced > 0)
+        ed.Status->ShowStatusUntilKey(ColourCode('0') + ed.GetString(kStringReplacedCount) + " " + Decimal(replaced));
+      else
+        ed.Status->ShowStatus("");
       return;
     }
     ed.Status->ShowStatus("");

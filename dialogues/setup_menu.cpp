@@ -72,6 +72,12 @@ void Setup::DrawMenu() {
   out_.Write(ColourCode('2') + "Choice > ");
 }
 
+// A sub-menu's answer: one of `keys`, or Q; Esc and Enter leave it as Q does.
+char SubMenuChoice(Terminal& t, const std::string& keys) {
+  char key = char(ReadChoiceEcho(t, KeySet(keys + "Q\x1b\r")));
+  return key == '\x1b' || key == '\r' ? 'Q' : key;
+}
+
 void Setup::ChooseLayout() {
   out_.NewLine();
   for (int i = 1; i <= 5; ++i)
@@ -79,7 +85,7 @@ void Setup::ChooseLayout() {
   Line(kQuitLine);
   out_.NewLine();
   out_.Write(ColourCode('2') + "Choice > [ABCDEQ] ");
-  char key = char(ReadChoiceEcho(ed_.T(), KeySet("ABCDEQ")));
+  char key = SubMenuChoice(ed_.T(), "ABCDE");
   if (key == 'Q') return;
   ed_.View.SetLayout(key - 'A');
   pref_.PrefLayout = std::uint8_t(ed_.View.ScreenLayout);
@@ -125,7 +131,7 @@ void Setup::ChooseKeyFile() {
          files[i].Description);
   }
   out_.Write(ColourCode('2') + "Choice > [" + keys + "Q] " + ColourCode('1'));
-  char key = char(ReadChoiceEcho(ed_.T(), KeySet(keys + "Q")));
+  char key = SubMenuChoice(ed_.T(), keys);
   std::size_t chosen = keys.find(key);
   if (key == 'Q' || chosen == std::string::npos) return;
   pref_.PrefKeyFile = files[chosen].Name;
@@ -141,7 +147,7 @@ void Setup::ChooseReplyMode() {
   out_.NewLine();
   Line(ed_.GetString(kStringReplyChoiceNow) + " " + Decimal(pref_.PrefReply + 1));
   out_.Write(ColourCode('2') + "Choice [123Q] ");
-  char key = char(ReadChoiceEcho(ed_.T(), KeySet("123Q")));
+  char key = SubMenuChoice(ed_.T(), "123");
   if (key != 'Q') pref_.PrefReply = std::uint8_t(key - '1');
 }
 

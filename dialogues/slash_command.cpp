@@ -1,7 +1,9 @@
 #include "dialogues/slash_command.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "buffer/paragraph_reflow.h"
 #include "common/text.h"
 #include "dialogues/help_viewer.h"
 #include "dialogues/quote.h"
@@ -20,6 +22,17 @@ struct SlashEntry {
   Matcher Matches;
   Action Run;
 };
+
+// The paragraph that ends on the line above the cursor (where the command
+// was typed under it) reflowed; the cursor stays on its line below it.
+void ReflowAbove(Editor& ed) {
+  MessageBuffer& b = ed.B();
+  const int below = b.LastLine - b.CurLine;  // lines after the cursor's, which the reflow leaves alone
+  const int column = b.CurCol;
+  b.MoveCursorToLine(b.CurLine - 1);
+  ReflowParagraph(b, ed.Edit->Options.QuotePrefix);
+  b.MoveCursorTo(b.LastLine - below, column);
+}
 
 void RemoveThen(Editor& ed, void (*then)(Editor&)) {
   RemoveSlashLine(ed);
@@ -53,6 +66,11 @@ constexpr SlashEntry kSlashTable[] = {
      [](Editor& ed, EditorCommand&) { RemoveThen(ed, EditTitle); }},
     {[](std::string_view t, const Editor&) { return t == "/CHECK" || t == "/SPELL"; },
      [](Editor& ed, EditorCommand&) { RemoveThen(ed, SpellCheckMessage); }},
+    {[](std::string_view t, const Editor&) { return t == "/RF"; },
+     [](Editor& ed, EditorCommand&) {
+       RemoveSlashLine(ed);
+       ReflowAbove(ed);
+     }},
     {[](std::string_view t, const Editor&) { return t == "/RD"; },
      [](Editor& ed, EditorCommand&) {
        RemoveSlashLine(ed);

@@ -117,10 +117,11 @@ void SpellCheckMessage(Editor& ed) {
   }
   ed.Screen->FullRedraw();
   if (!failure.empty()) return ed.Status->ShowStatusUntilKey(failure);
-  // A pass that put no word to the caller would otherwise look as if it had
-  // not run at all.
-  if (end == PassEnd::Finished && questionedWords == 0)
-    ed.Status->ShowStatusUntilKey(ed.GetString(kStringNothingQuestioned));
+  // The pass that went through to the end says so: after the last question
+  // the editor screen would otherwise look as if nothing had happened, and a
+  // pass that put no word to the caller as if it had not run at all.
+  if (end == PassEnd::Finished)
+    ed.Status->ShowStatusUntilKey(ed.GetString(questionedWords == 0 ? kStringNothingQuestioned : kStringCheckFinished));
 }
 
 }  // namespace dv

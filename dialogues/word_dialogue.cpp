@@ -136,27 +136,36 @@ void WordDialogue::ChooseSuggestion() {
   maxRow_ += 1;
   bool answered = false;
   while (!answered) answered = ReadAnswer(list, count);  // a number off the list asks again
-  if (!correction_.text.empty()) Confirm();
+  // A suggestion chosen from the list is taken at once; a typed word is
+  // shown back for a yes first.
+  if (!correction_.text.empty() && outcome_.Stay) Confirm();
 }
 
-// Suggestion j goes to row (j mod 15) + 7 of column ((j - 1) div 15) * 40 + 1,
-// so the fifteenth of a column shares row 7 with the choice prompt.
+// The suggestions fill the rows from kAnswerRow + 1 down, leaving below them
+// the rows of the answer prompt and of the question after a typed word: two
+// columns of 40 when they fit, else three of 26; what even three cannot hold
+// (the least likely) is left out, so the list never runs into the prompt.
 int WordDialogue::ShowSuggestions(const std::vector<std::string>& list) {
-  int count = std::min(int(list.size()), int(kShownSuggestions));
+  constexpr int kFirstRow = kAnswerRow + 1;
+  constexpr int kRowsBelow = 6;  // the answer prompt and the question
+  const int rows = std::max(1, ed_.View.ScreenRows - kRowsBelow - kFirstRow + 1);
+  const int columns = int(list.size()) <= 2 * rows ? 2 : 3;
+  const int width = columns == 2 ? 40 : 26;
+  int count = std::min({int(list.size()), columns * rows, int(kShownSuggestions)});
   if (count == 0) {
     out_.Write(Coloured('2', "none"));
     out_.NewLine();
     maxRow_ = kAnswerRow + 1;  // keeps the notice clear of the prompt below it
   }
   for (int j = 1; j <= count; ++j) {
-    int row = j % 15 + kChoiceRow;
-    out_.MoveCursor((j - 1) / 15 * 40 + 1, row);
+    int row = kFirstRow + (j - 1) % rows;
+    out_.MoveCursor((j - 1) / rows * width + 1, row);
     // Appended rather than " " + Decimal(j), for which GCC 12 reports a
     // memcpy overlap that cannot happen (-Wrestrict).
     std::string number = j < 10 ? " " : "";
     number += Decimal(j);
     out_.Write(number + ". ");
-    out_.WriteVisible(Cut(list[std::size_t(j - 1)], kSuggestionWidth));
+    out_.WriteVisible(Cut(list[std::size_t(j - 1)], std::min(kSuggestionWidth, width - 5)));
     out_.ClearToEndOfLine();
     maxRow_ = std::max(maxRow_, row);
   }

@@ -11,6 +11,7 @@
 #include "extras/operator_tools.h"
 #include "platform/exit.h"
 #include "save/result_files.h"
+#include "save/stored_line.h"
 #include "terminal/prompts.h"
 
 namespace dv {
@@ -47,6 +48,9 @@ void StartSession(Editor& ed) {
   options.ColourChars = ed.Run.Set.COLORS;
   options.MciChars = ed.Run.Set.MCI;
   options.CursorShowsMode = ed.Run.Set.CURSOR;
+  // Quoted lines begin with the prefix as the text shows it, colour codes gone.
+  if (!ed.Run.Set.PREFIX.empty())
+    options.QuotePrefix = std::string(TextToLine(ed.Run.Set.PREFIX, LineRecord::kCapacity).record.Text());
   ed.Edit = std::make_unique<EditContext>(EditContext{b, *ed.Host, options, &ed.History});
 
   ed.Title = ed.Run.Door.MessageTitle;
@@ -111,7 +115,8 @@ void EditorSession::SaveBlock() {
   if (BlockValid(ed_.B())) SaveLinesAs(ed_, ed_.B().BlockBegin, ed_.B().BlockEnd);
 }
 // The whole text with what the editor keeps unseen after it.
-void EditorSession::SaveText() { SaveLinesAs(ed_, 1, ed_.B().LastLine, &ed_.Tail); }
+// The text as a save writes it: empty lines after the last text are left out.
+void EditorSession::SaveText() { SaveLinesAs(ed_, 1, ed_.B().LastLineWithText(MessageText::Blanks::AreNot), &ed_.Tail); }
 void EditorSession::InsertFile() { InsertFileDialogue(ed_); }
 
 }  // namespace dv

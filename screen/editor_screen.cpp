@@ -16,9 +16,53 @@ void EditorScreen::FitImage() {
   if (image_.size() < rows) image_.resize(rows);
 }
 
+namespace {
+
+// A line of the marked block as the window shows it: its text in the block
+// colour, filled with blanks to the margin so an empty line shows too.
+LineRecord InBlockColour(const LineRecord& line, int lineWidth) {
+  LineRecord marked;
+  int width = std::max(line.Length(), lineWidth);
+  marked.Assign(line.Text(), std::string(std::size_t(line.Length()), kBlockColour));
+  marked.Append(std::string(std::size_t(width - line.Length()), ' '),
+                std::string(std::size_t(width - line.Length()), kBlockColour));
+  return marked;
+}
+
+}  // namespace
+
+namespace {
+
+// A centred line as the window shows it away from the cursor: without its
+// "/C:", in the middle of the margin.
+LineRecord Centred(const LineRecord& line, int lineWidth) {
+  constexpr int kMark = 3;  // "/C:"
+  const int length = line.Length() - kMark;
+  const std::size_t pad = std::size_t(std::max(0, (lineWidth - length) / 2));
+  LineRecord shown;
+  shown.Assign(std::string(pad, ' '), std::string(pad, '0'));
+  shown.Append(line.Text().substr(kMark), line.Colours().substr(kMark));
+  return shown;
+}
+
+}  // namespace
+
+bool EditorScreen::InBlock(int line) const {
+  return b_.BlockBegin >= 1 && b_.BlockEnd >= b_.BlockBegin && line >= b_.BlockBegin && line <= b_.BlockEnd;
+}
+
+const LineRecord& EditorScreen::Drawn(int line, LineRecord& made) const {
+  const LineRecord& r = b_.Line(line);
+  if (InBlock(line)) made = InBlockColour(r, b_.LineWidth);
+  else if (line != b_.CurLine && BeginsWithNoCase(r.Text(), "/C:")) made = Centred(r, b_.LineWidth);
+  else return r;
+  return made;
+}
+
 void EditorScreen::UpdateRow(int line, int row) {
   LineRecord& shown = image_[std::size_t(line - view_.TopLine)];
-  const LineRecord& text = b_.Line(line);
+  LineRecord marked;
+  const LineRecord& text = Drawn(line, marked);
   RowPainter(t_.Output()).Update(shown, text, row);
   shown = text;
 }
@@ -32,7 +76,8 @@ void EditorScreen::MoveShiftedRows() {
   auto at = [&](int i) -> LineRecord& { return image_[std::size_t(i)]; };
   const int from = first - view_.TopLine, end = last - view_.TopLine + 1;  // image rows [from, end)
   int changed = from;
-  while (changed < end && b_.Line(view_.TopLine + changed).SameContent(at(changed))) ++changed;
+  LineRecord marked;
+  while (changed < end && Drawn(view_.TopLine + changed, marked).SameContent(at(changed))) ++changed;
   if (end - changed < 2) return;
   OutputStream& out = t_.Output();
   const RowPainter painter(out);
@@ -43,7 +88,7 @@ void EditorScreen::MoveShiftedRows() {
                                      (out.ScreenColour() != '0' ? out.ColourCost('0') : 0);
     for (int i = changed; i < end && bytes < limit; ++i) {
       int source = i + n;
-      bytes += painter.Cost(source >= changed && source < end ? at(source) : blank, b_.Line(view_.TopLine + i));
+      bytes += painter.Cost(source >= changed && source < end ? at(source) : blank, Drawn(view_.TopLine + i, marked));
     }
     return bytes;
   };

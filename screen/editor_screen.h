@@ -48,6 +48,13 @@ class EditorScreen {
 
  private:
   void UpdateRow(int line, int row);
+  // What line `line` looks like in the window, made in `made` where it is
+  // not the line itself: the lines of a marked block (both marks set, the
+  // first not after the last) in the block colour; a centred line away from
+  // the cursor centred, without its "/C:" (on the cursor line the "/C:" is
+  // there to edit); every other line as it is, in its own colours.
+  const LineRecord& Drawn(int line, LineRecord& made) const;
+  bool InBlock(int line) const;
   void MoveShiftedRows();
   bool ScrollsLocally() const;
   void FitImage();

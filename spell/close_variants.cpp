@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "spell/closeness.h"
+#include "spell/common_words.h"
 #include "spell/word_lookup.h"
 
 namespace dv {
@@ -33,6 +34,10 @@ std::string FirstLetters(std::string_view lower) {
 }
 
 constexpr int kGivenAnEnding = 60;  // added to the closeness of a word made so
+
+// The closeness of two words written as one, by how many of them are among
+// the common words: "alot" is far more likely "a lot" than "allot".
+constexpr std::array<int, 3> kSplit = {110, 70, 30};
 
 // Endings given back to a stored word found near the word without them.
 constexpr std::array<std::string_view, 12> kEndings = {
@@ -82,24 +87,17 @@ bool WithinTwoChanges(std::string_view a, std::string_view b) {
   return d[n][m] <= kMostChanges;
 }
 
-std::vector<std::string> CloseVariants(WordFinder& dictionary, const StoredWords& stored,
-                                       std::string_view word, std::size_t limit,
-                                       const std::vector<std::string>& already) {
-  struct Found {
-    int closeness;
-    std::string word;
-  };
-  std::vector<Found> found;
+std::vector<ScoredWord> CloseVariants(WordFinder& dictionary, const StoredWords& stored, std::string_view word) {
+  std::vector<ScoredWord> found;
   const std::string lower = LowerAscii(word);
   if (lower.empty()) return {};
-  std::unordered_set<std::string> listed(already.begin(), already.end());
-  listed.insert(std::string(word));
+  std::unordered_set<std::string> listed{std::string(word)};
   auto add = [&](const std::string& candidate) {
     if (candidate.size() > 2 && listed.insert(candidate).second)
       found.push_back({Closeness(word, candidate), candidate});
   };
-  // Known through a rule that also accepts many strings no writer means
-  // ("rumbaer"): ranked after a stored word as close.
+  // Known through a rule that also accepts strings no writer means: ranked
+  // after a stored word as close.
   auto addKnown = [&](const std::string& candidate, int penalty) {
     if (candidate.size() <= 2 || listed.count(candidate) || !IsKnownWord(dictionary, candidate)) return;
     listed.insert(candidate);
@@ -114,6 +112,8 @@ std::vector<std::string> CloseVariants(WordFinder& dictionary, const StoredWords
       addKnown(base + std::string(ending), kGivenAnEnding);
       if (base.ends_with('e') || base.ends_with('y'))
         addKnown(base.substr(0, base.size() - 1) + std::string(ending), kGivenAnEnding);
+      if (base.ends_with('y'))  // "studys": "studies"
+        addKnown(base.substr(0, base.size() - 1) + (ending == "s" ? "ies" : "i" + std::string(ending)), kGivenAnEnding);
     });
   }
   std::string c;
@@ -122,15 +122,22 @@ std::vector<std::string> CloseVariants(WordFinder& dictionary, const StoredWords
     for (auto at = lower.find(written); at != std::string::npos; at = lower.find(written, at + 1))
       addKnown(c.assign(word).replace(at, written.size(), meant), 0);
   });
-  std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
-    return x.closeness != y.closeness ? x.closeness < y.closeness : x.word < y.word;
-  });
-  std::vector<std::string> ranked;
-  for (auto& f : found) {
-    if (ranked.size() >= limit) break;
-    ranked.push_back(std::move(f.word));
+  return found;
+}
+
+std::vector<ScoredWord> TwoWordSplits(WordFinder& dictionary, std::string_view word) {
+  std::vector<ScoredWord> found;
+  auto isWord = [&](std::string_view part) {
+    std::string lower = LowerAscii(part);
+    return part.size() <= 2 ? IsShortWord(lower) : IsKnownWord(dictionary, part);
+  };
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    std::string_view left = word.substr(0, i), right = word.substr(i);
+    if (left.back() == '\'' || right.front() == '\'' || !isWord(left) || !isWord(right)) continue;
+    int common = IsCommonWord(LowerAscii(left)) + IsCommonWord(LowerAscii(right));
+    found.push_back({kSplit[common], std::string(left) + " " + std::string(right)});
   }
-  return ranked;
+  return found;
 }
 
 }  // namespace dv

@@ -11,9 +11,8 @@
 //     lookup rules know the result ("definitely");
 //   - an apostrophe put in ("thats", "that's"), and the sound-alike
 //     spellings of Closeness tried for one another ("thanx", "thanks").
-// Only known words of more than two characters count; each is listed once
-// and never when `already` holds it. Ranked by Closeness, ties in
-// alphabetical order.
+// Only known words of more than two characters count, each once, with its
+// Closeness (a word given an ending back a little farther), in no order.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -23,9 +22,17 @@
 
 namespace dv {
 
-std::vector<std::string> CloseVariants(WordFinder& dictionary, const StoredWords& stored,
-                                       std::string_view word, std::size_t limit,
-                                       const std::vector<std::string>& already);
+struct ScoredWord {
+  int score;  // smaller is likelier meant
+  std::string word;
+};
+
+std::vector<ScoredWord> CloseVariants(WordFinder& dictionary, const StoredWords& stored, std::string_view word);
+
+// The word cut into two words ("alot": "a lot", "infact": "in fact"): parts
+// of one or two letters only when they are such words, longer ones when
+// known; closer when the parts are common words.
+std::vector<ScoredWord> TwoWordSplits(WordFinder& dictionary, std::string_view word);
 
 // Whether b is at most two changes from a (both in small letters).
 bool WithinTwoChanges(std::string_view a, std::string_view b);

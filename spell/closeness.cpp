@@ -17,6 +17,7 @@ constexpr int kSwap = 60;       // "recieve"
 constexpr int kLikeSound = 60;  // a vowel for a vowel, c/s/k/z
 constexpr int kMoved = 90;      // one letter moved over two others: "yatch" for "yacht"
 constexpr int kFirstLetter = 50;  // added when the first letter changes: writers seldom miss it
+constexpr int kApostrophe = 20;   // "dont" for "don't": left out far more often than mistyped
 
 // Spellings that sound alike: one written for the other costs kSpelling.
 struct SoundPair {
@@ -63,8 +64,8 @@ int Closeness(std::string_view typedWord, std::string_view candidateWord) {
   for (std::size_t i = 1; i <= n; ++i) {
     for (std::size_t j = 1; j <= m; ++j) {
       // A letter removed or added is cheap when it doubles its neighbour.
-      int removal = i >= 2 && a[i - 1] == a[i - 2] ? kDoubling : kPlain;
-      int addition = j >= 2 && b[j - 1] == b[j - 2] ? kDoubling : kPlain;
+      int removal = a[i - 1] == '\'' ? kApostrophe : i >= 2 && a[i - 1] == a[i - 2] ? kDoubling : kPlain;
+      int addition = b[j - 1] == '\'' ? kApostrophe : j >= 2 && b[j - 1] == b[j - 2] ? kDoubling : kPlain;
       int best = std::min({d(i - 1, j) + removal, d(i, j - 1) + addition,
                            d(i - 1, j - 1) + Replacement(a[i - 1], b[j - 1])});
       if (i >= 2 && j >= 2 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1] && a[i - 1] != a[i - 2])

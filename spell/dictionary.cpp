@@ -154,23 +154,30 @@ bool Dictionary::ScanBucket(Each&& each) const {
     std::size_t next = pos + kEntryHeaderBytes + count;
     if (next > bucket.size()) break;
     // An entry of no tokens spells the empty word, which is never a match.
-    if (count > 0 && each(bucket.subspan(pos + kEntryHeaderBytes, count))) return true;
+    if (count > 0 && each(flags, bucket.subspan(pos + kEntryHeaderBytes, count))) return true;
     if (flags & kLastEntryBit) break;
     pos = next;
   }
   return false;
 }
 
-bool Dictionary::FindInDictionary(std::string_view word) {
-  if (!wordFile_.IsOpen() || !LoadBucket(BucketOf(word))) return false;
-  return ScanBucket([&](std::span<const std::uint8_t> tokens) { return EntrySpells(tokens, word); });
+bool Dictionary::FindInDictionary(std::string_view word) { return FindEntry(word).has_value(); }
+
+std::optional<std::uint16_t> Dictionary::FindEntry(std::string_view word) {
+  if (!wordFile_.IsOpen() || !LoadBucket(BucketOf(word))) return std::nullopt;
+  std::optional<std::uint16_t> found;
+  ScanBucket([&](std::uint16_t flags, std::span<const std::uint8_t> tokens) {
+    if (EntrySpells(tokens, word)) found = std::uint16_t(flags & ~kLastEntryBit);
+    return found.has_value();
+  });
+  return found;
 }
 
 void Dictionary::ForEachStoredWord(const std::function<void(std::string_view)>& each) {
   if (!wordFile_.IsOpen()) return;
   for (int b = 0; b < kBucketCount; ++b) {
     if (!LoadBucket(b)) continue;
-    ScanBucket([&](std::span<const std::uint8_t> tokens) {
+    ScanBucket([&](std::uint16_t, std::span<const std::uint8_t> tokens) {
       each(DecodeEntry(tokens));
       return false;
     });

@@ -62,6 +62,7 @@ class Dictionary : public WordFinder {
 
   // True when an entry of the word's bucket spells exactly `word`.
   bool FindInDictionary(std::string_view word) override;
+  std::optional<std::uint16_t> FindEntry(std::string_view word) override;
   void ForEachStoredWord(const std::function<void(std::string_view)>& each) override;
 
   // errno of the last bucket read that failed (0 when none did); such a
@@ -72,8 +73,8 @@ class Dictionary : public WordFinder {
 
  private:
   bool LoadBucket(int bucket);
-  // Calls `each` with the tokens of every entry of the loaded bucket until it
-  // returns true; true when one did.
+  // Calls `each` with the flag word and the tokens of every entry of the
+  // loaded bucket until it returns true; true when one did.
   template <class Each>
   bool ScanBucket(Each&& each) const;
   // The bucket of `bytes` ends in a last entry inside them.

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "common/text.h"
 #include "platform/files.h"
@@ -21,25 +21,44 @@ namespace {
 class WordStore : public WordFinder {
  public:
   bool FindInDictionary(std::string_view word) override { return words_.count(std::string(word)); }
+  std::optional<std::uint16_t> FindEntry(std::string_view word) override {
+    auto at = words_.find(std::string(word));
+    if (at == words_.end()) return std::nullopt;
+    const auto& bucket = buckets_[at->second.bucket];
+    return std::uint16_t(bucket[at->second.offset] | bucket[at->second.offset + 1] << 8);
+  }
 
   // False when the bucket has no room left for the entry.
   bool Place(const std::string& word, const std::vector<std::uint8_t>& tokens) {
-    auto& bucket = buckets_[BucketOf(word)];
+    const int b = BucketOf(word);
+    auto& bucket = buckets_[b];
     std::size_t used = bucket.size();
     if (used + kEntryHeaderBytes + tokens.size() > kBucketBytes) return false;
     bucket.push_back(0);  // flag word, little-endian; the last mark is set when laid out
-    bucket.push_back(0);
+    bucket.push_back(std::uint8_t(kEndingsBit >> 8));
     bucket.push_back(std::uint8_t(tokens.size()));
     bucket.insert(bucket.end(), tokens.begin(), tokens.end());
-    lastEntry_[BucketOf(word)] = used;
-    words_.insert(word);
+    lastEntry_[b] = used;
+    words_.emplace(word, Location{b, used});
     return true;
+  }
+
+  // The stored word takes the endings of `family` from now on.
+  void AddEnding(const std::string& word, EndingFamily family) {
+    const Location& at = words_.at(word);
+    std::uint16_t bit = EndingBit(family);
+    buckets_[at.bucket][at.offset] |= std::uint8_t(bit & 0xff);
+    buckets_[at.bucket][at.offset + 1] |= std::uint8_t(bit >> 8);
   }
 
   void LayOut(std::string& hashFile, std::string& wordFile) const;
 
  private:
-  std::unordered_set<std::string> words_;
+  struct Location {
+    int bucket;
+    std::size_t offset;  // of the entry's flag word in its bucket
+  };
+  std::unordered_map<std::string, Location> words_;
   std::array<std::vector<std::uint8_t>, kBucketCount> buckets_;
   std::array<std::size_t, kBucketCount> lastEntry_{};
 };
@@ -56,7 +75,7 @@ void WordStore::LayOut(std::string& hashFile, std::string& wordFile) const {
     if (buckets_[b].empty()) continue;  // offset 0: the empty entry
     PutOffset(hashFile, b, wordFile.size());
     std::string bytes(buckets_[b].begin(), buckets_[b].end());
-    bytes[lastEntry_[b] + 1] = char(kLastEntryBit >> 8);
+    bytes[lastEntry_[b] + 1] = char(bytes[lastEntry_[b] + 1] | char(kLastEntryBit >> 8));
     wordFile += bytes;
   }
 }
@@ -114,6 +133,9 @@ BuiltDictionary BuildDictionary(const std::vector<std::string>& lines) {
     if (auto reason = Unstorable(word)) {
       report.leftOut.push_back({word, *reason});
     } else if (IsKnownWord(store, word)) {
+      ++report.knownWithoutEntry;
+    } else if (auto stem = FindStem(store, LowerAscii(word), true)) {
+      store.AddEnding(stem->base, stem->family);
       ++report.knownWithoutEntry;
     } else if (store.Place(word, *EncodeFewestTokens(word))) {
       ++report.stored;

@@ -5,7 +5,9 @@
 // Words are taken shortest first, all-small-letter spellings before
 // capitalised ones of the same length, and a word is stored only when the
 // lookup rules do not already accept it from the words stored before it (by
-// being two characters or fewer, by case folding, or by one suffix rule). Every
+// being two characters or fewer, by case folding, or by one suffix rule whose
+// spelling holds; the base form's entry is then marked as taking that
+// family of endings, and only the endings so marked are taken). Every
 // listed word is therefore known to the editor, except those left out, which
 // the report names with the reason. Each stored word is spelled with the
 // fewest tokens; no bucket exceeds kBucketBytes; every bucket without words

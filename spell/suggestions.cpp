@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "spell/close_variants.h"
+#include "spell/closeness.h"
+#include "spell/common_words.h"
 #include "spell/word_lookup.h"
 
 namespace dv {
@@ -70,6 +72,21 @@ void SwappedNeighbours(std::string_view word, SuggestionList& list) {
   }
 }
 
+constexpr int kCommon = 25;     // taken off the closeness of a common word
+constexpr int kFarBehind = 250;  // a candidate this much behind the best is left out
+
+// The candidate in the case of the typed word: all capitals for a word typed
+// so, a capital first letter for one typed with it; a stored capital stays.
+std::string InCaseOf(std::string_view typed, std::string candidate) {
+  auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+  auto isLower = [](char c) { return c >= 'a' && c <= 'z'; };
+  if (typed.empty() || candidate.empty() || !isUpper(typed[0])) return candidate;
+  bool allCapitals = typed.size() > 1 && std::none_of(typed.begin(), typed.end(), isLower);
+  for (std::size_t i = 0; i < (allCapitals ? candidate.size() : 1); ++i)
+    if (isLower(candidate[i])) candidate[i] = char(candidate[i] - 'a' + 'A');
+  return candidate;
+}
+
 }  // namespace
 
 std::string_view LetterAlternatives(char letter) {
@@ -77,20 +94,41 @@ std::string_view LetterAlternatives(char letter) {
   return kAlternatives[letter - 'a'];
 }
 
-std::vector<std::string> SuggestReplacements(WordFinder& dictionary, std::string_view word,
-                                             std::optional<StoredWords>& stored) {
+std::vector<std::string> SingleChanges(WordFinder& dictionary, std::string_view word) {
   SuggestionList list(dictionary);
   WrongLetter(word, list);
   ExtraCharacter(word, list);
   MissingLetter(word, list);
   SwappedNeighbours(word, list);
-  std::vector<std::string> entries = list.Take();
-  if (entries.size() < kFewSuggestions) {
-    if (!stored) stored.emplace(dictionary);
-    for (auto& w : CloseVariants(dictionary, *stored, word, kShownSuggestions - entries.size(), entries))
-      entries.push_back(std::move(w));
+  return list.Take();
+}
+
+std::vector<std::string> SuggestReplacements(WordFinder& dictionary, std::string_view word,
+                                             std::optional<StoredWords>& stored) {
+  std::vector<ScoredWord> found;
+  for (auto& c : SingleChanges(dictionary, word)) {
+    std::string lower = LowerAscii(c);
+    if (c.size() <= 2 && !IsShortWord(lower)) continue;
+    // Known in small letters: shown in the typed word's case below ("eTh",
+    // from swapping the T of "Teh", as "Eth").
+    if (lower != c && IsKnownWord(dictionary, lower)) c = std::move(lower);
+    found.push_back({Closeness(word, c), std::move(c)});
   }
-  return entries;
+  if (!stored) stored.emplace(dictionary);
+  for (auto& c : CloseVariants(dictionary, *stored, word)) found.push_back(std::move(c));
+  for (auto& c : TwoWordSplits(dictionary, word)) found.push_back(std::move(c));
+  for (auto& c : found) {
+    c.word = InCaseOf(word, c.word);
+    if (IsCommonWord(LowerAscii(c.word))) c.score -= kCommon;
+  }
+  std::stable_sort(found.begin(), found.end(), [](const ScoredWord& a, const ScoredWord& b) { return a.score < b.score; });
+  std::vector<std::string> ranked;
+  for (auto& c : found) {
+    if (ranked.size() >= kShownSuggestions || c.score > found.front().score + kFarBehind) break;
+    if (c.word != word && std::find(ranked.begin(), ranked.end(), c.word) == ranked.end())
+      ranked.push_back(std::move(c.word));
+  }
+  return ranked;
 }
 
 std::vector<std::string> SuggestReplacements(WordFinder& dictionary, std::string_view word) {

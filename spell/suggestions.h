@@ -1,17 +1,22 @@
 #pragma once
-// Replacement suggestions for a misspelled word: every variant made by one
-// change of four kinds, in this order, that IsKnownWord accepts:
+// Replacement suggestions for a misspelled word, likeliest first.
+//
+// The candidates: every variant made by one change of four kinds that
+// IsKnownWord accepts (SingleChanges):
 //   1. a small letter replaced by one of its fixed alternatives (capitals,
 //      the apostrophe and other characters are never replaced);
 //   2. one character removed;
 //   3. one letter inserted between two characters (never at either end);
-//   4. two neighbouring characters swapped.
-// These come first, in order of generation, each word once (the first
-// finding keeps its place), at most kMaxSuggestions entries. Variants of two
-// characters or fewer are always "known", as the lookup rules say.
-// When they make fewer than kFewSuggestions words, the stored words up to two
-// changes away follow (CloseVariants), closest first, up to kShownSuggestions
-// entries in all.
+//   4. two neighbouring characters swapped;
+// then the stored words up to two changes away, with an ending given back, an
+// apostrophe put in or a sound-alike spelling (CloseVariants), and the word
+// cut into two (TwoWordSplits). A candidate of one or two letters must be such
+// a word ("eh" is, "th" is not).
+// They are ranked by Closeness (the slips writers make most cost least, a
+// changed first letter costs more), common words a little ahead; ties keep
+// the order above. Each is written in the case of the typed word ("Teh":
+// "The"), listed once, and the list holds at most kShownSuggestions, without
+// the ones far behind the best.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +28,7 @@
 namespace dv {
 
 inline constexpr std::size_t kMaxSuggestions = 100;
-inline constexpr std::size_t kFewSuggestions = 5;
-// What the spell-check page has room for: two columns of 15.
+// What the spell-check page has room for at 25 rows: two columns of 15.
 inline constexpr std::size_t kShownSuggestions = 30;
 
 // The letters tried in place of each small letter, in order ("" for others).
@@ -32,6 +36,10 @@ std::string_view LetterAlternatives(char letter);
 
 // The letters tried as a missing letter, in order.
 inline constexpr std::string_view InsertLetters = "wertyuioplkhgfdsacbnm";
+
+// The candidates of the four single changes in the order they are made, each
+// once, at most kMaxSuggestions.
+std::vector<std::string> SingleChanges(WordFinder& dictionary, std::string_view word);
 
 // Entries are whole words; a screen that gives each one a fixed width cuts
 // only what it shows.

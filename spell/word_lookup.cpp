@@ -2,30 +2,37 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace dv {
 
 namespace {
 
-// One ending: cut it off, then append `add`; `alsoWithE` adds a second
-// candidate, the cut word followed by "e".
+// How a base form joins its ending: as it is, with a final e dropped
+// ("make" + "ing"), or with a final y turned into i ("happy" + "er").
+enum class Join : std::uint8_t { Plain, DropE, YToI };
+
+// One ending: cut it off, then append `add` (the e or y the join took away);
+// `alsoWithE` adds a second candidate, the cut word followed by "e".
 struct SuffixRule {
   std::string_view ending;
   std::string_view add;
   bool alsoWithE;
+  EndingFamily family;
 };
 
+using F = EndingFamily;
 // The order matters: it is the order in which the candidates are looked up.
 constexpr std::array<SuffixRule, 26> SuffixRules = {{
-    {"ication", "y", false}, {"ications", "y", false}, {"ieth", "y", false},
-    {"ied", "y", false},     {"iest", "y", false},     {"ier", "y", false},
-    {"iers", "y", false},    {"ies", "y", false},      {"iness", "y", false},
-    {"ion", "e", false},     {"ions", "e", false},     {"ly", "", false},
-    {"en", "", false},       {"ens", "", false},       {"th", "", false},
-    {"es", "", false},       {"s", "", false},         {"'s", "", false},
-    {"ness", "", false},     {"ive", "", true},        {"ed", "", true},
-    {"er", "", true},        {"ing", "", true},        {"est", "", true},
-    {"ers", "", true},       {"ings", "", true},
+    {"ication", "y", false, F::Ication}, {"ications", "y", false, F::Ication}, {"ieth", "y", false, F::Th},
+    {"ied", "y", false, F::Past},        {"iest", "y", false, F::Superlative}, {"ier", "y", false, F::Agent},
+    {"iers", "y", false, F::Agents},     {"ies", "y", false, F::Plural},       {"iness", "y", false, F::Ness},
+    {"ion", "e", false, F::Ion},         {"ions", "e", false, F::Ion},         {"ly", "", false, F::Ly},
+    {"en", "", false, F::En},            {"ens", "", false, F::En},            {"th", "", false, F::Th},
+    {"es", "", false, F::Plural},        {"s", "", false, F::Plural},          {"'s", "", false, F::Possessive},
+    {"ness", "", false, F::Ness},        {"ive", "", true, F::Ive},            {"ed", "", true, F::Past},
+    {"er", "", true, F::Agent},          {"ing", "", true, F::Ing},            {"est", "", true, F::Superlative},
+    {"ers", "", true, F::Agents},        {"ings", "", true, F::Ing},
 }};
 
 bool IsDelimiter(unsigned char c) {
@@ -34,17 +41,74 @@ bool IsDelimiter(unsigned char c) {
          (c >= 123 && c <= 126);
 }
 
+bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
+bool EndsWithAny(std::string_view s, std::initializer_list<std::string_view> endings) {
+  return std::any_of(endings.begin(), endings.end(), [&](std::string_view e) { return s.ends_with(e); });
+}
+// "try", "carry": a y that an ending beginning with e or i turns into i.
+bool EndsInConsonantY(std::string_view s) {
+  return s.size() >= 2 && s.back() == 'y' && IsLetter(s[s.size() - 2]) && !IsVowel(s[s.size() - 2]);
+}
+
+// A word of one syllable ending in one short vowel and one consonant ("run",
+// "stop", "quit"), whose consonant doubles before an ending that begins with a
+// vowel: "running", "stopped", "bigger".
+bool DoublesItsLastLetter(std::string_view s) {
+  const std::size_t n = s.size();
+  if (n < 2 || !IsLetter(s[n - 1]) || IsVowel(s[n - 1]) || std::string_view("hwxy").find(s[n - 1]) != std::string_view::npos)
+    return false;
+  if (!IsVowel(s[n - 2])) return false;
+  bool quOpens = n >= 4 && s[n - 3] == 'u' && s[n - 4] == 'q';
+  if (n >= 3 && IsVowel(s[n - 3]) && !quOpens) return false;
+  int syllables = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    syllables += IsVowel(s[i]) && (i == 0 || !IsVowel(s[i - 1]));
+  return syllables == 1;
+}
+
+// Whether `base` + `ending` by `join` is spelled as English spells that
+// ending: doubling after a short vowel, e dropped before a vowel, y to i,
+// -es only after a hissing sound or o.
+bool SpellingHolds(std::string_view base, std::string_view ending, Join join) {
+  if (join == Join::YToI) return EndsInConsonantY(base);
+  const bool iEnding = ending.starts_with('i');
+  if (join == Join::DropE) return !(iEnding && EndsWithAny(base, {"ee", "oe", "ye"}));
+  if (ending == "s") return !EndsWithAny(base, {"s", "x", "z", "ch", "sh"}) && !EndsInConsonantY(base);
+  if (ending == "ly") return !EndsWithAny(base, {"a", "i", "o", "u", "ll", "ic"}) && !EndsInConsonantY(base);
+  if (ending == "ness") return !EndsInConsonantY(base);
+  if (!ending.starts_with('e') && !iEnding) return true;  // 's, th
+  if (base.ends_with('e')) return iEnding && EndsWithAny(base, {"ee", "oe", "ye"});  // "seeing"
+  if (!iEnding && EndsInConsonantY(base)) return false;
+  if (DoublesItsLastLetter(base)) return false;
+  return ending != "es" || EndsWithAny(base, {"s", "x", "z", "ch", "sh", "o"});
+}
+
+template <class Each>
+void ForEachStem(std::string_view word, Each&& each) {
+  for (const auto& rule : SuffixRules) {
+    if (!word.ends_with(rule.ending)) continue;
+    std::string_view cut = word.substr(0, word.size() - rule.ending.size());
+    Join join = rule.add == "y" ? Join::YToI : rule.add == "e" ? Join::DropE : Join::Plain;
+    each(Stem{std::string(cut) + std::string(rule.add), rule.family,
+              SpellingHolds(std::string(cut) + std::string(rule.add), rule.ending, join)});
+    if (rule.alsoWithE)
+      each(Stem{std::string(cut) + "e", rule.family, SpellingHolds(std::string(cut) + "e", rule.ending, Join::DropE)});
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> MakeStemCandidates(std::string_view word) {
   std::vector<std::string> candidates;
-  for (const auto& rule : SuffixRules) {
-    if (!word.ends_with(rule.ending)) continue;
-    std::string_view base = word.substr(0, word.size() - rule.ending.size());
-    candidates.push_back(std::string(base) + std::string(rule.add));
-    if (rule.alsoWithE) candidates.push_back(std::string(base) + "e");
-  }
+  ForEachStem(word, [&](Stem stem) { candidates.push_back(std::move(stem.base)); });
   return candidates;
+}
+
+std::vector<Stem> MakeStems(std::string_view word) {
+  std::vector<Stem> stems;
+  ForEachStem(word, [&](Stem stem) { stems.push_back(std::move(stem)); });
+  return stems;
 }
 
 std::string LowerAscii(std::string_view word) {
@@ -54,14 +118,24 @@ std::string LowerAscii(std::string_view word) {
   return lower;
 }
 
+std::optional<Stem> FindStem(WordFinder& dictionary, std::string_view lower, bool anyFamily) {
+  std::optional<Stem> found;
+  ForEachStem(lower, [&](Stem stem) {
+    if (found || !stem.spellingHolds) return;
+    auto flags = dictionary.FindEntry(stem.base);
+    if (flags && (anyFamily || !(*flags & kEndingsBit) || stem.family == EndingFamily::Possessive ||
+                  (*flags & EndingBit(stem.family))))
+      found = std::move(stem);
+  });
+  return found;
+}
+
 bool IsKnownWord(WordFinder& dictionary, std::string_view word) {
   if (word.size() <= 2) return true;
   if (dictionary.FindInDictionary(word)) return true;
   std::string lower = LowerAscii(word);
   if (lower != word && dictionary.FindInDictionary(lower)) return true;
-  for (const auto& base : MakeStemCandidates(lower))
-    if (dictionary.FindInDictionary(base)) return true;
-  return false;
+  return FindStem(dictionary, lower, false).has_value();
 }
 
 std::string SplitWords(std::string_view lineText) {

@@ -4,13 +4,15 @@
 // A word of 2 characters or fewer is always known. Otherwise it is looked up
 // as written, then with A-Z turned into a-z, then as each base form the
 // suffix rules make from the lower-cased word (one level deep: base forms are
-// never stripped again). So a word stored in lower case matches any
-// capitalisation, and a word stored with capitals only that spelling.
+// never stripped again), where the ending's spelling rule holds. So a word
+// stored in lower case matches any capitalisation, and a word stored with
+// capitals only that spelling.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "spell/dictionary_format.h"
 #include "spell/word_finder.h"
 
 namespace dv {
@@ -20,6 +22,26 @@ namespace dv {
 // apply to one word).
 std::vector<std::string> MakeStemCandidates(std::string_view word);
 
+// A base form with what the ending asks of it.
+struct Stem {
+  std::string base;
+  EndingFamily family;  // of the ending cut off
+  // The word is how English spells base + ending: no doubling missed
+  // ("runing"), no e kept before a vowel ("defineed"), no y kept before -ed
+  // ("tryed"), -es only after s, x, z, ch, sh or o ("valuees").
+  bool spellingHolds;
+};
+std::vector<Stem> MakeStems(std::string_view word);
+
+// The first base form of `lower` (small letters) that is stored, whose
+// spelling holds and, in a dictionary whose entries name the endings they
+// take, that takes this ending (any ending when `anyFamily`: what the builder
+// asks before it marks one). Every word takes -'s: a name the list holds
+// has its possessive.
+std::optional<Stem> FindStem(WordFinder& dictionary, std::string_view lower, bool anyFamily);
+
+// Known: two characters or fewer, stored as written or in small letters, or
+// a stored base form with an ending it takes, spelled by the ending's rule.
 bool IsKnownWord(WordFinder& dictionary, std::string_view word);
 
 // A-Z to a-z; nothing else changes.

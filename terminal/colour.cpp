@@ -19,6 +19,7 @@ constexpr MarkedColourMap BuildMarkedColourMap() {
   for (unsigned char& a : m.Map) a = kPlainAttribute;
   constexpr unsigned char kCodes[] = {0x0B, 0x0E, 0x05, 0x1F, 0x02, 0x8C, 0x09};  // '1'..'7'
   for (std::size_t i = 0; i < std::size(kCodes); ++i) m.Map[std::size_t('1') + i] = kCodes[i];
+  m.Map[static_cast<unsigned char>(kBlockColour)] = kBlockAttribute;
   return m;
 }
 

@@ -23,6 +23,13 @@ ColourMap MonochromeColourMap(const ColourMap& colours);
 
 inline constexpr std::uint8_t kPlainAttribute = 0x07;
 
+// The colour character the editing window draws the lines of a marked block
+// in: black on cyan in the default map (a background: reverse on a
+// monochrome screen). No colour code of a text uses it; where colour codes
+// go to the host as they are, it is sent as reverse video instead.
+inline constexpr char kBlockColour = '\xff';
+inline constexpr std::uint8_t kBlockAttribute = 0x30;
+
 // Whether a terminal of this TERM name shows colours: not "dumb", an empty
 // name, the VT terminals ("vt52", "vt100", "vt220" ...) nor a monochrome
 // variant ("xterm-mono", "xterm-bw", "...-m"); every other name does.

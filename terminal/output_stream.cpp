@@ -1,6 +1,7 @@
 #include "terminal/output_stream.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/text.h"
 
@@ -132,6 +133,14 @@ void OutputStream::ApplyColour(char ch) {
   lastColourChar_ = ch;
   screenColour_ = ch;
   if (mode_ == OutputMode::Terminal && passColourCodes_) {
+    // The host knows the text's colour codes only: a marked block is shown
+    // in reverse video, ended before the next code.
+    if (ch == kBlockColour) {
+      blockReverse_ = true;
+      Send("\x1b[7m");
+      return;
+    }
+    if (std::exchange(blockReverse_, false)) Send("\x1b[0m");
     Send(std::string{char(kColourCode), ch});
     return;
   }

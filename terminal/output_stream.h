@@ -141,6 +141,7 @@ class OutputStream {
   char lastColourChar_ = '0';
   char screenColour_ = '0';
   bool reverseActive_ = false;
+  bool blockReverse_ = false;  // reverse video sent for kBlockColour to a host that takes colour codes
 };
 
 }  // namespace dv

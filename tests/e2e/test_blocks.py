@@ -176,6 +176,28 @@ class SaveAsTest(unittest.TestCase):
             self.assertEqual(s.wait_exit(), 0)
             self.assertEqual(s.read("MSG.TXT"), b"x" + NUMBERED)
 
+    def test_writing_says_so_and_writes_what_a_save_would(self):
+        # "x" and the empty line the Enter after it opened: a save leaves that
+        # line out, and so does writing the text to a file, appended or not.
+        with session(text=b"", files={"OLD.TXT": b"old\r\n"}) as s:
+            started(s)
+            s.send("x\r")
+            s.send(WRITE_TEXT)
+            s.wait_for("Save as:")
+            s.send("OLD.TXT\r")
+            s.wait_for("File already exists")
+            s.send("a")
+            s.wait_for("Written to ")
+            self.assertIn("OLD.TXT", s.row(STATUS_ROW))
+            self.assertEqual(s.read("OLD.TXT"), b"old\r\nx\r\n")
+            s.send("\x05" + MARK_BEGIN + MARK_END + WRITE_BLOCK)  # up to "x": a block of it
+            s.wait_for("Save as:")
+            s.send("\x7f" * 40 + "NEW.TXT\r")
+            s.wait_for("NEW.TXT")
+            s.settle(0.2)
+            self.assertIn("Written to ", s.row(STATUS_ROW))
+            self.assertEqual(s.read("NEW.TXT"), b"x\r\n")
+
     def test_save_text_of_an_empty_message_makes_an_empty_file(self):
         with session(text=b"") as s:
             started(s)

@@ -25,10 +25,13 @@ class ShippedDictionary(unittest.TestCase):
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertEqual(r.stdout, b"jumsp\nteh\n")
 
-    def test_suggest_in_order_of_generation(self):
-        r = run("--suggest", SHIPPED, stdin=b"teh Teh\n")
+    def test_suggest_likeliest_first(self):
+        r = run("--suggest", SHIPPED, stdin=b"teh Teh alot dont\n")
         self.assertEqual(r.returncode, 0, r.stderr)
-        self.assertEqual(r.stdout, b"teh: eh, th, te, tech, the\nTeh: eh, Th, Te, Tech, The\n")
+        lines = r.stdout.decode().splitlines()
+        self.assertEqual([l.split(", ")[0] for l in lines], ["teh: the", "Teh: The", "alot: a lot", "dont: don't"])
+        # No string of two letters that is no word.
+        self.assertNotIn(" th,", lines[0])
 
 
 class BuildingFromASysopList(unittest.TestCase):
@@ -45,16 +48,17 @@ class BuildingFromASysopList(unittest.TestCase):
             f.write(data)
 
     def test_build_reports_and_lists_left_out_words(self):
-        self.write_list(b"Zorblax\r\nzorblax\r\nfrobnicate\r\nfrobnicated\r\nna\xc3\xafve\r\n\r\n")
+        self.write_list(b"Zorblax\r\nzorblax\r\nfrobnicate\r\nfrobnicated\r\nfrobnicating\r\nna\xc3\xafve\r\n\r\n")
         r = run(self.list, self.dir)
         self.assertEqual(r.returncode, 0, r.stderr)
         out = r.stdout.decode("utf-8")
-        self.assertIn("Read 5 words (5 different).", out)
-        self.assertIn("Stored 2 words; 2 more are known without an entry of their own.", out)
+        self.assertIn("Read 6 words (6 different).", out)
+        self.assertIn("Stored 2 words; 3 more are known without an entry of their own.", out)
         self.assertIn("Left out 1 words:\nna\u00efve: holds character 195, which no token spells\n", out)
         self.assertEqual(os.path.getsize(os.path.join(self.dir, "HASH")), 16384)
-        r = run("--check", self.dir, stdin=b"ZORBLAX frobnicates frobnicating frobnicator\n")
-        self.assertEqual(r.stdout, b"frobnicator\n")
+        # A stored word takes the endings the list gives it, and -'s.
+        r = run("--check", self.dir, stdin=b"ZORBLAX Zorblax's frobnicated frobnicating frobnicates frobnicator\n")
+        self.assertEqual(r.stdout, b"frobnicates\nfrobnicator\n")
 
     def test_check_counts_the_shared_list_as_known(self):
         # --check once asked the dictionary alone, so words callers added were listed.

@@ -62,6 +62,14 @@ class Encodings(unittest.TestCase):
                 return c.fg, c.bg, c.bold
             self.assertNotEqual(look(6), look(0))  # "red" in colour 4
             self.assertEqual(look(10), look(0))
+            # Away from the cursor a centred line is shown centred; on the
+            # cursor line its "/C:" is there to edit.
+            s.key("down")
+            s.settle(0.2)
+            self.assertEqual(s.row(5).rstrip(), " " * 36 + "Centred")
+            s.key("up")
+            s.settle(0.2)
+            self.assertEqual(s.row(5).rstrip(), "/C:Centred")
             s.close()
 
 

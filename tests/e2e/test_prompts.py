@@ -17,8 +17,8 @@ class PromptTest(unittest.TestCase):
             self.assertEqual(s.row(STATUS_ROW).strip(), "1:1")
             s.send(REPLACE)
             s.wait_for("Search for >")
-            # The kept text can be cleared: the message line says how.
-            self.assertIn("Ctrl-Y clears the text", s.row(MESSAGE_ROW))
+            # The kept text is offered: the message line says what to do with it.
+            self.assertIn("Type to replace it, Enter takes it", s.row(MESSAGE_ROW))
             s.send("cat\r")
             s.wait_for("Replace with >")
             s.send("dog\r")
@@ -31,6 +31,8 @@ class PromptTest(unittest.TestCase):
             quiet_for(s, 0.2)
             self.assertEqual(s.row(STATUS_ROW).strip(), "Replace? [YNAQ]")  # the second match
             s.send("q")
+            s.wait_for("Occurrences replaced: 1")
+            s.send("\x04\x13")  # right and back: the notice goes, the position is unchanged
             quiet_for(s, 0.2)
             # Back in the editor the readout returns, and the info line is back.
             self.assertEqual(s.row(STATUS_ROW).strip(), "5:2")

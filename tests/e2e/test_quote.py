@@ -40,9 +40,10 @@ class Quoting(unittest.TestCase):
             s.send("y")
             s.wait_for("Max lines")
             s.settle(0.2)
-            # Five lines at line 1; the cursor on line 6, the window from line 3.
-            self.assertEqual(window_rows(s), [l.decode() for l in LAST_QUOTED] + [""])
-            self.assertEqual(s.cursor(), (1, 8))
+            # Five lines at line 1; the cursor on line 6, the window from line
+            # 1: the first quoted line stays in sight.
+            self.assertEqual(window_rows(s, count=6), [">ad", ">coloured text"] + [l.decode() for l in LAST_QUOTED] + [""])
+            self.assertEqual(s.cursor(), (1, 10))
             self.assertFalse(s.exists("QUOTES.OUT"))
             s.send("Reply")
             self.assertEqual(save_and_exit(s), 0)

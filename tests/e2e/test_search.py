@@ -114,6 +114,49 @@ class SearchTest(unittest.TestCase):
             s.settle(0.2)
             self.assertEqual(s.cursor(), (1, 23 - 200 + 199))
 
+    def test_the_offered_text_is_replaced_by_typing_and_the_search_goes_round(self):
+        # "the" is offered selected at the second search: typing replaces it
+        # (it once searched for "theparagraph"); the search reaches the end and
+        # goes on from the top, saying so.
+        with session("A paragraph here.\r\nthe end of the text\r\n") as s:
+            started(s)
+            s.key("down")
+            s.send(SEARCH + "the\r")
+            s.settle(0.2)
+            self.assertEqual(s.cursor(), (12, 6))  # the next one after the cursor
+            s.send(SEARCH)
+            s.wait_for("Search for > the")
+            s.settle(0.1)
+            self.assertEqual(s.screen.buffer[STATUS_ROW - 1][13].bg, "cyan")  # offered: selected
+            s.send("paragraph\r")
+            s.wait_for("The search went on from the top of the message.")
+            self.assertEqual(s.cursor(), (3, 5))
+            s.send(SEARCH)
+            s.wait_for("Search for > paragraph")
+            s.key("left")  # a cursor key edits the offered text
+            s.send("\x7f\r")  # Backspace: "paragrah" is nowhere
+            s.wait_for("No match found")
+            s.send(SEARCH)
+            s.wait_for("Search for > paragrah")
+            s.send("\r")  # Enter takes the offered text as it is
+            s.wait_for("No match found")
+            s.send(SAVE)
+            self.assertEqual(s.wait_exit(), 0)
+
+    def test_replace_all_goes_round_once_and_counts(self):
+        with session("cat one\r\ncat two\r\ncat three\r\n") as s:
+            started(s)
+            s.key("down")
+            s.send(REPLACE + "cat\r")
+            s.wait_for("Replace with >")
+            s.send("a cat\r")  # the replacement holds the pattern: each is replaced once
+            s.wait_for("Replace? [YNAQ]")
+            s.send("a")
+            s.wait_for("Occurrences replaced: 3")
+            s.send(SAVE)
+            self.assertEqual(s.wait_exit(), 0)
+            self.assertEqual(s.read("MSG.TXT"), b"a cat one\r\na cat two\r\na cat three\r\n")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -3,6 +3,7 @@ running editor, and the preferences the next run of the same caller starts
 with. The caller is named by the /H and /N switches (SETUP 3), so the record
 is found through the index files of the home directory."""
 import os
+import time
 import unittest
 
 from harness import HOME, Session, run_plain
@@ -61,6 +62,23 @@ class SetupMenuTest(unittest.TestCase):
 
     def menu_values(self, s):
         return {k: self.item(s, k) for k in "ABCDEFG"}
+
+    def test_esc_and_enter_leave_a_sub_menu_unchanged(self):
+        s = self.session()
+        self.open_menu(s)
+        before = self.menu_values(s)
+        for item, ready in (("A", "Choice > [ABCDEQ]"), ("E", "Q] "), ("F", "Choice [123Q]")):
+            for key in ("\x1b", "\r"):
+                with self.subTest(item=item, key=repr(key)):
+                    s.send(item)
+                    s.wait_for(ready)
+                    s.settle(0.1)
+                    s.send(key)
+                    deadline = time.time() + 3  # a lone Esc waits out the escape time first
+                    while ready in s.text() and time.time() < deadline:
+                        s.settle(0.1)
+                    self.assertNotIn(ready, s.text())  # the menu is drawn afresh
+                    self.assertEqual(self.menu_values(s), before)
 
     def test_every_item_takes_effect_and_returns_next_run(self):
         s = self.session()

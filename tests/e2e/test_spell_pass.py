@@ -46,7 +46,7 @@ def wait_word(s, word):
 
 def suggestion_number(s, word):
     """The number the suggestion list shows for `word`."""
-    for text in s.screen.display[6:21]:
+    for text in s.screen.display[8:20]:
         for number, shown in re.findall(r"(\d+)\. (\S+)", text):
             if shown == word:
                 return number
@@ -54,13 +54,11 @@ def suggestion_number(s, word):
 
 
 def choose(s, word):
-    """Asks for the suggestions, picks `word` and confirms it."""
+    """Asks for the suggestions and picks `word`: taken at once."""
     s.send("S")
     s.wait_for("Your choice:")
     s.settle(0.1)
     s.send(suggestion_number(s, word) + "\r")
-    s.wait_for("Replace it with: " + word)
-    s.send("Y")
 
 
 def choice_row(s):
@@ -183,26 +181,32 @@ class SpellPass(unittest.TestCase):
             self.assertNotIn("Wrdx", page)
             self.assertEqual(s.cursor(), start)
 
-    def test_long_suggestion_list_layout_and_the_page_after_it(self):
-        # pae has 16 suggestions: the fifteenth shares row 7 with the choice
-        # prompt, the sixteenth opens the second column. The confirmation
-        # then runs past the last row; the page is drawn again after it.
-        with session("pae and wrld\r\n") as s:
+    def test_thirty_suggestions_fit_above_the_prompt_and_one_is_taken_at_once(self):
+        # brwn has 30 suggestions: on 25 rows they take three columns of
+        # rows 9 to 19, under the prompt's rows, and the prompt follows them.
+        # A number chosen replaces the word without a further question; the
+        # check says when it has finished.
+        with session("brwn fox\r\n") as s:
             start_pass(s)
-            wait_word(s, "pae")
+            wait_word(s, "brwn")
             s.send("S")
             s.wait_for("Your choice:")
             s.settle(0.1)
-            self.assertRegex(s.row(7), r"^15\. \S")
-            self.assertRegex(s.row(8), r"^ 1\. \S+ +16\. \S")
-            self.assertEqual(s.row(8).index("16."), 40)
+            self.assertRegex(s.row(9), r"^ 1\. brown +12\. \S+ +23\. \S")
+            self.assertEqual(s.row(9).index("12."), 26)
+            self.assertEqual(s.row(9).index("23."), 52)
+            self.assertRegex(s.row(16), r"^ 8\. \S+ +19\. \S+ +30\. \S")
+            self.assertRegex(s.row(19), r"^11\. \S+ +22\. \S+\s*$")
+            self.assertTrue(s.row(7).startswith("Choice [S]>"))
+            self.assertEqual(choice_row(s), 22)
+            for row in range(1, 26):
+                self.assertNotRegex(s.row(row)[26:], r"^3[1-9]\. ")
             s.send("1\r")
-            s.wait_for("Is that right?")
-            s.send("Y")
-            wait_word(s, "wrld")
-            self.assertEqual(s.row(1).rstrip(), "DARIVidi Version 2.5A Spell Checker")
-            self.assertEqual(s.row(3).rstrip(), "Line #1")
-            self.assertEqual(s.row(7).rstrip(), "Choice [S]>")
+            s.wait_for("Max lines")
+            s.wait_for("The spelling check is finished.")
+            self.assertNotIn("Is that right?", s.raw.decode("latin-1"))
+            self.assertEqual(save(s), 0)
+            self.assertEqual(s.read("MSG.TXT"), b"brown fox\r\n")
 
     def test_word_without_suggestions_says_none_and_the_prompt_names_only_its_keys(self):
         # The notice once read "none1"; the key line offered Space, which the
@@ -232,8 +236,10 @@ class SpellPass(unittest.TestCase):
             os.remove(os.path.join(s.home, "DICT", "DARIVIDI.DIC"))
 
         def random_words(s):  # the start sees only HASH: found by the pass
-            with open(os.path.join(s.home, "DICT", "DARIVIDI.DIC"), "wb") as f:
-                f.write(random.Random(28).randbytes(411780))
+            path = os.path.join(s.home, "DICT", "DARIVIDI.DIC")
+            size = os.path.getsize(path)  # the shipped file's size: its index stays inside it
+            with open(path, "wb") as f:
+                f.write(random.Random(28).randbytes(size))
         cases = [
             (short_index, None, "The dictionary file {home}/DICT/HASH is damaged."),
             (no_dictionary, None, "Cannot open the dictionary file {home}/DICT/HASH."),

@@ -138,5 +138,33 @@ TEST_F(Field, EditFieldLeftWithAbortRestoresTheColour) {
   EXPECT_EQ(term.sent.back(), "colour 3");
 }
 
+// An offered text: the first key decides what becomes of it.
+TEST_F(Field, OfferedTextIsReplacedTakenOrEdited) {
+  struct Case {
+    const char* name;
+    std::deque<KeyCommand> keys;
+    const char* result;
+  } cases[] = {
+      {"a typed character replaces it", {{C::TypeChar, 'x'}, {C::Enter, 0}}, "x"},
+      {"Enter takes it", {{C::Enter, 0}}, "old"},
+      {"a cursor key starts editing it", {{C::CursorLeft, 0}, {C::TypeChar, 'x'}, {C::Enter, 0}}, "olxd"},
+      {"Backspace empties it and is used up", {{C::Backspace, 0}, {C::TypeChar, 'y'}, {C::Enter, 0}}, "y"},
+      {"only the first key", {{C::TypeChar, 'a'}, {C::TypeChar, 'b'}, {C::Enter, 0}}, "ab"},
+  };
+  for (auto& c : cases) {
+    RecordingTerminal term;
+    Set("old", 4);
+    term.keys = c.keys;
+    EXPECT_TRUE(EditField(ctx, term, field, 1, 24, pos, 20, false, '*')) << c.name;
+    EXPECT_EQ(field.Text(), c.result) << c.name;
+  }
+  // Shown in the offer's colour until the first key.
+  RecordingTerminal term;
+  Set("ab", 3);
+  term.keys = {{C::Enter, 0}};
+  EditField(ctx, term, field, 1, 24, pos, 20, false, '*');
+  EXPECT_EQ(term.sent, (Sent{"colour 0", "move 1,24", "colour *", "a", "b", "colour 0", "|", "colour 0"}));
+}
+
 }  // namespace
 }  // namespace dv

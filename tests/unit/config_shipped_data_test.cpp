@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "config/builtin_strings.h"
 #include "config/key_compiler.h"
@@ -29,6 +30,14 @@ class ConfigShippedData : public ::testing::Test {
   StringFile strings = StringFile::InMemory(Data("DARIVIDI.STR"), console);
 };
 
+// Commands 0..62 are named by strings 0..62; the reflow command (63) by 155.
+std::vector<int> CommandNameStrings() {
+  std::vector<int> numbers;
+  for (int n = 0; n <= 62; ++n) numbers.push_back(n);
+  numbers.push_back(kStringReflowName);
+  return numbers;
+}
+
 TEST_F(ConfigShippedData, StringFileHasEveryNumberAndCommandNames) {
   std::string text = Data("DARIVIDI.STR");
   auto lines = SplitTextLines(text);
@@ -36,7 +45,7 @@ TEST_F(ConfigShippedData, StringFileHasEveryNumberAndCommandNames) {
   EXPECT_EQ(BuiltInStringFile(), text);  // the program carries this very file
   EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);  // DOS line ends
   std::set<std::string> names;
-  for (int n = 0; n <= 62; ++n) {
+  for (int n : CommandNameStrings()) {
     std::string name = strings.GetString(std::uint16_t(n));
     EXPECT_EQ(name, Upper(name)) << n;
     EXPECT_FALSE(name.empty()) << n;
@@ -97,7 +106,7 @@ void CheckBindings(const KeyBindingTable& table, const std::string& file) {
   std::set<int> commands;
   for (const auto& e : table.Entries) commands.insert(e.Command);
   for (int exit : {49, 50, 51, 52}) EXPECT_TRUE(commands.count(exit)) << file << " exit " << exit;
-  for (int needed : {3, 4, 5, 6, 18, 29, 56}) EXPECT_TRUE(commands.count(needed)) << file << " " << needed;
+  for (int needed : {3, 4, 5, 6, 18, 29, 56, 63}) EXPECT_TRUE(commands.count(needed)) << file << " " << needed;
 }
 
 TEST_F(ConfigShippedData, KeyFilesCompileWithoutMessagesAndDecideEveryKey) {

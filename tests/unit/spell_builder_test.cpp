@@ -92,6 +92,33 @@ TEST(SpellBuilder, FullBucketLeavesWordsOutAndKeepsTheLimit) {
   for (auto& l : built.report.leftOut) EXPECT_EQ(l.reason, "no room left in its bucket");
 }
 
+// How a reader that ignores the ending bits looks a word up: as written, in
+// small letters, or any base form the ending table makes.
+bool KnownToAnOlderReader(WordFinder& dict, const std::string& word) {
+  if (word.size() <= 2 || dict.FindInDictionary(word) || dict.FindInDictionary(LowerAscii(word))) return true;
+  for (const auto& base : MakeStemCandidates(LowerAscii(word)))
+    if (dict.FindInDictionary(base)) return true;
+  return false;
+}
+
+TEST(SpellBuilder, StoredWordsTakeTheEndingsTheListGivesThem) {
+  TempDir dir;
+  ASSERT_EQ(WriteDictionary(dir.Path(), BuildDictionary({"run", "runs", "running", "make", "making",
+                                                          "try", "tried", "what", "what's", "wisp"})),
+            0);
+  Dictionary dict;
+  ASSERT_FALSE(dict.OpenDictionary(dir.Path()));
+  struct Case { const char* word; bool known; } cases[] = {
+      {"runs", true},  {"running", true}, {"making", true}, {"tried", true},   {"what's", true},
+      {"runing", false}, {"maked", false}, {"makes", false}, {"tries", false}, {"whats", false},
+      {"wisper", false}, {"makeing", false},
+  };
+  for (auto& c : cases) EXPECT_EQ(IsKnownWord(dict, c.word), c.known) << c.word;
+  // Each entry says it names its endings; "make" takes -ing, nothing else.
+  EXPECT_EQ(dict.FindEntry("make"), kEndingsBit | EndingBit(EndingFamily::Ing));
+  EXPECT_EQ(dict.FindEntry("wisp"), kEndingsBit);
+}
+
 // The shipped list: every word written in plain ASCII is known in the case it
 // was listed; only words with letters no token spells are left out.
 TEST(SpellBuilder, RoundTripOverTheSystemWordList) {
@@ -112,13 +139,22 @@ TEST(SpellBuilder, RoundTripOverTheSystemWordList) {
     EXPECT_TRUE(std::any_of(l.word.begin(), l.word.end(), [](char c) { return c & 0x80; }))
         << l.word << ": " << l.reason;
   }
-  long unknown = 0;
+  long unknown = 0, unknownToOlderReaders = 0;
   for (const auto& line : *lines) {
     std::string word = Trim(line);
     if (word.empty() || leftOut.count(word)) continue;
     if (!IsKnownWord(dict, word) && ++unknown < 10) ADD_FAILURE() << "not known: " << word;
+    if (!KnownToAnOlderReader(dict, word) && ++unknownToOlderReaders < 10)
+      ADD_FAILURE() << "not known to an older reader: " << word;
   }
   EXPECT_EQ(unknown, 0);
+  EXPECT_EQ(unknownToOlderReaders, 0);
+  // The slips an ending joined without its spelling rule makes, and words
+  // of an ending the list does not give the stored word, are questioned.
+  for (const char* slip : {"runing", "swiming", "geting", "bigest", "shoping", "omited", "transfered",
+                           "generaly", "beter", "writen", "burgler", "wisper", "defineed", "enableed",
+                           "giveen", "saveed", "valuees", "arrivees", "caled", "nuber", "thier"})
+    EXPECT_FALSE(IsKnownWord(dict, slip)) << slip;
   EXPECT_EQ(dict.ReadFailure(), 0);
   EXPECT_LT(built.wordFile.size(), 460000u);  // about half of what storing every word takes
   std::printf("words read %ld, stored %ld, known without entry %ld, left out %zu; "

@@ -47,6 +47,29 @@ TEST(SpellLookup, KnownWords) {
   for (auto& c : cases) EXPECT_EQ(IsKnownWord(dict, c.word), c.known) << c.word;
 }
 
+// A dictionary whose entries do not name their endings (one built by an
+// older release): an ending is taken where its spelling rule holds.
+TEST(SpellLookup, EndingsFollowTheirSpellingRules) {
+  SetFinder dict({"run", "stop", "quit", "visit", "make", "see", "agree", "try", "play", "box", "value",
+                  "genera", "basic", "true", "bet", "writ", "happy", "full", "ox", "dog"});
+  struct Case { const char* word; bool known; } cases[] = {
+      // a short vowel's consonant doubles in one syllable only
+      {"runing", false}, {"stoped", false}, {"beter", false}, {"writen", false}, {"quiting", false},
+      {"visiting", true}, {"visited", true}, {"oxen", true},
+      // e dropped before a vowel, kept after ee before -ing
+      {"making", true}, {"makeing", false}, {"maked", true}, {"seeing", true}, {"seing", false},
+      {"agreed", true}, {"valuees", false}, {"values", true},
+      // y turned into i after a consonant only
+      {"tried", true}, {"tryed", false}, {"tries", true}, {"trys", false}, {"played", true},
+      {"plaied", false}, {"happiness", true}, {"happyness", false}, {"happyly", false},
+      // -es after a hissing sound or o, -s not
+      {"boxes", true}, {"boxs", false}, {"doges", false}, {"dogs", true},
+      // -ly not after a, i, o, u, ll or ic
+      {"generaly", false}, {"basicly", false}, {"fullly", false}, {"truely", true},
+  };
+  for (auto& c : cases) EXPECT_EQ(IsKnownWord(dict, c.word), c.known) << c.word;
+}
+
 TEST(SpellLookup, ShortWordsNeedNoLookupAndLowerCaseIsTriedOnce) {
   SetFinder dict({});
   EXPECT_TRUE(IsKnownWord(dict, "it"));

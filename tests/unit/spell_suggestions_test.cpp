@@ -17,51 +17,38 @@ class EveryWord : public WordFinder {
   bool FindInDictionary(std::string_view) override { return true; }
 };
 
-TEST(SpellSuggestions, OrderOfTheFourKinds) {
-  SetFinder dict({"the", "tech", "eth", "tee"});
+TEST(SpellSuggestions, LikeliestFirst) {
+  SetFinder dict({"the", "tech", "eth", "tee", "yacht", "yachts", "February", "occasionally", "definite",
+                  "that", "that's", "thank", "thanks", "lot", "allot", "fact", "infect", "don't", "done",
+                  "dent", "Zeta", "brown", "brawn"});
   struct Case { const char* word; Words list; } cases[] = {
-      // wrong letter (none known), deletions (two letters: always known),
-      // insertion, swaps
-      {"teh", {"eh", "th", "te", "tech", "eth", "the"}},
-      // The capital is never replaced; Tech, eTh and The are known through
-      // their lower-case forms.
-      {"Teh", {"eh", "Th", "Te", "Tech", "eTh", "The"}},
-      // A doubled letter deleted twice is listed once, at its first place;
-      // "ther" is known through the ending "er" and the base "the". (Three
-      // are too few: further words follow them.)
-      {"thee", {"ther", "tee", "the"}},
-      {"zzzz", {}},
-  };
-  for (auto& c : cases) {
-    auto list = SuggestReplacements(dict, c.word);
-    list.resize(std::min(list.size(), c.list.size()));
-    EXPECT_EQ(list, c.list) << c.word;
-  }
-}
-
-TEST(SpellSuggestions, FewSingleChangesAreFollowedByTheClosestFurtherWords) {
-  SetFinder dict({"yacht", "yachts", "February", "occasionally", "definite", "that", "thank", "Zeta"});
-  struct Case { const char* word; Words list; } cases[] = {
+      // Swapped neighbours in a common word before the other single changes;
+      // no string of two letters that is no word ("th", "te"); in the
+      // typed word's case.
+      {"teh", {"the", "tech", "tee", "eth", "eh"}},
+      {"Teh", {"The", "Tech", "Tee", "Eth", "Eh"}},
+      {"TEH", {"THE", "TECH", "TEE", "ETH", "EH"}},
       // A letter moved two places: two changes; "yachts" is three away.
       {"yatch", {"yacht"}},
       // A word stored only with a capital is offered so.
       {"febuary", {"February"}},
-      // Two doubled letters missing.
       {"ocasionaly", {"occasionally"}},
       // Two changes before an ending: the stored word given the ending back.
       {"definatly", {"definitely"}},
-      // After the first two ("that", and "thates" through the ending "es"): an
-      // apostrophe put in, known through the ending "'s", before words two
-      // changes away; a sound-alike spelling first.
-      {"thats", {"that", "thates", "that's", "thank", "thanks"}},
-      {"thanx", {"thanks", "thank", "that"}},
-      // Stored words of another first letter are not looked through.
-      {"xeta", {}},
+      // An apostrophe left out first.
+      {"thats", {"that's", "that", "thank", "thanks", "thes"}},
+      {"dont", {"don't", "dent", "done"}},
+      // Two words written as one.
+      {"alot", {"a lot", "allot", "lot"}},
+      {"infact", {"in fact", "infect"}},
+      {"brwn", {"brown", "brawn"}},
+      {"thanx", {"thanks", "thank", "that"}},  // a sound-alike spelling
+      {"zzzz", {}},
   };
   for (auto& c : cases) EXPECT_EQ(SuggestReplacements(dict, c.word), c.list) << c.word;
 }
 
-TEST(SpellSuggestions, FurtherWordsStopAtTheShownThirty) {
+TEST(SpellSuggestions, AtMostThePageOfThirty) {
   // 256 words two changes from "abcd" (its second and fourth letters
   // replaced), none of them one change away.
   std::set<std::string, std::less<>> words;
@@ -70,7 +57,6 @@ TEST(SpellSuggestions, FurtherWordsStopAtTheShownThirty) {
   SetFinder dict(words);
   auto list = SuggestReplacements(dict, "abcd");
   EXPECT_EQ(list.size(), kShownSuggestions);
-  EXPECT_EQ(list.front(), "akck");  // closest (all are), then alphabetical
 }
 
 TEST(SpellSuggestions, WithinTwoChanges) {
@@ -102,15 +88,14 @@ TEST(SpellSuggestions, EveryCandidateInGenerationOrder) {
   Words expected = {"eb", "ib", "ob", "ub", "sb", "yb", "an", "av", "b", "a"};
   for (char g : InsertLetters) expected.push_back(std::string("a") + g + "b");
   expected.push_back("ba");
-  EXPECT_EQ(SuggestReplacements(all, "ab"), expected);
-  // One character: only its deletion; no insertion, no swap. (Further
-  // words of three letters follow, as one is too few.)
-  EXPECT_EQ(SuggestReplacements(all, "Q").front(), "");
+  EXPECT_EQ(SingleChanges(all, "ab"), expected);
+  // One character: only its deletion; no insertion, no swap.
+  EXPECT_EQ(SingleChanges(all, "Q"), Words{""});
 }
 
 TEST(SpellSuggestions, ListStopsAtItsCapacity) {
   EveryWord all;
-  auto list = SuggestReplacements(all, "abcdefghij");
+  auto list = SingleChanges(all, "abcdefghij");
   ASSERT_EQ(list.size(), kMaxSuggestions);
   EXPECT_EQ(list.front(), "ebcdefghij");
 }

@@ -71,7 +71,7 @@ TEST(SpellWordLists, AddingReportsAWriteFailure) {
 
 TEST(SpellWordLists, TheCheckerAsksOnlyAboutUnknownUnlistedWords) {
   TempDir dir;
-  ASSERT_EQ(WriteDictionary(dir.Path(), BuildDictionary({"hello", "world"})), 0);
+  ASSERT_EQ(WriteDictionary(dir.Path(), BuildDictionary({"hello", "world", "worlds"})), 0);
   SpellChecker checker(dir.Path(), PersonalListName(true, 5), dir.Path());
   ASSERT_FALSE(checker.OpenDictionary());
   ASSERT_EQ(checker.AddToPersonalList("Zorblax"), 0);
@@ -79,6 +79,7 @@ TEST(SpellWordLists, TheCheckerAsksOnlyAboutUnknownUnlistedWords) {
   struct Case { const char* word; bool asks; } cases[] = {
       {"hello", false}, {"Worlds", false}, {"ZORBLAX", false}, {"QWZX", false},
       {"x", false},     {"qq", false},     {"helo", true},     {"zorblaxes", true},
+      {"Hellos", true},  // an ending the list does not give the word
   };
   for (auto& c : cases) EXPECT_EQ(checker.NeedsAttention(c.word), c.asks) << c.word;
   EXPECT_EQ(ReadBytes(dir.Path() + "U5.DIC"), "Zorblax\r\n");

@@ -114,6 +114,18 @@ TEST(OutputFilter, PassThroughColourCodesWithBbsKindOne) {
   s.out.MoveCursor(10, 3);
   s.out.ClearToEndOfLine();
   EXPECT_EQ(s.Take(), "a" + C + "5b" + E + "[3;10H" + E + "[K");
+  // The block colour is no code the host knows: reverse video, ended
+  // before the next code.
+  s.out.SetColour(kBlockColour);
+  s.out.Write("x");
+  s.out.SetColour('0');
+  EXPECT_EQ(s.Take(), E + "[7mx" + E + "[0m" + C + "0");
+}
+
+TEST(OutputFilter, BlockColourIsBlackOnCyan) {
+  Stream s;
+  s.out.SetColour(kBlockColour);
+  EXPECT_EQ(s.Take(), E + "[0m" + E + "[30;46m");
 }
 
 TEST(ScreenOperations, ExactSequences) {
