@@ -20,9 +20,6 @@ set -eu
 node=$1
 shift
 darividi=${DARIVIDI:-darividi}
-# Files one node makes (a caller's record, a word list) must stay writable for
-# the next node, which may run as another member of the group.
-umask 002
 work=${BBS_NODES:-/srv/bbs/nodes}/node$node
 mkdir -p "$work"
 cd "$work"

@@ -34,6 +34,12 @@ configure_file("${src}/package/postinst.in" "${control}/postinst" @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                 WORLD_READ WORLD_EXECUTE)
 
+# What the nodes write lies in the state directory (postinst gives it to the
+# group darividi); the home names it with a link, and nothing else in the home
+# or in /etc/opt/darividi is the group's to write.
+file(MAKE_DIRECTORY "${stage}/var/lib/darividi")
+file(CREATE_LINK /var/lib/darividi "${home}/STATE" SYMBOLIC)
+
 file(MAKE_DIRECTORY "${stage}/usr/bin")
 foreach(program darividi darividi-dict darividi-keys)
   file(CREATE_LINK "/opt/darividi/${program}" "${stage}/usr/bin/${program}" SYMBOLIC)

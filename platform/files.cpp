@@ -32,7 +32,7 @@ std::string DirectoryOf(std::string_view path) {
 
 bool CanAppendTo(const std::string& path) {
   if (path.empty()) return false;
-  if (::access(path.c_str(), F_OK) == 0) return ::access(path.c_str(), W_OK) == 0;
+  if (::access(path.c_str(), F_OK) == 0) return !IsDirectory(path) && ::access(path.c_str(), W_OK) == 0;
   std::string dir = DirectoryOf(path);
   return errno == ENOENT && ::access(dir.empty() ? "." : dir.c_str(), W_OK | X_OK) == 0;
 }
@@ -248,11 +248,11 @@ std::vector<std::string> ListFiles(const std::string& dir, std::string_view patt
 
 int DosErrorOf(int err) {
   switch (err) {
-    case ENOENT: return 2;
-    case ENOTDIR: return 3;
+    case ENOENT: return kDosFileNotFound;
+    case ENOTDIR: return kDosPathNotFound;
     case EACCES:
     case EPERM:
-    case EROFS: return 5;
+    case EROFS: return kDosAccessDenied;
     default: return err;
   }
 }

@@ -75,8 +75,9 @@ bool IsDirectory(const std::string& path);
 // directory (a FIFO, a device, a socket), through links: opening one can
 // block for good or reach hardware, so typed names never open them.
 bool IsSpecialFile(const std::string& path);
-// True when we may append to `path`: it exists and is writable to us, or it
-// is missing and its directory lets us make it. Nothing is opened or made.
+// True when we may append to `path`: it exists, is no directory and is
+// writable to us, or it is missing and its directory lets us make it.
+// Nothing is opened or made.
 bool CanAppendTo(const std::string& path);
 // Modification time in nanoseconds; nullopt when the file is missing.
 std::optional<std::int64_t> ModificationTime(const std::string& path);
@@ -91,8 +92,11 @@ std::vector<std::string> ListFiles(const std::string& dir, std::string_view patt
 std::string DirectoryOf(std::string_view path);
 std::string BaseName(std::string_view path);
 
-// The DOS result numbers a file failure is reported with:
-// 2 file not found, 3 path not found, 5 access denied, other values pass through.
+// The DOS result numbers a file failure is reported with (the message file's
+// services and their callers keep them); other values pass through.
+inline constexpr int kDosFileNotFound = 2;
+inline constexpr int kDosPathNotFound = 3;
+inline constexpr int kDosAccessDenied = 5;
 int DosErrorOf(int err);
 
 }  // namespace dv

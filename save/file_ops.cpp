@@ -20,8 +20,8 @@ int ResultOf(const std::string& path, int err) {
     std::string dir = DirectoryOf(path);
     return !dir.empty() && !IsDirectory(dir) ? 3 : 2;
   }
-  if (err == ENAMETOOLONG || err == ELOOP) return 3;
-  if (err == EISDIR) return 5;
+  if (err == ENAMETOOLONG || err == ELOOP) return kDosPathNotFound;
+  if (err == EISDIR) return kDosAccessDenied;
   return DosErrorOf(err);
 }
 
@@ -56,17 +56,17 @@ bool FileExists(const std::string& name) { return OpenForReading(name).result ==
 std::int64_t FileSizeOf(const std::string& name) { return OpenForReading(name).size; }
 
 int EraseFile(const std::string& name) {
-  if (name.empty()) return 2;
+  if (name.empty()) return kDosFileNotFound;
   std::string path = Resolved(name);
-  if (IsDirectory(path)) return 5;
+  if (IsDirectory(path)) return kDosAccessDenied;
   return ::unlink(path.c_str()) == 0 ? 0 : ResultOf(path, errno);
 }
 
 int ErrnoOfResult(int result) {
   switch (result) {
-    case 2: return ENOENT;
-    case 3: return ENOTDIR;
-    case 5: return EACCES;
+    case kDosFileNotFound: return ENOENT;
+    case kDosPathNotFound: return ENOTDIR;
+    case kDosAccessDenied: return EACCES;
     case kNotPlainFile: return EISDIR;  // the nearest: "Is a directory"
     default: return result;
   }

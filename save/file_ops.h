@@ -1,6 +1,7 @@
 #pragma once
 // The small file services the message file needs, reporting failures as the
-// DOS result numbers the rest of the editor expects: 0 done, 2 file not found,
+// DOS result numbers the rest of the editor expects (platform/files.h names
+// them): 0 done, 2 file not found,
 // 3 path not found (the directory part does not exist, or the name cannot be a
 // file name), 5 access denied (no permission), and kNotPlainFile for a
 // directory, FIFO, device or socket, which no message file can be.

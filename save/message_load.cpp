@@ -5,6 +5,7 @@
 
 #include "common/fatal.h"
 #include "common/text.h"
+#include "platform/files.h"
 #include "save/file_ops.h"
 #include "save/stored_line.h"
 #include "save/text_line_reader.h"
@@ -117,8 +118,8 @@ int ReadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string&
 }
 
 std::string LoadFailureMessage(const std::string& name, int result) {
-  if (result == 3) return name + " is not a valid filename, Check the command line!";
-  if (result == 5)
+  if (result == kDosPathNotFound) return name + " is not a valid filename, Check the command line!";
+  if (result == kDosAccessDenied)
     return "Unable to read from \"" + name + "\".\r\n" +
            "Access was denied by DOS.  Check your command line to make\r\n" +
            "sure " + name + " is the first parameter.";

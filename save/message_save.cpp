@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "common/text.h"
+#include "platform/files.h"
 #include "save/file_ops.h"
 #include "save/stored_line.h"
 
@@ -47,7 +48,7 @@ SaveStatus SaveNothing(const MessageSaveContext& ctx, const std::string& name) {
   if (!ctx.messageFileExisted) {
     ctx.ui.Write(ColourCode('0') + "Aborted");
     status.nothingWritten = true;
-  } else if (int result = EraseFile(name); result == 0 || result == 2) {
+  } else if (int result = EraseFile(name); result == 0 || result == kDosFileNotFound) {
     ctx.ui.Write(Coloured('2', "File erased"));
   } else {
     status = FileFailure(ErrnoOfResult(result), "Not erased: cannot delete", name);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/text.h"
+#include "platform/files.h"
 #include "save/file_ops.h"
 
 namespace dv {
@@ -40,7 +41,7 @@ SaveStatus WriteResultFiles(int saveFlag, std::string_view title, int resultSett
     if (tell) return Replace(path, ResultEdContents(saveFlag, title), seam);
     // A stale RESULT.ED would hand the host an old flag and title.
     int result = EraseFile(path);
-    if (result != 0 && result != 2) return FileFailure(ErrnoOfResult(result), "Cannot delete", path);
+    if (result != 0 && result != kDosFileNotFound) return FileFailure(ErrnoOfResult(result), "Cannot delete", path);
   } else if (resultSetting == 2 && tell) {
     return Replace(directory + "FEDIT.INF", FeditRecord(saveFlag, title), seam);
   }

@@ -51,6 +51,9 @@ class NodesSharingOneHome(unittest.TestCase):
             s.configure(settings(SETUP=2, LINES=",".join(["77"] * 11)), name="NODE2.DEF")
             for n in (1, 2):
                 s.write("nodes/node%d/EDITOR.INF" % n, editor_inf(n, "Alias %d" % n, "Name %d" % n, 30))
+            os.chmod(s.home, 0o2775)  # a home the nodes' group shares
+        old = os.umask(0o022)
+        self.addCleanup(os.umask, old)
         first = ScriptSession("host-nodes.sh", ["1", "MSG.TXT"], setup=setup, start=False)
         try:
             env = {"BBS_NODES": first.path("nodes"), "DARIVIDI": first.path("darividi", where="home")}
@@ -70,8 +73,8 @@ class NodesSharingOneHome(unittest.TestCase):
             users = first.path("USER.TAG", where="home")
             with open(users, "rb") as f:
                 self.assertEqual(sorted(record_names(f.read()))[-2:], ["Name 1", "Name 2"])
-            # Made with the script's umask: the next node, another account of
-            # the group, may rewrite it.
+            # Made under a umask that keeps the group out: in the shared home
+            # the next node, another account of the group, may rewrite it.
             self.assertTrue(os.stat(users).st_mode & stat.S_IWGRP)
         finally:
             first.close()

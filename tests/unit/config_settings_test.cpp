@@ -132,6 +132,7 @@ TEST(ConfigSettings, KeyboardTwoTestsTheHostKeysFile) {
   struct Case { std::string path; bool set; int value; const char* said; } cases[] = {
       {home.Home() + "HOSTKEYS", true, 1, "the host takes keystrokes in "},
       {home.Home() + "gone/HOSTKEYS", true, 0, "cannot be written: N"},
+      {home.Home() + "CONFIG", true, 0, "cannot be written: N"},  // a directory takes no bytes
       {"", false, 0, "names no file for the host's keystrokes: N"},
   };
   for (auto& c : cases) {
