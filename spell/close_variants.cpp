@@ -112,8 +112,12 @@ std::vector<ScoredWord> CloseVariants(WordFinder& dictionary, const StoredWords&
       addKnown(base + std::string(ending), kGivenAnEnding);
       if (base.ends_with('e') || base.ends_with('y'))
         addKnown(base.substr(0, base.size() - 1) + std::string(ending), kGivenAnEnding);
-      if (base.ends_with('y'))  // "studys": "studies"
-        addKnown(base.substr(0, base.size() - 1) + (ending == "s" ? "ies" : "i" + std::string(ending)), kGivenAnEnding);
+      if (base.ends_with('y')) {  // "studys": "studies"
+        std::string iForm = base.substr(0, base.size() - 1);
+        iForm += ending == "s" ? "ies" : "i";
+        if (ending != "s") iForm += ending;
+        addKnown(iForm, kGivenAnEnding);
+      }
     });
   }
   std::string c;
