@@ -150,9 +150,9 @@ def rows(bench, table, study):
         "Rows that only moved could be moved by the terminal: %s. Each proposal is replayed after everything "
         "the editor wrote before the key into a fresh pyte screen and into the editor's own local screen "
         "model (bench/local_screen_replay.cpp); both must show the same cells, colours included, and cursor "
-        "as after the editor's own update. Same on the local screen model: %s. The proposal is not built: "
-        "ANSI terminals without a scroll region (TERM=ansi) can take only the delete-and-insert-line form, "
-        "which the local screen model does not follow."
+        "as after the editor's own update. Same on the local screen model: %s. The editor's own update (the "
+        "first column) already moves the rows on terminals known to have the abilities, with the "
+        "delete-and-insert-line form, which leaves no scroll region set; ANSI terminals get every row drawn."
         % ("; ".join(figures), ", ".join("%s %s" % (k, "/".join(yes(v) for v in vals)) for k, vals in local.items()))))
 
 

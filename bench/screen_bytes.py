@@ -104,7 +104,8 @@ def rows(bench, table):
     typed = {e.name: typing(bench, e) for e in (bench.ours, bench.nano)}
     eol = {k: median(v["end of line"]) for k, v in typed.items()}
     margin = {k: median(v["margin"]) for k, v in typed.items()}
-    bound = ROW_ALLOWANCE + 1
+    # xterm: the cursor already stands where the character goes, in its colour.
+    bound = 2
     table.add("Character typed at the end of a line (median of %d)" % len(typed["darividi"]["end of line"]),
               "nano -b --fill=79", "%g" % eol["darividi"], "%g" % eol["nano"], ratio(eol["darividi"], eol["nano"]),
               "—", "≤ %d" % bound, eol["darividi"] <= bound)

@@ -24,6 +24,10 @@ PROMPT = b"Choice [S]> "
 WORD = re.compile(rb"Word :(?:\x1b\[[0-9;]*m)* ([^\x1b\r\n]*)\x1b\[K")
 REDRAWN = b"Title : "  # the editor screen's header, drawn when the pass has ended
 WIDTH = 78
+# The bytes of this pass, measured with this driver, when every line examined
+# had its number written in full with its cursor position and colour (about
+# 20 bytes a line).
+BYTES_BEFORE = 234_610
 
 
 def message(bench):
@@ -105,10 +109,11 @@ def rows(bench, table):
                      "both %d, only ours %d, only hunspell %d"
                      % (len(asked), len({w.lower() for w in hs_list}), len(both), len(only_ours), len(only_hs)),
                      "hunspell -l (whole process)", p, "< 0.5", lambda r: r < 0.5)
-    limit = 20 * line_count + 400 * len(asked)
-    table.add("Bytes the pass writes to the terminal (%d lines, %d dialogues; %.0f s at 9600 bit/s)"
-              % (line_count, len(asked), sent * 10 / 9600), "—", sent, "—", "", "—",
-              "≤ %d (20 a line, 400 a dialogue)" % limit, sent <= limit)
+    limit = int(0.4 * BYTES_BEFORE)
+    table.add("Bytes the pass writes to the terminal (%d lines, %d dialogues; %.0f s at 2400 bit/s)"
+              % (line_count, len(asked), sent * 10 / 2400), "—", sent, "—", "", "—",
+              "≤ %d (40 %% of the %d it sent when each line's number was written whole)" % (limit, BYTES_BEFORE),
+              sent <= limit)
     table.note("Spell-check pass", (
         "Our pass used %.0f ms of processor time (median) for %.0f ms elapsed; hunspell -l took %.0f ms. "
         "The %d bytes of the pass are %.0f a questioned word. Words only our pass questions (first 20 of %d): "

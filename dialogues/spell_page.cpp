@@ -18,11 +18,21 @@ void DrawSpellPage(Editor& ed) {
   out.NewLine();
 }
 
-void ShowLineNumber(Editor& ed, int lineNumber) {
+void ShowLineNumber(Editor& ed, int lineNumber, std::string& shown) {
+  const std::string digits = Decimal(lineNumber);
+  std::size_t same = 0;
+  while (same < digits.size() && same < shown.size() && digits[same] == shown[same]) ++same;
+  if (same == digits.size() && shown.size() == digits.size()) return;
   OutputStream& out = ed.Out();
-  out.MoveCursor(7, 3);
-  out.SetColour('2');
-  out.Write(Decimal(lineNumber));
+  out.MoveCursor(7 + int(same), 3);
+  if (out.ScreenColour() != '2') out.SetColour('2');
+  out.Write(std::string_view(digits).substr(same));
+  shown = digits;
+}
+
+void ShowLineNumber(Editor& ed, int lineNumber) {
+  std::string none;
+  ShowLineNumber(ed, lineNumber, none);
 }
 
 void WriteVisible(OutputStream& out, std::string_view text, std::string_view colours) {

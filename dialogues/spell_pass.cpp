@@ -78,9 +78,10 @@ enum class PassEnd { Finished, Quit, Interrupted };
 // LastLine is read again before every line: corrections may add lines.
 PassEnd CheckMessage(Editor& ed, SpellChecker& checker, int& questionedWords) {
   MessageBuffer& b = ed.B();
+  std::string shownNumber;  // a dialogue leaves the number of its line on the page
   for (int n = 1; n <= b.LastLine; ++n) {
     if (StopKeyTyped(ed)) return PassEnd::Interrupted;
-    ShowLineNumber(ed, n);
+    ShowLineNumber(ed, n, shownNumber);
     if (!CheckLine(ed, checker, n, questionedWords)) return PassEnd::Quit;
   }
   return PassEnd::Finished;

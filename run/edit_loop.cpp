@@ -41,8 +41,11 @@ ExitChoice EditLoop(Editor& ed) {
     ed.History.EndCommand(b, command);
     ed.Screen->FollowCursor(ed.Run.Set.SCROLL);
     b.ClampCursor();
-    // KeyAvailable moves what is waiting into the queue first.
-    if (!t.Input().KeyAvailable() || command == EditorCommand::Enter) ed.Screen->UpdateWindow();
+    // KeyAvailable moves what is waiting into the queue first; after the key
+    // that ends the loop nothing more is taken: what the caller typed after
+    // it is the host's.
+    if (EndsEditLoop(command) || command == EditorCommand::Enter || !t.Input().KeyAvailable())
+      ed.Screen->UpdateWindow();
   } while (!EndsEditLoop(command));
   ed.Screen->UpdateWindow();
   return ExitChoiceOf(command);

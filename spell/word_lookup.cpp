@@ -84,16 +84,21 @@ bool SpellingHolds(std::string_view base, std::string_view ending, Join join) {
   return ending != "es" || EndsWithAny(base, {"s", "x", "z", "ch", "sh", "o"});
 }
 
+// Calls each(base, family, spellingHolds) for every base form in rule
+// order until it returns true; the base lives in one buffer reused for all.
 template <class Each>
 void ForEachStem(std::string_view word, Each&& each) {
+  std::string base;
+  auto offer = [&](std::string_view cut, std::string_view add, const SuffixRule& rule, Join join) {
+    base.assign(cut).append(add);
+    return each(std::string_view(base), rule.family, SpellingHolds(base, rule.ending, join));
+  };
   for (const auto& rule : SuffixRules) {
     if (!word.ends_with(rule.ending)) continue;
     std::string_view cut = word.substr(0, word.size() - rule.ending.size());
     Join join = rule.add == "y" ? Join::YToI : rule.add == "e" ? Join::DropE : Join::Plain;
-    each(Stem{std::string(cut) + std::string(rule.add), rule.family,
-              SpellingHolds(std::string(cut) + std::string(rule.add), rule.ending, join)});
-    if (rule.alsoWithE)
-      each(Stem{std::string(cut) + "e", rule.family, SpellingHolds(std::string(cut) + "e", rule.ending, Join::DropE)});
+    if (offer(cut, rule.add, rule, join)) return;
+    if (rule.alsoWithE && offer(cut, "e", rule, Join::DropE)) return;
   }
 }
 
@@ -101,14 +106,11 @@ void ForEachStem(std::string_view word, Each&& each) {
 
 std::vector<std::string> MakeStemCandidates(std::string_view word) {
   std::vector<std::string> candidates;
-  ForEachStem(word, [&](Stem stem) { candidates.push_back(std::move(stem.base)); });
+  ForEachStem(word, [&](std::string_view base, EndingFamily, bool) {
+    candidates.emplace_back(base);
+    return false;
+  });
   return candidates;
-}
-
-std::vector<Stem> MakeStems(std::string_view word) {
-  std::vector<Stem> stems;
-  ForEachStem(word, [&](Stem stem) { stems.push_back(std::move(stem)); });
-  return stems;
 }
 
 std::string LowerAscii(std::string_view word) {
@@ -120,12 +122,13 @@ std::string LowerAscii(std::string_view word) {
 
 std::optional<Stem> FindStem(WordFinder& dictionary, std::string_view lower, bool anyFamily) {
   std::optional<Stem> found;
-  ForEachStem(lower, [&](Stem stem) {
-    if (found || !stem.spellingHolds) return;
-    auto flags = dictionary.FindEntry(stem.base);
-    if (flags && (anyFamily || !(*flags & kEndingsBit) || stem.family == EndingFamily::Possessive ||
-                  (*flags & EndingBit(stem.family))))
-      found = std::move(stem);
+  ForEachStem(lower, [&](std::string_view base, EndingFamily family, bool spellingHolds) {
+    if (!spellingHolds) return false;
+    auto flags = dictionary.FindEntry(base);
+    if (flags && (anyFamily || !(*flags & kEndingsBit) || family == EndingFamily::Possessive ||
+                  (*flags & EndingBit(family))))
+      found = Stem{std::string(base), family};
+    return found.has_value();
   });
   return found;
 }

@@ -22,19 +22,16 @@ namespace dv {
 // apply to one word).
 std::vector<std::string> MakeStemCandidates(std::string_view word);
 
-// A base form with what the ending asks of it.
+// A stored base form a word was made from, and the family of its ending.
 struct Stem {
   std::string base;
-  EndingFamily family;  // of the ending cut off
-  // The word is how English spells base + ending: no doubling missed
-  // ("runing"), no e kept before a vowel ("defineed"), no y kept before -ed
-  // ("tryed"), -es only after s, x, z, ch, sh or o ("valuees").
-  bool spellingHolds;
+  EndingFamily family;
 };
-std::vector<Stem> MakeStems(std::string_view word);
 
 // The first base form of `lower` (small letters) that is stored, whose
-// spelling holds and, in a dictionary whose entries name the endings they
+// spelling holds (the word is how English spells base + ending: no doubling
+// missed, "runing"; no e kept before a vowel, "defineed"; no y kept before
+// -ed, "tryed"; -es only after s, x, z, ch, sh or o, "valuees") and, in a dictionary whose entries name the endings they
 // take, that takes this ending (any ending when `anyFamily`: what the builder
 // asks before it marks one). Every word takes -'s: a name the list holds
 // has its possessive.

@@ -1,5 +1,8 @@
 #include "terminal/caller_line.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+
 #include <utility>
 
 #include "platform/line_state.h"
@@ -18,7 +21,10 @@ CallerLine::CallerLine(LineDescriptors fds, LineCodec codec, std::unique_ptr<Lin
       in_(fds.In),
       out_(fds.Out),
       codec_(std::move(codec)),
-      modem_(fds.In, std::move(status)) {}
+      modem_(fds.In, std::move(status)) {
+  struct stat st;
+  socket_ = in_ >= 0 && ::fstat(in_, &st) == 0 && S_ISSOCK(st.st_mode);
+}
 
 CallerLine::~CallerLine() { ReleaseLineState(out_); }
 
@@ -98,17 +104,37 @@ void CallerLine::End(std::function<void()>& handler) {
   if (handler) std::exchange(handler, nullptr)();
 }
 
+namespace {
+bool MayBeginKey(char c) {
+  auto b = static_cast<unsigned char>(c);
+  return b < 0x20 || b == 0x7f || b == 0xff;
+}
+}  // namespace
+
+std::size_t CallerLine::ReadSizeFor(std::string_view waiting, bool afterKeyStart) {
+  if (afterKeyStart) return 1;
+  for (std::size_t i = 0; i < waiting.size(); ++i)
+    if (MayBeginKey(waiting[i])) return i + 1;
+  return waiting.size();
+}
+
 ByteSource::Status CallerLine::ReadReady(std::string& out) {
   Drain();  // output waiting for a slow reader goes on as the line takes it
   if (dead_) return Status::HungUp;
   char buf[kReadSize];
-  std::optional<std::size_t> n = modem_.Read(buf, sizeof buf);
+  std::size_t size = sizeof buf;
+  if (socket_) {
+    ssize_t seen = ::recv(in_, buf, sizeof buf, MSG_PEEK | MSG_DONTWAIT);
+    if (seen > 0) size = ReadSizeFor(std::string_view(buf, std::size_t(seen)), afterKeyStart_);
+  }
+  std::optional<std::size_t> n = modem_.Read(buf, size);
   if (!n) {
     dead_ = true;
     pending_.clear();
     return Status::HungUp;
   }
   if (*n == 0) return Status::Open;
+  afterKeyStart_ = MayBeginKey(buf[*n - 1]);
   std::string replies;
   codec_.Decode(std::string_view(buf, *n), out, replies);
   if (!replies.empty()) SendRaw(replies);

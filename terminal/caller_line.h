@@ -88,6 +88,12 @@ class CallerLine final : public ScreenWriter, public ByteSource {
   bool IsLocal() const override { return false; }
   Status ReadReady(std::string& out) override;
   int LookAgainMs() const override { return Waiting() ? kRetryMs : -1; }
+  // How many bytes the next read takes from a socket, looked at without
+  // taking them: up to and including the first byte that may begin a key
+  // (a control byte, or telnet's IAC), and after such a byte one at a time,
+  // so that what the caller typed after the key that ends the run stays in
+  // the socket for the host. A burst of text still comes in one read.
+  static std::size_t ReadSizeFor(std::string_view waiting, bool afterKeyStart);
 
   const LineCodec& Codec() const { return codec_; }
 
@@ -111,6 +117,8 @@ class CallerLine final : public ScreenWriter, public ByteSource {
   int stallMs_ = -1;
   std::function<void()> onStall_, onHangUp_;
   bool dead_ = false;
+  bool socket_ = false;         // the input can be looked at before it is read
+  bool afterKeyStart_ = false;  // the last byte read may have begun a key
 };
 
 }  // namespace dv

@@ -71,8 +71,11 @@ void InputQueues::PollCallerInput() {
   }
 }
 
+// Reads until the queue holds something or no source has anything: never
+// more than the key reader needs next, so what a caller types after the key
+// that ends the run stays on the line for the host.
 void InputQueues::FillInputQueue() {
-  while (!input_.Full())
+  while (!input_.Full() && input_.Empty())
     if (PollInput()) return;
 }
 
@@ -119,7 +122,8 @@ void InputQueues::InstallKeyboardHook() {
 void InputQueues::RemoveKeyboardHook() { hooked_ = false; }
 
 bool InputQueues::KeyboardKeyAvailable() {
-  FillInputQueue();
+  while (keyboard_.Empty() && !input_.Full())
+    if (PollInput()) break;
   return !keyboard_.Empty();
 }
 

@@ -44,4 +44,10 @@ std::optional<int> LineCodec::WindowColumns() const {
   return telnet_ ? telnet_->WindowColumns() : std::nullopt;
 }
 
+std::optional<std::string> LineCodec::TerminalType() const {
+  return telnet_ ? telnet_->TerminalType() : std::nullopt;
+}
+
+bool LineCodec::TerminalTypeSettled() const { return !telnet_ || telnet_->TerminalTypeSettled(); }
+
 }  // namespace dv

@@ -31,6 +31,10 @@ class LineCodec {
   // The caller's window height and width, when the protocol has told them.
   std::optional<int> WindowRows() const;
   std::optional<int> WindowColumns() const;
+  // The name the caller's terminal announced over telnet, once it did; and
+  // whether it has answered at all (named one or refused).
+  std::optional<std::string> TerminalType() const;
+  bool TerminalTypeSettled() const;
 
  private:
   std::optional<class Telnet> telnet_;

@@ -1,15 +1,20 @@
 #include "terminal/telnet.h"
 
+#include <cctype>
+
 namespace dv {
 
 namespace {
 constexpr std::uint8_t kIac = 255, kDont = 254, kDo = 253, kWont = 252, kWill = 251, kSb = 250,
                        kSe = 240;
-constexpr std::uint8_t kBinary = 0, kEcho = 1, kSga = 3, kNaws = 31;
-constexpr std::size_t kLongestSub = 64;  // longer subnegotiations are cut (we read only NAWS)
+constexpr std::uint8_t kBinary = 0, kEcho = 1, kSga = 3, kTtype = 24, kNaws = 31;
+constexpr std::uint8_t kIs = 0, kSend = 1;  // TERMINAL-TYPE subcommands
+constexpr std::size_t kLongestSub = 64;  // longer subnegotiations are cut (a name is at most 40)
 
 bool WeOffer(std::uint8_t option) { return option == kEcho || option == kSga || option == kBinary; }
-bool WeWant(std::uint8_t option) { return option == kSga || option == kBinary || option == kNaws; }
+bool WeWant(std::uint8_t option) {
+  return option == kSga || option == kBinary || option == kNaws || option == kTtype;
+}
 
 std::string Command(std::uint8_t verb, std::uint8_t option) {
   return std::string{char(kIac), char(verb), char(option)};
@@ -18,12 +23,12 @@ std::string Command(std::uint8_t verb, std::uint8_t option) {
 
 Telnet::Telnet() {
   for (std::uint8_t o : {kEcho, kSga, kBinary}) us_[o] = Side::Asked;
-  for (std::uint8_t o : {kSga, kBinary, kNaws}) him_[o] = Side::Asked;
+  for (std::uint8_t o : {kSga, kBinary, kNaws, kTtype}) him_[o] = Side::Asked;
 }
 
 std::string Telnet::Greeting() {
   return Command(kWill, kEcho) + Command(kWill, kSga) + Command(kDo, kSga) +
-         Command(kWill, kBinary) + Command(kDo, kBinary) + Command(kDo, kNaws);
+         Command(kWill, kBinary) + Command(kDo, kBinary) + Command(kDo, kNaws) + Command(kDo, kTtype);
 }
 
 std::string Telnet::Escape(std::string_view bytes) {
@@ -85,6 +90,14 @@ void Telnet::AfterIac(std::uint8_t c, std::string& data) {
 }
 
 void Telnet::EndSubnegotiation() {
+  if (sub_.size() >= 2 && std::uint8_t(sub_[0]) == kTtype && std::uint8_t(sub_[1]) == kIs) {
+    // A name is letters, digits and a few marks (RFC 1010); anything else is not kept.
+    std::string name;
+    for (char c : sub_.substr(2))
+      if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '/' || c == '+') name += c;
+    if (!terminalType_) terminalType_ = name;
+    return;
+  }
   if (sub_.size() < 5 || std::uint8_t(sub_[0]) != kNaws) return;
   int columns = std::uint8_t(sub_[1]) * 256 + std::uint8_t(sub_[2]);
   int rows = std::uint8_t(sub_[3]) * 256 + std::uint8_t(sub_[4]);
@@ -104,6 +117,9 @@ void Telnet::Negotiate(std::uint8_t verb, std::uint8_t option, std::string& repl
     if (side == Side::Asked || wanted) {
       if (side == Side::No) Reply(him ? kDo : kWill, option, replies);
       side = Side::Yes;
+      // The terminal's name is asked for once, as soon as the peer agrees to tell it.
+      if (him && option == kTtype)
+        replies += std::string{char(kIac), char(kSb), char(kTtype), char(kSend), char(kIac), char(kSe)};
     } else {
       Reply(him ? kDont : kWont, option, replies);
     }

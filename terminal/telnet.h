@@ -1,10 +1,11 @@
 #pragma once
 // The telnet protocol (RFC 854) on a caller's line: commands and
 // subnegotiations are taken out of the input, option requests answered, and
-// the window size (NAWS, RFC 1073) kept.
+// the window size (NAWS, RFC 1073) and the terminal's name (TERMINAL-TYPE,
+// RFC 1091: asked for once the peer agrees, the first name it gives kept).
 //
 // What we ask for at the start: WILL ECHO, WILL SUPPRESS-GO-AHEAD, DO
-// SUPPRESS-GO-AHEAD, WILL BINARY, DO BINARY, DO NAWS. The peer's agreement is
+// SUPPRESS-GO-AHEAD, WILL BINARY, DO BINARY, DO NAWS, DO TERMINAL-TYPE. The peer's agreement is
 // taken silently; an option it offers or asks for outside that list is refused.
 // Every answer (verb and option) is sent at most once, so a peer that keeps
 // asking cannot draw us into a negotiation loop.
@@ -32,8 +33,13 @@ class Telnet {
   // The peer's window height and width from its last size report, when it gave them.
   std::optional<int> WindowRows() const { return rows_; }
   std::optional<int> WindowColumns() const { return columns_; }
+  // The name the peer's terminal goes by ("XTERM", "ANSI" ...), once it told it.
+  const std::optional<std::string>& TerminalType() const { return terminalType_; }
+  // The peer has named its terminal or refused to: nothing more will come.
+  bool TerminalTypeSettled() const { return terminalType_ || him_[kTerminalType] == Side::No; }
 
  private:
+  static constexpr std::uint8_t kTerminalType = 24;
   enum class State { Data, Command, Option, Sub, SubCommand };
   enum class Side { No, Asked, Yes };
   void Negotiate(std::uint8_t verb, std::uint8_t option, std::string& replies);
@@ -48,6 +54,7 @@ class Telnet {
   std::bitset<4 * 256> sent_;          // answers given, by verb and option
   std::optional<int> rows_;
   std::optional<int> columns_;
+  std::optional<std::string> terminalType_;
 };
 
 }  // namespace dv

@@ -17,6 +17,8 @@ namespace {
 // How long a caller may go without reading before the run is given up, when
 // ABORTTIME is off: the shipped ABORTTIME.
 constexpr int kStallWithoutAbortTimeMs = 600'000;
+// How long the start waits for a telnet caller to name its terminal.
+constexpr int kTerminalTypeWaitMs = 500;
 
 // The caller's device, marking the options that the caller has a line of
 // their own; without one, the standard streams when they are the caller's.
@@ -89,7 +91,7 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
 void Terminal::ChooseCallerAbilities() {
   std::string name;
   if (callerLine_ && callerLine_->Codec().Telnet())
-    name = {};
+    name = callerLine_->Codec().TerminalType().value_or("");
   else if (!OwnLine())
     name = options_.TermName;
   output_.SetAbilities(ChooseAbilities(options_.Abilities, name));
@@ -151,11 +153,15 @@ void Terminal::StartMouse() {
 std::optional<int> Terminal::StartCallerLine(int waitRowsMs) {
   if (!callerLine_ || !callerLine_->Codec().Telnet()) return std::nullopt;
   callerLine_->SendRaw(callerLine_->Codec().Greeting());
-  std::int64_t end = clock_.MillisecondsSinceMidnight() + waitRowsMs;
+  // The terminal's name is waited for as long as the size, even when the
+  // size is not wanted: a client answers both at once.
+  const int waitMs = std::max(waitRowsMs, kTerminalTypeWaitMs);
+  std::int64_t end = clock_.MillisecondsSinceMidnight() + waitMs;
   for (;;) {
     input_.FillInputQueue();
     std::int64_t left = end - clock_.MillisecondsSinceMidnight();
-    if (CallerWindowRows() || left <= 0 || left > waitRowsMs) break;  // (or midnight passed)
+    bool told = (CallerWindowRows() || waitRowsMs <= 0) && callerLine_->Codec().TerminalTypeSettled();
+    if (told || left <= 0 || left > waitMs) break;  // (or midnight passed)
     clock_.WaitReadable(input_.Descriptors(), SoonerOf(int(left), input_.LookAgainMs()));
   }
   // The start-up's own size: no change to act on.

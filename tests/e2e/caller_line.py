@@ -17,6 +17,9 @@ screen of their own, fed from exactly the bytes sent to them:
                  pty pair, the editor on the other (COMPORT 1, FOSSIL off).
 For the last two the caller's screen is the client's own terminal.
 
+With keep_host_end=True on the "fd" line, `host_end` is a copy of the
+editor's end that the host keeps: what the editor left unread is there.
+
 With `door32` (a dict of door32_sys() values, {} for the defaults) on the
 "serial" or "fd" line, the host names the caller's end in DOOR32.SYS instead
 (SETUP 4; COMPORT 0, so the drop file alone decides): comm type 1 hands over
@@ -53,7 +56,7 @@ from harness import Session
 
 STANDARD_ARGS = ["MSG.TXT", "79", "25", "200"]
 IAC, DONT, DO, WONT, WILL, SB, SE = 255, 254, 253, 252, 251, 250, 240
-BINARY, ECHO, SGA, NAWS = 0, 1, 3, 31
+BINARY, ECHO, SGA, TTYPE, NAWS = 0, 1, 3, 24, 31
 
 
 def door32_sys(comm=2, handle=0, emulation=1, record=12, name="John Smith", alias="Blue Fox",
@@ -144,15 +147,20 @@ class Caller:
         self._state = bytes(buf[i:])
         return bytes(out)
 
-    def agree(self, rows=None, cols=80):
+    def agree(self, rows=None, cols=80, terminal=None):
         """Answers the editor's requests as a willing client; with `rows`,
-        reports the window size."""
+        reports the window size; with `terminal`, names its terminal
+        (TERMINAL-TYPE, the name sent with the agreement), else refuses to."""
         reply = b""
         for verb, option in self.commands:
             if verb == WILL and option in (ECHO, SGA, BINARY):
                 reply += bytes([IAC, DO, option])
             elif verb == DO and option in (SGA, BINARY, NAWS):
                 reply += bytes([IAC, WILL, option])
+            elif verb == DO and option == TTYPE:
+                reply += bytes([IAC, WILL if terminal else WONT, TTYPE])
+                if terminal:
+                    reply += bytes([IAC, SB, TTYPE, 0]) + terminal.encode() + bytes([IAC, SE])
         if rows:
             reply += naws(cols, rows)
         self.send(reply)
@@ -206,7 +214,7 @@ class CallerRun:
 
     def __init__(self, line="serial", telnet=False, settings=None, files=None, home_files=None,
                  env=None, args=STANDARD_ARGS, rows=25, caller_rows=25, ready="Max lines:",
-                 utf8=False, shell=None, telnet_env=True, door32=None):
+                 utf8=False, shell=None, telnet_env=True, door32=None, keep_host_end=False):
         self.line = line
         values = {"ESCTICKS": 100, "COMPORT": 0 if line == "stdio" else 1,
                   "FOSSIL": "Y" if line in ("fd", "telnet-client") else "N"}
@@ -252,6 +260,9 @@ class CallerRun:
         elif line == "fd":
             ours, theirs = socket.socketpair()
             self._sockets = (ours, theirs)
+            if keep_host_end:  # the host's own copy of the editor's end, to read what was left
+                self.host_end = os.dup(theirs.fileno())
+                self._keep.append(self.host_end)
             os.set_inheritable(theirs.fileno(), True)
             if door32 is not None:
                 hand_over(theirs.fileno(), 2 if telnet else 1)

@@ -16,7 +16,7 @@ SEARCH = "\x11F"
 MENU = "\x1a"
 READ_FILE = "\x0bR"
 GREETING = bytes([IAC, WILL, ECHO, IAC, WILL, SGA, IAC, DO, SGA,
-                  IAC, WILL, BINARY, IAC, DO, BINARY, IAC, DO, NAWS])
+                  IAC, WILL, BINARY, IAC, DO, BINARY, IAC, DO, NAWS, IAC, DO, 24])
 MESSAGE = b"Shade \xb0 stays\r\n"
 MISSPELT = b"Shade \xb0 stays xyzzyq\r\n"
 LAST_LINE = "\x11C"  # the line after the end of the message
@@ -194,17 +194,17 @@ class Telnet(unittest.TestCase):
             for _ in range(3):
                 for option in (ECHO, SGA, BINARY, NAWS, 24, 39):
                     noisy += bytes([IAC, WONT, option, IAC, DONT, option])
-                noisy += bytes([IAC, WILL, 24, IAC, DO, 39])  # offers we do not want
+                noisy += bytes([IAC, WILL, 36, IAC, DO, 39])  # offers we do not want
             run.send(noisy + b"ok\r")
             run.wait_for("ok")
             run.settle()
-            answers = run.caller.commands[6:]
-            self.assertEqual(sorted(answers), sorted([(DONT, 24), (WONT, 39)]), answers)
+            answers = run.caller.commands[7:]  # after the greeting's seven requests
+            self.assertEqual(sorted(answers), sorted([(DONT, 36), (WONT, 39)]), answers)
 
     def test_window_size_gives_the_rows_when_none_are_asked(self):
         with CallerRun("fd", telnet=True, args=["MSG.TXT", "79", "0", "200"], caller_rows=50,
                        ready=None) as run:
-            while len(run.caller.commands) < 6:
+            while len(run.caller.commands) < 7:
                 run.pump(0.05)
             run.caller.agree(rows=51)
             run.wait_for("Max lines:")

@@ -49,7 +49,7 @@ class HostScripts(unittest.TestCase):
     def test_stdio_telnet_a_socket_on_our_standard_streams(self):
         with CallerRun("stdio", telnet=True, telnet_env=False, args=[],
                        shell=script("host-stdio-telnet.sh"), ready=None) as run:
-            while len(run.caller.commands) < 6:
+            while len(run.caller.commands) < 7:
                 run.pump(0.05)
             run.caller.agree(rows=30)
             run.wait_for("Max lines:")
@@ -71,7 +71,7 @@ class HostScripts(unittest.TestCase):
                                home_files={"CONFIG/NODE.DEF": settings_text(COMPORT=1, FOSSIL="Y")}
                                ) as run:
                     if flag:
-                        while len(run.caller.commands) < 6:
+                        while len(run.caller.commands) < 7:
                             run.pump(0.05)
                         run.caller.agree()
                     run.wait_for("Max lines:")
@@ -86,7 +86,7 @@ class HostScripts(unittest.TestCase):
                              'export USER_NAME USER_NUMBER MSG_SUBJECT MSG_AREA; ' +
                              script("host-door32.sh", '-t "$fd"'),
                        home_files={"CONFIG/DOOR32.DEF": settings_text(SETUP=4)}) as run:
-            while len(run.caller.commands) < 6:
+            while len(run.caller.commands) < 7:
                 run.pump(0.05)
             run.caller.agree()
             run.wait_for("Max lines:")

@@ -306,3 +306,26 @@ TEST(CallerLine, TheStandardStreamsAreTheCallersLineWhenNobodyElseSitsThere) {
 
 }  // namespace
 }  // namespace dv
+
+namespace dv {
+namespace {
+
+// A socket's waiting bytes are read up to the first one that may begin a key,
+// then one at a time: text comes in bursts, and nothing after the key that
+// ends the run is taken from the line.
+TEST(CallerLine, ReadsNoFurtherThanAKeyMayReach) {
+  struct Case { std::string waiting; bool afterKeyStart; std::size_t size; } cases[] = {
+      {"plain text", false, 10},
+      {"Hello\x0bXmore", false, 6},   // up to and including Ctrl-K
+      {"Xmore", true, 1},             // the byte that may finish it, alone
+      {"\x1b[A", false, 1},           // Escape begins a key at once
+      {"line\rnext", false, 5},       // Enter
+      {std::string("ab\xff\xfb\x01", 5), false, 3},  // telnet's IAC
+      {"\x7f" "x", false, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CallerLine::ReadSizeFor(c.waiting, c.afterKeyStart), c.size) << testing::PrintToString(c.waiting);
+}
+
+}  // namespace
+}  // namespace dv

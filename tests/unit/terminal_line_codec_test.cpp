@@ -77,12 +77,41 @@ TEST(Telnet, WindowSizeReportsKeepTheLatestHeight) {
   EXPECT_EQ(codec.WindowColumns(), 80);
 }
 
+// RFC 1091: the name is asked for once, when the peer agrees; the first one
+// given is kept, cleaned of anything a terminal's name never holds.
+TEST(Telnet, TerminalTypeIsAskedOnceAndTheFirstNameKept) {
+  const std::string send = std::string{I, char(kSb), 24, 1, I, char(kSe)};
+  auto is = [](std::string name) { return std::string{I, char(kSb), 24, 0} + name + std::string{I, char(kSe)}; };
+  struct Case {
+    std::initializer_list<std::string> reads;
+    std::string replies;
+    bool settled;
+    std::optional<std::string> name;
+  } cases[] = {
+      {{}, "", false, std::nullopt},
+      {{Cmd(kWill, 24)}, send, false, std::nullopt},
+      {{Cmd(kWill, 24), is("XTERM")}, send, true, "XTERM"},
+      {{Cmd(kWill, 24) + Cmd(kWill, 24), is("ANSI").substr(0, 5), is("ANSI").substr(5), is("VT100")}, send, true,
+       "ANSI"},
+      {{Cmd(kWill, 24), is("xterm-256color\x1b[2J\r")}, send, true, "xterm-256color2J"},
+      {{Cmd(kWont, 24)}, "", true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    LineCodec codec(true, false);
+    EXPECT_EQ(Feed(codec, c.reads).Replies, c.replies);
+    EXPECT_EQ(codec.TerminalTypeSettled(), c.settled);
+    EXPECT_EQ(codec.TerminalType(), c.name);
+  }
+  EXPECT_TRUE(LineCodec(false, false).TerminalTypeSettled());  // no telnet: nothing to wait for
+}
+
 TEST(LineCodec, OutputDoublesIacOnTelnetAndSpeaksUtf8WhenAsked) {
   EXPECT_EQ(LineCodec(false, false).Encode("\xff\xb0"), "\xff\xb0");
   EXPECT_EQ(LineCodec(true, false).Encode("a\xff"), "a\xff\xff");
   EXPECT_EQ(LineCodec(false, true).Encode("\xb0x"), "\u2591x");
   EXPECT_EQ(LineCodec(true, false).Greeting(), Cmd(kWill, 1) + Cmd(kWill, 3) + Cmd(kDo, 3) +
-                                                   Cmd(kWill, 0) + Cmd(kDo, 0) + Cmd(kDo, 31));
+                                                   Cmd(kWill, 0) + Cmd(kDo, 0) + Cmd(kDo, 31) +
+                                                   Cmd(kDo, 24));
   EXPECT_EQ(LineCodec(false, false).Greeting(), "");
 }
 
