@@ -35,11 +35,7 @@ DoorFileReading ReadDoor32Sys(const DropFileDirs& dirs, bool localIsOperator) {
   DoorFileReading r;
   auto lines = FindDropFile(dirs, file);
   if (!lines) return r;
-  DoorInfo d;
-  d.UserNumber = Low16(DropNumber(*lines, 5));
-  d.UserRealName = Cut(DropLine(*lines, 6), kRealNameCapacity);
-  d.UserAlias = Cut(DropLine(*lines, 7), kAliasCapacity);
-  d.SecurityLevel = DropLevel(DropNumber(*lines, 8));
+  DoorInfo d = CallerFrom(*lines, {.Number = 5, .Alias = 7, .Name = 6, .Level = 8});
   switch (long comm = DropNumber(*lines, 1)) {
     case 0:
       d.LocalLogon = true;
@@ -66,11 +62,7 @@ DoorFileReading ReadDoorSys(const DropFileDirs& dirs, bool localIsOperator) {
   DoorFileReading r;
   auto lines = FindDropFile(dirs, file);
   if (!lines) return r;
-  DoorInfo d;
-  d.UserRealName = Cut(DropLine(*lines, 10), kRealNameCapacity);
-  d.SecurityLevel = DropLevel(DropNumber(*lines, 15));
-  d.UserNumber = Low16(DropNumber(*lines, 26));
-  d.UserAlias = Cut(DropLine(*lines, 36), kAliasCapacity);
+  DoorInfo d = CallerFrom(*lines, {.Number = 26, .Alias = 36, .Name = 10, .Level = 15});
   d.LocalLogon = UpperTrim(Trim(DropLine(*lines, 1))) == "COM0:";
   if (UpperTrim(Trim(DropLine(*lines, 20))) == "NG") r.Refusal = NeedsAnsi(file);
   if (d.LocalLogon && localIsOperator) MakeOperator(d);

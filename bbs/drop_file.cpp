@@ -19,11 +19,7 @@ std::string MissingAdvice(const std::string& settingsFile) {
 std::optional<DoorInfo> FromChainTxt(const DropFileOptions& o) {
   auto lines = FindDropFile({o.CurrentDir, o.HomeDir}, "CHAIN.TXT");
   if (!lines) return std::nullopt;
-  DoorInfo d;
-  d.UserNumber = Low16(DropNumber(*lines, 1));
-  d.UserAlias = Cut(DropLine(*lines, 2), kAliasCapacity);
-  d.UserRealName = Cut(DropLine(*lines, 3), kRealNameCapacity);
-  d.SecurityLevel = DropLevel(DropNumber(*lines, 11));
+  DoorInfo d = CallerFrom(*lines, {.Number = 1, .Alias = 2, .Name = 3, .Level = 11});
   d.LocalLogon = DropNumber(*lines, 15) == 1;
   if (d.LocalLogon && o.LOCAL) MakeOperator(d);
   return d;
@@ -32,13 +28,9 @@ std::optional<DoorInfo> FromChainTxt(const DropFileOptions& o) {
 std::optional<DoorInfo> FromEditorInf(const DropFileOptions& o) {
   auto lines = ReadTextFile(o.CurrentDir + "EDITOR.INF");
   if (!lines) return std::nullopt;
-  DoorInfo d;
+  DoorInfo d = CallerFrom(*lines, {.Number = 3, .Alias = 4, .Name = 5, .Level = 6});
   d.MessageTitle = Cut(DropLine(*lines, 1), kHeaderTextCapacity);
   d.MessageDestination = Cut(DropLine(*lines, 2), kHeaderTextCapacity);
-  d.UserNumber = Low16(DropNumber(*lines, 3));
-  d.UserAlias = Cut(DropLine(*lines, 4), kAliasCapacity);
-  d.UserRealName = Cut(DropLine(*lines, 5), kRealNameCapacity);
-  d.SecurityLevel = DropLevel(DropNumber(*lines, 6));
   d.EditorFlags = Low16(DropNumber(*lines, 7));  // optional: a six-line file leaves 0
   d.TitleChangeAllowed = true;
   return d;

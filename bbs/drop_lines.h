@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bbs/door_info.h"
 #include "common/text.h"
 
 namespace dv {
@@ -26,5 +27,21 @@ inline std::uint16_t Low16(long v) { return std::uint16_t(static_cast<unsigned l
 
 // Levels beyond the byte's range mean "at least" or "none", not some other level.
 inline std::uint8_t DropLevel(long v) { return std::uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); }
+
+// Where a drop file keeps the caller's details: line numbers counted from 1.
+struct CallerLines {
+  std::size_t Number, Alias, Name, Level;
+};
+
+// The caller's number, alias, name and level read from those lines, each cut
+// to its field.
+inline DoorInfo CallerFrom(const DropLines& lines, CallerLines at) {
+  DoorInfo d;
+  d.UserNumber = Low16(DropNumber(lines, at.Number));
+  d.UserAlias = Cut(DropLine(lines, at.Alias), kAliasCapacity);
+  d.UserRealName = Cut(DropLine(lines, at.Name), kRealNameCapacity);
+  d.SecurityLevel = DropLevel(DropNumber(lines, at.Level));
+  return d;
+}
 
 }  // namespace dv

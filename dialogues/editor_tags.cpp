@@ -4,19 +4,19 @@
 
 namespace dv {
 
-TagContext TagContextOf(const Editor& ed) {
-  const Settings& s = ed.Run.Set;
+TagContext TagContextOf(const RunConfig& run, bool personalTagOff) {
+  const Settings& s = run.Set;
   TagContext ctx;
-  ctx.Form = ed.Run.Form;
-  ctx.PersonalOff = s.TAG || ed.PersonalTagOff;
+  ctx.Form = run.Form;
+  ctx.PersonalOff = s.TAG || personalTagOff;
   ctx.BbsOff = s.BBSTAG;
   ctx.Divider = s.DIVIDER;
   ctx.NoPersonList = s.NOPERSON;
   ctx.NoTagList = s.NOTAG;
   ctx.BbsDisable = s.BBSDISABLE;
-  ctx.HomeDir = ed.Run.HomeDir;
-  ctx.Destination = ed.Run.Door.MessageDestination;
-  ctx.EditorFlags = ed.Run.Door.EditorFlags;
+  ctx.HomeDir = run.HomeDir;
+  ctx.Destination = run.Door.MessageDestination;
+  ctx.EditorFlags = run.Door.EditorFlags;
   return ctx;
 }
 

@@ -52,7 +52,7 @@ void InsertMessageFile(Editor& ed, const std::string& name) {
 }  // namespace
 
 void SaveLinesAs(Editor& ed, int first, int last, const MessageTail* tail) {
-  std::string name = ed.T().LastKeyByOperator() ? CurrentDirectory() : CallerDirectory(ed);
+  std::string name = ed.T().LastKeyByOperator() ? CurrentDirectory() : CallerDirectory(ed.Run.Set.INSDIR);
   for (;;) {
     LineRecord field = FieldOf(name);
     FieldAnswer answer = AskOnStatusLine(ed, Coloured('2', "Save as: "), field, kNameLength, false);
@@ -61,9 +61,9 @@ void SaveLinesAs(Editor& ed, int first, int last, const MessageTail* tail) {
       return;
     }
     name = LineToText(field, kPlainForm);
-    FileNameRule rule = RuleFor(ed, answer.ByOperator);
+    FileNameRule rule = RuleFor(ed.Run.Set.INSDIR, answer.ByOperator);
     std::optional<std::string> target = TargetOf(rule, DosPath(name));
-    if (!target) return RefuseFileName(ed, rule);
+    if (!target) return RefuseFileName(*ed.Status, rule);
     if (IsSpecialFile(*target)) return ShowFailure(ed, NotRegularFile("Not written:", VisibleName(*target)));
     Existing choice = Existing::Overwrite;
     if (PathExists(*target) && !IsDirectory(*target)) choice = AskAboutExisting(ed);
@@ -73,8 +73,7 @@ void SaveLinesAs(Editor& ed, int first, int last, const MessageTail* tail) {
     LinesFileMode mode = choice == Existing::Append ? LinesFileMode::Append : LinesFileMode::Create;
     SaveStatus status = WriteLinesToFile(ed.B(), first, last, ed.Run.Form, *target, mode, tail);
     if (!status.Ok()) return ShowFailure(ed, FileFailure(status.error, "Not written:", VisibleName(*target)));
-    return ed.Status->ShowStatusUntilKey("\x03" "2" + ed.GetString(kStringWrittenTo) + " " + VisibleName(*target) +
-                                         "\x03" "0");
+    return ed.Status->ShowStatusUntilKey(Coloured('2', ed.GetString(kStringWrittenTo) + " " + VisibleName(*target)));
   }
 }
 
@@ -84,18 +83,18 @@ std::string ChooseFile(Editor& ed, const std::string& dir, const std::vector<std
 }
 
 void InsertFileDialogue(Editor& ed) {
-  LineRecord field = FieldOf(InsertFilePrefill(ed));
+  LineRecord field = FieldOf(InsertFilePrefill(ed.Run.Set.INSDIR));
   FieldAnswer answer = AskOnStatusLine(ed, Coloured('2', "File Name read in > "), field, kNameLength, false);
   if (!answer.Accepted) return ed.Status->ShowStatus("");
   const std::string name = DosPath(LineToText(field, kPlainForm));
   ed.Status->ShowStatus(ColourCode('0'));
-  FileNameRule rule = RuleFor(ed, answer.ByOperator);
+  FileNameRule rule = RuleFor(ed.Run.Set.INSDIR, answer.ByOperator);
   const std::string dir = DirectoryOf(name);
-  if (!rule.Usable(dir.empty() ? "." : dir)) return RefuseFileName(ed, rule);
+  if (!rule.Usable(dir.empty() ? "." : dir)) return RefuseFileName(*ed.Status, rule);
   std::vector<std::string> all = ListFiles(dir, BaseName(name));
   std::vector<std::string> names = rule.Offered(dir, all);
   if (names.empty()) {
-    if (!all.empty()) return RefuseFileName(ed, rule);
+    if (!all.empty()) return RefuseFileName(*ed.Status, rule);
     if (IsSpecialFile(name)) return ShowFailure(ed, NotRegularFile("Not read:", VisibleName(name)));
     return ed.Status->ShowStatusUntilKey(ColourCode('1') + "File not found.");
   }
@@ -107,7 +106,7 @@ void InsertFileDialogue(Editor& ed) {
   }
   if (chosen.empty()) return;
   std::optional<std::string> usable = rule.Usable(chosen);
-  if (!usable) return RefuseFileName(ed, rule);
+  if (!usable) return RefuseFileName(*ed.Status, rule);
   InsertMessageFile(ed, *usable);
 }
 

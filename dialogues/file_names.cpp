@@ -12,19 +12,21 @@ namespace {
 bool HasWildcards(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
 }  // namespace
 
-std::string InsertFilePrefill(Editor& ed) {
-  std::string name = ed.Run.Set.INSDIR.empty() ? CurrentDirectory() : DosPath(ed.Run.Set.INSDIR);
+std::string InsertFilePrefill(std::string_view insDir) {
+  std::string name = insDir.empty() ? CurrentDirectory() : DosPath(insDir);
   if (!name.empty() && name.back() != '/' && !HasWildcards(name)) name += '/';
   return name;
 }
 
-std::string CallerDirectory(Editor& ed) {
-  std::string dir = InsertFilePrefill(ed);
+std::string CallerDirectory(std::string_view insDir) {
+  std::string dir = InsertFilePrefill(insDir);
   if (HasWildcards(dir)) dir = DirectoryOf(dir);  // INSDIR may hold a pattern
   return dir.empty() ? CurrentDirectory() : dir;
 }
 
-FileNameRule RuleFor(Editor& ed, bool byOperator) { return FileNameRule{!byOperator, CallerDirectory(ed)}; }
+FileNameRule RuleFor(std::string_view insDir, bool byOperator) {
+  return FileNameRule{!byOperator, CallerDirectory(insDir)};
+}
 
 std::optional<std::string> FileNameRule::Usable(const std::string& name) const {
   if (!Confined) return name;
@@ -38,8 +40,8 @@ std::vector<std::string> FileNameRule::Offered(const std::string& dir,
   return names;
 }
 
-void RefuseFileName(Editor& ed, const FileNameRule& rule) {
-  ed.Status->ShowStatusUntilKey(ColourCode('1') + "Not allowed: only files in " + VisibleName(rule.Root) + " may be used." + ColourCode('0'));
+void RefuseFileName(StatusLines& status, const FileNameRule& rule) {
+  status.ShowStatusUntilKey(ColourCode('1') + "Not allowed: only files in " + VisibleName(rule.Root) + " may be used." + ColourCode('0'));
 }
 
 }  // namespace dv

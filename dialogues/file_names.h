@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "session/editor.h"
+#include <string_view>
+
+#include "screen/status_lines.h"
 
 namespace dv {
 
-// What the insert-file prompt starts with: INSDIR (which may hold a
-// pattern), or the current directory; a directory ends with "/".
-std::string InsertFilePrefill(Editor& ed);
+// What the insert-file prompt starts with: the INSDIR setting `insDir` (which
+// may hold a pattern), or the current directory; a directory ends with "/".
+std::string InsertFilePrefill(std::string_view insDir);
 // The caller's directory, ending with "/": INSDIR without a pattern it may
 // hold, or the current directory.
-std::string CallerDirectory(Editor& ed);
+std::string CallerDirectory(std::string_view insDir);
 
 // Who is naming files now, and the rule that follows.
 struct FileNameRule {
@@ -31,9 +33,9 @@ struct FileNameRule {
   std::vector<std::string> Offered(const std::string& dir, std::vector<std::string> names) const;
 };
 
-FileNameRule RuleFor(Editor& ed, bool byOperator);
+FileNameRule RuleFor(std::string_view insDir, bool byOperator);
 
 // "That file is out of bounds" on the status line until the next key.
-void RefuseFileName(Editor& ed, const FileNameRule& rule);
+void RefuseFileName(StatusLines& status, const FileNameRule& rule);
 
 }  // namespace dv

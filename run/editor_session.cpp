@@ -74,7 +74,7 @@ void StartSession(Editor& ed) {
 
 SaveStatus SaveMessage(Editor& ed, int& saveFlag) {
   ScreenMessageUi ui(ed);
-  TagLineWriter tags(TagContextOf(ed), ed.Caller.Record, RandomNumberBelow);
+  TagLineWriter tags(TagContextOf(ed.Run, ed.PersonalTagOff), ed.Caller.Record, RandomNumberBelow);
   MessageSaveContext ctx{ed.B(), ui, ed.Run.Form, ed.Run.MessageFileExisted, &tags, nullptr, &ed.Tail};
   return SaveMessageFile(ctx, ed.Run.MessageFileName, saveFlag);
 }

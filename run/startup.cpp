@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/fatal.h"
 #include "dialogues/spell_failure.h"
@@ -38,10 +40,16 @@ void ReadHostHook() {
 
 // Temporary files a run killed outright (kill -9, a power cut) left beside the
 // files it was replacing; one that another node is writing now is locked.
+// Each directory is looked through once, however many of these names it has.
 void RemoveLeftovers(const Editor& ed) {
-  for (const std::string& dir : {DirectoryOf(ed.Run.MessageFileName), ed.Run.HomeDir, ed.Run.ConfigDirectory,
-                                 ed.Run.DictDir, ed.Run.StateDir, ed.Run.CompiledDirectory, ed.Run.WordListDir})
+  std::vector<std::string> seen;
+  for (std::string dir : {DirectoryOf(ed.Run.MessageFileName), ed.Run.HomeDir, ed.Run.ConfigDirectory,
+                          ed.Run.DictDir, ed.Run.StateDir, ed.Run.CompiledDirectory, ed.Run.WordListDir}) {
+    if (dir.empty()) dir = "./";
+    if (std::find(seen.begin(), seen.end(), dir) != seen.end()) continue;
     RemoveStaleTempFiles(dir);
+    seen.push_back(std::move(dir));
+  }
 }
 }  // namespace
 
