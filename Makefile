@@ -8,7 +8,7 @@
 SHELL := /bin/bash
 JOBS  ?= $(shell nproc)
 PKGS  := cmake ninja-build g++ libgtest-dev python3 python3-pexpect python3-pyte wamerican telnet socat picocom \
-         lintian man-db file adduser
+         lintian man-db file adduser openssh-server openssh-client
 SUDO  := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # WERROR=ON makes every compiler warning fail the build (CI sets it); it takes
 # effect when a build tree is first configured.

@@ -18,6 +18,17 @@ std::string NeedsAnsi(const std::string& file) {
   return file + " says the caller's terminal has no ANSI; the editor needs an ANSI terminal.";
 }
 
+constexpr std::size_t kDoor32Lines = 11;
+constexpr std::size_t kDoor32EmulationLine = 10;
+
+std::string CutShort(const std::string& file, std::size_t lines, std::size_t written) {
+  std::string text = file + " ends after " + Decimal(long(lines));
+  text += lines == 1 ? " line; it should have " : " lines; it should have ";
+  text += Decimal(long(written));
+  text += ".";
+  return text;
+}
+
 }  // namespace
 
 void MakeOperator(DoorInfo& d) {
@@ -49,6 +60,9 @@ DoorFileReading ReadDoor32Sys(const DropFileDirs& dirs, bool localIsOperator) {
       r.Refusal = file + " names comm type " + Decimal(comm) + "; the editor knows 0, 1 and 2.";
   }
   if (DropNumber(*lines, 10) == 0) r.Refusal = NeedsAnsi(file);
+  // A file that stops before the emulation line is damaged or half written:
+  // say so, rather than blaming a terminal without ANSI.
+  if (lines->size() < kDoor32EmulationLine) r.Refusal = CutShort(file, lines->size(), kDoor32Lines);
   if (d.LocalLogon && localIsOperator) MakeOperator(d);
   r.Door = d;
   return r;

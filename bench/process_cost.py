@@ -18,11 +18,11 @@ from table import WrongResult, paired, ratio
 class FirstScreen:
     """Tells when a run's first screen is complete, from a settled calibration run."""
 
-    def __init__(self, bench, editor, message):
+    def __init__(self, bench, editor, message, answers=True):
         # The first run may still build compiled configuration; the second is the measure.
         for _ in range(2):
             path = bench.copy(message, "M.TXT")
-            with pty_run.Program(editor.argv(path), bench.env) as p:
+            with pty_run.Program(editor.argv(path), bench.env, answers=answers) as p:
                 first = p.settle(0.3)
                 p.send(editor.keys["quit"])
                 if p.wait_exit() is None:

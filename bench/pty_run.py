@@ -16,8 +16,17 @@ import time
 ROWS, COLS = 25, 80
 
 
+# What a UTF-8 terminal answers to the editor's question for the character
+# set: it writes one two-byte character at the top left and asks for the
+# cursor position, which is then one column on.
+QUESTION, UTF8_ANSWER = b"\x1b[6n", b"\x1b[1;2R"
+
+
 class Program:
-    def __init__(self, argv, env, rows=ROWS, cols=COLS):
+    """With `answers` the pty answers the cursor position query as a UTF-8
+    terminal does; without, it ignores it, as some terminals do."""
+
+    def __init__(self, argv, env, rows=ROWS, cols=COLS, answers=True):
         self.argv = [str(a) for a in argv]
         self.master, slave = os.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
@@ -30,6 +39,8 @@ class Program:
         os.close(slave)
         self.pidfd = os.pidfd_open(self.pid)
         self.out = b""
+        self.answers = answers
+        self.asked = 0        # questions answered so far
         self.ended = None     # perf_counter time of exit
         self.status = None    # exit code, or -signal
         self.rusage = None
@@ -48,6 +59,9 @@ class Program:
             self._reap(block=True)
             return False
         self.out += data
+        while self.answers and self.out.count(QUESTION) > self.asked:
+            self.asked += 1
+            self.send(UTF8_ANSWER)
         return True
 
     def read_until(self, ready, timeout=10.0):

@@ -35,6 +35,7 @@ import scaling  # noqa: E402
 import screen_bytes  # noqa: E402
 import spell_bench  # noqa: E402
 import spell_pass  # noqa: E402
+import start_probe  # noqa: E402
 import undo_cost  # noqa: E402
 import window_bytes  # noqa: E402
 from table import Table  # noqa: E402
@@ -48,6 +49,7 @@ SECTIONS = [
     ("bytes", screen_bytes.rows),
     ("window", window_bytes.rows),
     ("process", process_cost.rows),
+    ("probe", start_probe.rows),
     ("scaling", scaling.rows),
     ("idle", idle_cost.rows),
     ("caller", caller_line.rows),

@@ -55,7 +55,7 @@ FieldAnswer AskOnStatusLine(Editor& ed, std::string_view prompt, LineRecord& fie
   show();
   int pos = field.Length() + 1;
   // Drawn again as the field editor left it: its colour and the cursor at pos.
-  DialogueRedraw onResize(*ed.Follower, [&] {
+  ShownScreen onResize(ed.T(), [&] {
     ed.Screen->FullRedraw();
     show();
     term.SetColour(ed.B().CurColour);

@@ -1,5 +1,7 @@
 #include "dialogues/setup_menu.h"
 
+#include <functional>
+
 #include "common/string_numbers.h"
 #include "common/text.h"
 #include "common/version.h"
@@ -32,6 +34,9 @@ class Setup {
     out_.NewLine();
   }
   void DrawMenu();
+  // Draws a choice's own page under the menu; the page and the menu above
+  // it are drawn again at a new window size while the answer is awaited.
+  ShownScreen Page(char choice, std::function<void()> draw);
   std::string ItemValue(char item);
   void ChooseLayout();
   void ChooseRows();
@@ -79,12 +84,14 @@ char SubMenuChoice(Terminal& t, const std::string& keys) {
 }
 
 void Setup::ChooseLayout() {
-  out_.NewLine();
-  for (int i = 1; i <= 5; ++i)
-    Line(ItemLine(char('A' + i - 1), LayoutName(ed_.GetString(kStringLayoutNames), i)));
-  Line(kQuitLine);
-  out_.NewLine();
-  out_.Write(ColourCode('2') + "Choice > [ABCDEQ] ");
+  ShownScreen shown = Page('A', [this] {
+    out_.NewLine();
+    for (int i = 1; i <= 5; ++i)
+      Line(ItemLine(char('A' + i - 1), LayoutName(ed_.GetString(kStringLayoutNames), i)));
+    Line(kQuitLine);
+    out_.NewLine();
+    out_.Write(ColourCode('2') + "Choice > [ABCDEQ] ");
+  });
   char key = SubMenuChoice(ed_.T(), "ABCDE");
   if (key == 'Q') return;
   ed_.View.SetLayout(key - 'A');
@@ -92,10 +99,13 @@ void Setup::ChooseLayout() {
 }
 
 void Setup::ChooseRows() {
-  WindowView& view = ed_.View;
-  out_.NewLine();
-  Line(ed_.GetString(kStringScreenRowsNow) + " " + ColourCode('1') + Decimal(view.ScreenRows) + ColourCode('5') + " rows high.");
-  out_.Write(ed_.GetString(kStringAskScreenRows) + "  [" + Decimal(view.ScreenRows) + "] ");
+  const WindowView& view = ed_.View;
+  ShownScreen shown = Page('B', [this, &view] {
+    out_.NewLine();
+    Line(ed_.GetString(kStringScreenRowsNow) + " " + ColourCode('1') + Decimal(view.ScreenRows) + ColourCode('5') +
+         " rows high.");
+    out_.Write(ed_.GetString(kStringAskScreenRows) + "  [" + Decimal(view.ScreenRows) + "] ");
+  });
   std::string typed;
   ReadLine(ed_.T(), typed, 2);
   pref_.PrefRows = std::uint8_t(RowsAnswer(typed, pref_.PrefRows));
@@ -104,11 +114,13 @@ void Setup::ChooseRows() {
 
 void Setup::ChooseEscapeWait() {
   const int systemWait = ed_.Run.Set.ESCTICKS;
-  out_.NewLine();
-  for (int n = 0; n < 4; ++n) Line(ed_.GetString(kStringEscapeWaitHelp + n));
-  Line(ed_.GetString(kStringSystemEscapeWait) + " " + Decimal(systemWait / 100) + ".");
-  out_.NewLine();
-  out_.Write(ed_.GetString(kStringNewEscapeWait) + " ");
+  ShownScreen shown = Page('D', [this, systemWait] {
+    out_.NewLine();
+    for (int n = 0; n < 4; ++n) Line(ed_.GetString(kStringEscapeWaitHelp + n));
+    Line(ed_.GetString(kStringSystemEscapeWait) + " " + Decimal(systemWait / 100) + ".");
+    out_.NewLine();
+    out_.Write(ed_.GetString(kStringNewEscapeWait) + " ");
+  });
   std::string typed;
   ReadLine(ed_.T(), typed, 3);
   std::optional<int> wait = EscapeWaitAnswer(typed);
@@ -118,19 +130,18 @@ void Setup::ChooseEscapeWait() {
 }
 
 void Setup::ChooseKeyFile() {
-  out_.NewLine();
-  Line(ed_.GetString(kStringKeyFilesOffered));
   std::vector<OfferedKeyFile> files =
       OfferedKeyFiles(ed_.Config().CompiledDir(), ed_.Run.Door.SecurityLevel, ed_.Run.Set.LOCAL);
   std::string keys;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    char key = OfferedFileKey(int(i) + 1);
-    if (key == 0) break;
-    keys += key;
-    Line(ColourCode('1') + key + ". " + ColourCode('2') + PadOrCut(files[i].Name, 8) + ColourCode('3') + " - " + ColourCode('1') +
-         files[i].Description);
-  }
-  out_.Write(ColourCode('2') + "Choice > [" + keys + "Q] " + ColourCode('1'));
+  for (std::size_t i = 0; i < files.size() && OfferedFileKey(int(i) + 1) != 0; ++i) keys += OfferedFileKey(int(i) + 1);
+  ShownScreen shown = Page('E', [this, &files, &keys] {
+    out_.NewLine();
+    Line(ed_.GetString(kStringKeyFilesOffered));
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      Line(ColourCode('1') + keys[i] + ". " + ColourCode('2') + PadOrCut(files[i].Name, 8) + ColourCode('3') +
+           " - " + ColourCode('1') + files[i].Description);
+    out_.Write(ColourCode('2') + "Choice > [" + keys + "Q] " + ColourCode('1'));
+  });
   char key = SubMenuChoice(ed_.T(), keys);
   std::size_t chosen = keys.find(key);
   if (key == 'Q' || chosen == std::string::npos) return;
@@ -140,20 +151,36 @@ void Setup::ChooseKeyFile() {
 }
 
 void Setup::ChooseReplyMode() {
-  out_.NewLine();
-  for (int n = 0; n < 4; ++n) Line(ed_.GetString(kStringReplyRequestsHelp + n));
-  for (int i = 1; i <= 3; ++i)
-    Line(ColourCode('1') + Decimal(i) + ColourCode('3') + ". " + ColourCode('5') + kReplyModes[i - 1]);
-  out_.NewLine();
-  Line(ed_.GetString(kStringReplyChoiceNow) + " " + Decimal(pref_.PrefReply + 1));
-  out_.Write(ColourCode('2') + "Choice [123Q] ");
+  ShownScreen shown = Page('F', [this] {
+    out_.NewLine();
+    for (int n = 0; n < 4; ++n) Line(ed_.GetString(kStringReplyRequestsHelp + n));
+    for (int i = 1; i <= 3; ++i)
+      Line(ColourCode('1') + Decimal(i) + ColourCode('3') + ". " + ColourCode('5') + kReplyModes[i - 1]);
+    out_.NewLine();
+    Line(ed_.GetString(kStringReplyChoiceNow) + " " + Decimal(pref_.PrefReply + 1));
+    out_.Write(ColourCode('2') + "Choice [123Q] ");
+  });
   char key = SubMenuChoice(ed_.T(), "123");
   if (key != 'Q') pref_.PrefReply = std::uint8_t(key - '1');
 }
 
+ShownScreen Setup::Page(char choice, std::function<void()> draw) {
+  draw();
+  return ShownScreen(ed_.T(), [this, choice, draw = std::move(draw)] {
+    DrawMenu();
+    out_.Write(choice);
+    out_.NewLine();
+    draw();
+  });
+}
+
 bool Setup::Pass() {
   DrawMenu();
-  char choice = char(ReadChoiceEcho(ed_.T(), KeySet("ABCDEFGQ")));
+  char choice = 0;
+  {
+    ShownScreen onResize(ed_.T(), [this] { DrawMenu(); });
+    choice = char(ReadChoiceEcho(ed_.T(), KeySet("ABCDEFGQ")));
+  }
   out_.NewLine();
   switch (choice) {
     case 'A': ChooseLayout(); break;

@@ -192,11 +192,20 @@ void TagPage::Leave() {
 
 void TagPage::Run() {
   Draw();
+  std::string question;  // on the status line
+  auto ask = [this, &question](int string) {
+    question = ed_.GetString(string);
+    ed_.Status->ShowStatus(question);
+  };
+  ShownScreen onResize(ed_.T(), [this, &question] {
+    Draw();
+    ed_.Status->ShowStatus(question);
+  });
   for (;;) {
-    ed_.Status->ShowStatus(ed_.GetString(kStringTagEditorKeys));
+    ask(kStringTagEditorKeys);
     char key = char(ReadChoiceEcho(ed_.T(), KeySet("\x1b" "CEMQ")));
     if (key == 'E') {
-      ed_.Status->ShowStatus(ed_.GetString(kStringAskEraseTag));
+      ask(kStringAskEraseTag);
       key = char(ReadChoiceEcho(ed_.T(), KeySet("\x1b" "123AQ")));
       if (key >= '1' && key <= '3') Erase(key);
     }

@@ -63,9 +63,6 @@ bool ConsoleShowsColour() {
   return ShowsColour(term ? term : "", noColour && *noColour);
 }
 
-// How long the start-up waits for a telnet caller's window size.
-constexpr int kWindowSizeWaitMs = 500;
-
 // The caller's device for this call: the descriptor DOOR32.SYS names, or
 // none when it says the caller is at the console; else, with COMPORT above
 // 0, the device the settings name. Never with DIRECTVIDEO (the local console
@@ -236,7 +233,7 @@ bool ConfigLoad(RunConfig& run, Editor& ed) {
                                        [&ed](int n) { return ed.GetString(n); }, TerminalHooks{},
                                        std::move(io));
   ed.Term->EnterRawMode();
-  if (std::optional<int> callerRows = ed.Term->StartCallerLine(rowsAsked ? 0 : kWindowSizeWaitMs)) {
+  if (std::optional<int> callerRows = ed.Term->StartCallerLine(!rowsAsked)) {
     rows = ScreenRowsIn(asked, callerRows);
     ed.Term->SetScreenRows(rows);
   }

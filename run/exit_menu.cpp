@@ -49,27 +49,30 @@ bool ExitMenu(Editor& ed, ExitChoice& choice) {
     allowed += tagLetter;
     const std::string question = ed.GetString(kStringExitQuestion) + part + " [ASRDC" + tagLetter + "] > " + ColourCode('1');
     bool reallyAbort = false;  // the second question, after A
-    auto ask = [&] {
-      ed.Status->ShowStatus(question);
-      if (!reallyAbort) return;
+    auto askAbort = [&] {
       out.SetColour('0');
       out.MoveCursor(6, ed.Status->StatusRow());
       out.ClearToEndOfLine();
       ed.Strings.WriteString(kStringReallyAbort);
     };
-    ask();
-    DialogueRedraw onResize(*ed.Follower, [&] {
-      ed.Screen->FullRedraw();
-      ask();
-    });
-    char key = choice == ExitChoice::Save ? 'S' : char(ReadChoiceEcho(ed.T(), KeySet(allowed)));
-    if (key == kEscape) key = 'R';
-    out.SetColour('0');
-    if (key == 'A') {
-      reallyAbort = true;
-      ask();
-      char answer = char(ReadChoiceEcho(ed.T(), KeySet("\r\x1bNY")));
-      key = answer == 'Y' ? 'A' : 'R';
+    ed.Status->ShowStatus(question);
+    char key = 0;
+    {
+      // Only while the questions wait: the entries chosen draw their own screens.
+      ShownScreen onResize(ed.T(), [&] {
+        ed.Screen->FullRedraw();
+        ed.Status->ShowStatus(question);
+        if (reallyAbort) askAbort();
+      });
+      key = choice == ExitChoice::Save ? 'S' : char(ReadChoiceEcho(ed.T(), KeySet(allowed)));
+      if (key == kEscape) key = 'R';
+      out.SetColour('0');
+      if (key == 'A') {
+        reallyAbort = true;
+        askAbort();
+        char answer = char(ReadChoiceEcho(ed.T(), KeySet("\r\x1bNY")));
+        key = answer == 'Y' ? 'A' : 'R';
+      }
     }
     RunMenuEntry(ed, key);
     result = key == 'A' || key == 'S';

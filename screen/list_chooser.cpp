@@ -69,6 +69,7 @@ int ChooseFromList(Terminal& t, const std::vector<std::string>& entries, int sel
   if (chooser.Count() == 0) return -1;
   selected = chooser.Wrap(selected);
   chooser.DrawAll(title, selected);
+  ShownScreen onResize(t, [&] { chooser.DrawAll(title, selected); });
   for (;;) {
     C command = C(t.ReadCommandKey());
     int next = selected;

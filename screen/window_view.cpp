@@ -8,9 +8,13 @@ namespace {
 // Rows a jumping window keeps beyond the line it brings back.
 constexpr int kJumpRows = 3;
 
-// Lines a page moves: the window less the overlap, and at least one line in
-// a window no taller than the overlap.
-int PageStep(const WindowView& v) { return std::max(v.WindowHeight - v.PageOverlap, 1); }
+// Lines a page moves: the window less the lines it keeps of the page before,
+// PageOverlap of them, but no more than a quarter of a small window: a page
+// of the 4-row window of a 10-row screen moves 2 lines, not none.
+int PageStep(const WindowView& v) {
+  int rows = v.WindowHeight + 1;
+  return std::max(v.WindowHeight - std::min(v.PageOverlap, rows / 4), 1);
+}
 
 // The cursor's new line.
 int PageUp(WindowView& v, int line) {

@@ -24,11 +24,11 @@ void WindowFollower::Changed() {
   pending_ = true;
   if (waiting_) {
     Follow();
-  } else if (!dialogues_.empty()) {
+  } else if (const std::function<void()>* redraw = ed_.T().DialogueRedraw()) {
     pending_ = false;
     Fit();
     ed_.Screen->KeepCursorInWindow();
-    (*dialogues_.back())();
+    (*redraw)();
     ed_.Out().Flush();
   }
 }
@@ -38,14 +38,13 @@ void WindowFollower::FitRows() {
   SetScreenRows(ed_.T(), ed_.View, ScreenRowsIn(asked, ed_.T().WindowRowsNow()));
 }
 
-bool WindowFollower::Fit() {
+void WindowFollower::Fit() {
   Terminal& t = ed_.T();
   std::optional<int> rows = t.WindowRowsNow();
   bool tooSmall = WindowTooSmall(rows, t.WindowColumnsNow());
   ed_.Screen->ShowInstead(tooSmall ? ed_.GetString(kStringWindowTooSmall) : std::string());
   ed_.Status->KeepWithin(tooSmall ? rows.value_or(0) : 0);
   if (!tooSmall) FitRows();
-  return !tooSmall;
 }
 
 void WindowFollower::Follow() {
@@ -54,12 +53,5 @@ void WindowFollower::Follow() {
   ed_.Screen->KeepCursorInWindow();
   ed_.Screen->FullRedraw();
 }
-
-DialogueRedraw::DialogueRedraw(WindowFollower& follower, std::function<void()> redraw)
-    : follower_(follower), redraw_(std::move(redraw)) {
-  follower_.dialogues_.push_back(&redraw_);
-}
-
-DialogueRedraw::~DialogueRedraw() { follower_.dialogues_.pop_back(); }
 
 }  // namespace dv

@@ -10,12 +10,10 @@
 // large enough again.
 //
 // A change is acted on at once: while the edit loop waits for a command the
-// editor screen is drawn again; while a dialogue is open (a DialogueRedraw
-// lives) the dialogue draws itself again at the new size, in the middle of
-// its wait for a key. A change during anything else waits for the next of
-// those.
-#include <functional>
-#include <vector>
+// editor screen is drawn again; while a dialogue is open (a ShownScreen of
+// terminal/terminal.h lives) the dialogue draws itself again at the new size,
+// in the middle of its wait for a key. A change during anything else waits
+// for the next of those.
 
 namespace dv {
 
@@ -37,33 +35,15 @@ class WindowFollower {
   void FitRows();
 
  private:
-  friend class DialogueRedraw;
   void Changed();
   void Follow();
   // Shows the notice in place of the editor when the window is too small
-  // for it, else takes the window's height; true when the editor fits.
-  bool Fit();
+  // for it, else takes the window's height.
+  void Fit();
 
   Editor& ed_;
   bool pending_ = false;
   bool waiting_ = false;
-  std::vector<const std::function<void()>*> dialogues_;  // the innermost last
-};
-
-// A dialogue on the screen, for as long as it lives. `redraw` draws the
-// whole dialogue as it stands (the editor screen under it first, when the
-// dialogue covers only part of it) and leaves the cursor where its input
-// goes. A dialogue opened inside another one is the one redrawn.
-class DialogueRedraw {
- public:
-  DialogueRedraw(WindowFollower& follower, std::function<void()> redraw);
-  ~DialogueRedraw();
-  DialogueRedraw(const DialogueRedraw&) = delete;
-  DialogueRedraw& operator=(const DialogueRedraw&) = delete;
-
- private:
-  WindowFollower& follower_;
-  std::function<void()> redraw_;
 };
 
 }  // namespace dv

@@ -49,7 +49,7 @@ OpenedLine OpenSerial(const CallerDeviceRequest& r) {
   int lines = TIOCM_DTR | TIOCM_RTS;
   bool modemLines = ::ioctl(fd.Get(), TIOCMBIS, &lines) == 0 && WatchesCarrier(fd.Get());
   int n = fd.Get();
-  return OpenedLine{std::make_unique<CallerLine>(LineDescriptors::Own(std::move(fd)), LineCodec(false, r.Utf8),
+  return OpenedLine{std::make_unique<CallerLine>(LineDescriptors::Own(std::move(fd)), LineCodec(false, r.Charset),
                                                  SystemLineStatus(n, modemLines)),
                     {}};
 }
@@ -62,7 +62,7 @@ OpenedLine OpenPassed(const CallerDeviceRequest& r) {
   if (fd < 0) return OpenedLine{nullptr, "Fossil Driver failed initialization."};
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);  // a shell or command we run must not hold the caller's line
   MakeNonBlocking(fd);
-  return OpenedLine{std::make_unique<CallerLine>(LineDescriptors::Own(UniqueFd(fd)), LineCodec(r.Telnet, r.Utf8),
+  return OpenedLine{std::make_unique<CallerLine>(LineDescriptors::Own(UniqueFd(fd)), LineCodec(r.Telnet, r.Charset),
                                                  SystemLineStatus(fd, false)),
                     {}};
 }
@@ -85,11 +85,6 @@ int PassedDescriptor(const std::string& text) {
 
 bool TelnetRequested() { return Env("DARIVIDI_TELNET") == "1"; }
 
-bool CallerWantsUtf8() {
-  std::string cs = Env("DARIVIDI_CALLER_CHARSET");
-  return EqualsNoCase(cs, "utf8") || EqualsNoCase(cs, "utf-8");
-}
-
 CallerDeviceRequest CallerDeviceRequestFromEnvironment(int comPort, bool fossil) {
   CallerDeviceRequest r;
   r.ComPort = comPort;
@@ -97,7 +92,7 @@ CallerDeviceRequest CallerDeviceRequestFromEnvironment(int comPort, bool fossil)
   r.PortPath = Env("DARIVIDI_PORT");
   r.FdText = Env("DARIVIDI_FD");
   r.Telnet = TelnetRequested();
-  r.Utf8 = CallerWantsUtf8();
+  r.Charset = CharsetNamed(Env("DARIVIDI_CALLER_CHARSET"));
   return r;
 }
 

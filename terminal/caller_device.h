@@ -17,17 +17,15 @@ struct CallerDeviceRequest {
   std::string PortPath;  // the serial device; empty: /dev/ttyS<ComPort - 1>
   std::string FdText;    // the passed descriptor's number, as the host wrote it
   bool Telnet = false;   // the passed descriptor speaks telnet
-  bool Utf8 = false;     // the caller's terminal speaks UTF-8
+  LineCharset Charset = LineCharset::Auto;  // the caller's terminal's character set
   std::string NamedBy;   // the drop file that named the descriptor; empty: DARIVIDI_FD
 };
 
 // The request as the host states it: DARIVIDI_PORT, DARIVIDI_FD,
-// DARIVIDI_TELNET=1 and DARIVIDI_CALLER_CHARSET=utf8.
+// DARIVIDI_TELNET=1 and DARIVIDI_CALLER_CHARSET (auto, cp437 or utf8).
 CallerDeviceRequest CallerDeviceRequestFromEnvironment(int comPort, bool fossil);
-// Whether the host says the caller's connection speaks telnet, and whether
-// the caller's terminal speaks UTF-8.
+// Whether the host says the caller's connection speaks telnet.
 bool TelnetRequested();
-bool CallerWantsUtf8();
 
 // The serial device of the request: DARIVIDI_PORT, or /dev/ttyS<ComPort - 1>.
 std::string SerialDevicePath(const CallerDeviceRequest& request);

@@ -123,7 +123,9 @@ ByteSource::Status CallerLine::ReadReady(std::string& out) {
   if (dead_) return Status::HungUp;
   char buf[kReadSize];
   std::size_t size = sizeof buf;
-  if (socket_) {
+  // (Not while the start-up waits for the answer to its question: the answer
+  // is taken out of the input only when it comes in one read.)
+  if (socket_ && !codec_.WantsWholeReads()) {
     ssize_t seen = ::recv(in_, buf, sizeof buf, MSG_PEEK | MSG_DONTWAIT);
     if (seen > 0) size = ReadSizeFor(std::string_view(buf, std::size_t(seen)), afterKeyStart_);
   }

@@ -96,6 +96,7 @@ class CallerLine final : public ScreenWriter, public ByteSource {
   static std::size_t ReadSizeFor(std::string_view waiting, bool afterKeyStart);
 
   const LineCodec& Codec() const { return codec_; }
+  void EndStartUp() { codec_.EndStartUp(); }
 
  private:
   void Queue(std::string_view encoded);

@@ -17,11 +17,13 @@ constexpr std::size_t kLongestSequence = 32;
 
 // Whether `seq` is an escape sequence begun and not yet ended (ECMA-48 5.4):
 // a control sequence ESC [ with parameter bytes (0x30-0x3F) and intermediate
-// bytes (0x20-0x2F) so far, or an SS3 ESC O still without its final byte.
+// bytes (0x20-0x2F) so far, or an SS3 ESC O with no more than parameters
+// (ESC O 2 P) yet. An Escape in front (Alt with the key, ESC ESC [ A) is part
+// of it.
 bool UnfinishedSequence(std::string_view seq) {
   if (seq.size() < 2 || seq[0] != kEsc || seq.size() >= kLongestSequence) return false;
-  if (seq[1] == 'O') return seq.size() == 2;
-  if (seq[1] != '[') return false;
+  if (seq[1] == kEsc) return seq.size() == 2 || UnfinishedSequence(seq.substr(1));
+  if (seq[1] != '[' && seq[1] != 'O') return false;
   for (unsigned char c : seq.substr(2))
     if (c < 0x20 || c > 0x3F) return false;
   return true;

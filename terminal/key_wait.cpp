@@ -82,6 +82,11 @@ bool Terminal::TakeWindowChange() {
     callerColumnsSeen_ = caller;
     changed = true;
   }
+  // A caller's line that turned to UTF-8 needs the screen drawn again in it.
+  if (callerLine_ && callerLine_->Codec().Utf8() != callerUtf8Seen_) {
+    callerUtf8Seen_ = callerLine_->Codec().Utf8();
+    changed = true;
+  }
   return changed;
 }
 
@@ -89,14 +94,6 @@ bool Terminal::NoticeWindowChange() {
   if (!TakeWindowChange() || !hooks_.WindowChanged) return false;
   hooks_.WindowChanged();
   return true;
-}
-
-void Terminal::WaitForWindowChange() {
-  for (;;) {
-    input_.FillInputQueue();  // a caller's new window size comes in with the input
-    if (TakeWindowChange()) return;
-    clock_.WaitReadable(input_.Descriptors(), input_.LookAgainMs());  // SIGWINCH wakes it too
-  }
 }
 
 std::optional<int> Terminal::WindowRowsNow() const {

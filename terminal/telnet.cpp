@@ -89,6 +89,8 @@ void Telnet::AfterIac(std::uint8_t c, std::string& data) {
   // any other command (NOP, GA, AYT ...) has no effect here
 }
 
+bool Telnet::WindowSizeAwaited() const { return him_[kNaws] != Side::No && !rows_; }
+
 void Telnet::EndSubnegotiation() {
   if (sub_.size() >= 2 && std::uint8_t(sub_[0]) == kTtype && std::uint8_t(sub_[1]) == kIs) {
     // A name is letters, digits and a few marks (RFC 1010); anything else is not kept.

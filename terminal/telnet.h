@@ -33,6 +33,9 @@ class Telnet {
   // The peer's window height and width from its last size report, when it gave them.
   std::optional<int> WindowRows() const { return rows_; }
   std::optional<int> WindowColumns() const { return columns_; }
+  // A size report is still to come: the client has not refused NAWS and has
+  // sent none yet.
+  bool WindowSizeAwaited() const;
   // The name the peer's terminal goes by ("XTERM", "ANSI" ...), once it told it.
   const std::optional<std::string>& TerminalType() const { return terminalType_; }
   // The peer has named its terminal or refused to: nothing more will come.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <utility>
 
 #include "common/fatal.h"
@@ -17,18 +18,23 @@ namespace {
 // How long a caller may go without reading before the run is given up, when
 // ABORTTIME is off: the shipped ABORTTIME.
 constexpr int kStallWithoutAbortTimeMs = 600'000;
-// How long the start waits for a telnet caller to name its terminal.
-constexpr int kTerminalTypeWaitMs = 500;
+// How long the start-up waits, in all, for the answers it asks the caller's
+// terminal or telnet client for.
+constexpr int kStartUpWaitMs = 500;
 
 // The caller's device, marking the options that the caller has a line of
-// their own; without one, the standard streams when they are the caller's.
-std::unique_ptr<CallerLine> TakeCallerLine(TerminalIo& io, TerminalOptions& options, bool utf8) {
+// their own; without one, the standard streams when they are the caller's,
+// their character set as DARIVIDI_CHARSET names it (found out by default).
+std::unique_ptr<CallerLine> TakeCallerLine(TerminalIo& io, TerminalOptions& options) {
   if (io.callerLine) {
     options.CallerLineActive = true;
     return std::move(io.callerLine);
   }
   if (!io.console || options.Local) return nullptr;
-  return StandardStreamsLine(io.inFd, io.outFd, LineCodec(options.Telnet, utf8));
+  const char* named = std::getenv("DARIVIDI_CHARSET");
+  LineCharset charset = io.utf8 ? (*io.utf8 ? LineCharset::Utf8 : LineCharset::Cp437)
+                                : CharsetNamed(named ? named : "");
+  return StandardStreamsLine(io.inFd, io.outFd, LineCodec(options.Telnet, charset));
 }
 
 OutputDevice& ChooseDevice(const TerminalIo& io, bool directVideo, LocalVideo& video,
@@ -51,7 +57,7 @@ Terminal::Terminal(TerminalOptions options, StringSource strings, TerminalHooks 
         // The operator's console is gone; beside a caller's own line the run goes on.
         if (!options_.CallerDeviceActive()) Exit(1);
       }),
-      callerLine_(TakeCallerLine(io, options_, writer_.Utf8())),
+      callerLine_(TakeCallerLine(io, options_)),
       screen_(options_.ScreenRows, options_.Colours),
       callerScreen_(options_.ScreenRows, options_.Colours),
       video_(screen_, LocalWriter(), options_.DirectVideo),
@@ -142,6 +148,12 @@ bool Terminal::ShowCallerScreen(std::string_view cells) {
   return true;
 }
 
+ShownScreen::ShownScreen(Terminal& t, std::function<void()> redraw) : t_(t), redraw_(std::move(redraw)) {
+  t_.redraws_.push_back(&redraw_);
+}
+
+ShownScreen::~ShownScreen() { t_.redraws_.pop_back(); }
+
 void Terminal::EnterRawMode() { dv::EnterRawMode(inFd_); }
 
 void Terminal::StartMouse() {
@@ -150,20 +162,20 @@ void Terminal::StartMouse() {
   pointer_ = console_.get();
 }
 
-std::optional<int> Terminal::StartCallerLine(int waitRowsMs) {
-  if (!callerLine_ || !callerLine_->Codec().Telnet()) return std::nullopt;
-  callerLine_->SendRaw(callerLine_->Codec().Greeting());
-  // The terminal's name is waited for as long as the size, even when the
-  // size is not wanted: a client answers both at once.
-  const int waitMs = std::max(waitRowsMs, kTerminalTypeWaitMs);
-  std::int64_t end = clock_.MillisecondsSinceMidnight() + waitMs;
+std::optional<int> Terminal::StartCallerLine(bool windowSize) {
+  if (!callerLine_) return std::nullopt;
+  const LineCodec& codec = callerLine_->Codec();
+  if (std::string greeting = codec.Greeting(); !greeting.empty()) callerLine_->SendRaw(greeting);
+  // The one wait of the start-up: it ends when every answer asked for is in.
+  std::int64_t end = clock_.MillisecondsSinceMidnight() + kStartUpWaitMs;
   for (;;) {
     input_.FillInputQueue();
     std::int64_t left = end - clock_.MillisecondsSinceMidnight();
-    bool told = (CallerWindowRows() || waitRowsMs <= 0) && callerLine_->Codec().TerminalTypeSettled();
-    if (told || left <= 0 || left > waitMs) break;  // (or midnight passed)
+    if (!codec.AwaitingAnswers(windowSize) || left <= 0 || left > kStartUpWaitMs) break;  // (or midnight passed)
     clock_.WaitReadable(input_.Descriptors(), SoonerOf(int(left), input_.LookAgainMs()));
   }
+  callerLine_->EndStartUp();
+  callerUtf8Seen_ = codec.Utf8();
   // The start-up's own size: no change to act on.
   callerRowsSeen_ = CallerWindowRows();
   callerColumnsSeen_ = CallerWindowColumns();

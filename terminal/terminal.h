@@ -4,9 +4,11 @@
 // its idle watch. The editor context owns one and passes it by reference.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/string_numbers.h"
 #include "platform/child_process.h"
@@ -86,10 +88,13 @@ class Terminal {
   std::string CallerScreen() const;
   bool ShowCallerScreen(std::string_view cells);
 
-  // Opens the conversation on the caller's line (the telnet option requests)
-  // and, when `waitRowsMs` > 0 and the line can report it, waits that long
-  // for the caller's window height. Keys typed meanwhile stay queued.
-  std::optional<int> StartCallerLine(int waitRowsMs);
+  // Opens the conversation on the caller's line: the telnet option requests
+  // and the question for the caller's character set, when the line asks
+  // them (LineCodec::Greeting). Then the start-up's one wait, half a second
+  // at most, for the answers: the character set's, and the window size when
+  // `windowSize` and the line can report it. Keys typed meanwhile stay
+  // queued. Returns the caller's window height when the line told it.
+  std::optional<int> StartCallerLine(bool windowSize);
   // The caller's window height and width as last reported on the line.
   std::optional<int> CallerWindowRows() const;
   std::optional<int> CallerWindowColumns() const;
@@ -97,9 +102,6 @@ class Terminal {
   // caller line, else the local terminal's; nullopt when neither tells.
   std::optional<int> WindowRowsNow() const;
   std::optional<int> WindowColumnsNow() const;
-  // Sleeps until the window changes size, keeping the input flowing into its
-  // queue meanwhile (a caller who hangs up still ends the run).
-  void WaitForWindowChange();
   OutputDevice& StdoutDevice() { return stdoutDevice_; }
 
   // The run's last output: the line EndSaying left, the output stream
@@ -147,6 +149,11 @@ class Terminal {
   int MouseRow() const { return mouseRow_; }
   // Sleeps until the left button is let go; its cell (Part of one-key answers).
   ButtonReport WaitForRelease();
+
+  // The screen a dialogue shows, drawn again when the window changes size
+  // while it waits for a key (ShownScreen registers one); null when no
+  // dialogue is open.
+  const std::function<void()>* DialogueRedraw() const { return redraws_.empty() ? nullptr : redraws_.back(); }
 
   // Keystrokes for the host (the BIOS keyboard buffer of old).
   void StuffBiosKey(std::uint8_t character, std::uint8_t scanCode);
@@ -205,6 +212,7 @@ class Terminal {
   class StdoutDevice stdoutDevice_;
   std::optional<int> callerRowsSeen_;     // the caller's window size last acted on
   std::optional<int> callerColumnsSeen_;
+  bool callerUtf8Seen_ = false;  // the caller's character set the screen was drawn for
   OutputStream output_;
   InputQueues input_;
   std::unique_ptr<ConsoleInput> console_;
@@ -219,6 +227,26 @@ class Terminal {
   int lastKeyTime_ = 0;
   bool mouseClicked_ = false;
   int mouseCol_ = 1, mouseRow_ = 1;
+  std::vector<const std::function<void()>*> redraws_;  // the innermost dialogue's last
+  friend class ShownScreen;
+};
+
+// A dialogue on the screen, for as long as it lives. `redraw` draws the
+// whole dialogue as it stands (the editor screen under it first, when the
+// dialogue covers only part of it) and leaves the cursor where its input
+// goes; a change of the window's size runs it at once, at the new size,
+// from the middle of the dialogue's wait for a key. A dialogue opened
+// inside another one is the one drawn.
+class ShownScreen {
+ public:
+  ShownScreen(Terminal& t, std::function<void()> redraw);
+  ~ShownScreen();
+  ShownScreen(const ShownScreen&) = delete;
+  ShownScreen& operator=(const ShownScreen&) = delete;
+
+ private:
+  Terminal& t_;
+  std::function<void()> redraw_;
 };
 
 }  // namespace dv

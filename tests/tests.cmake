@@ -22,6 +22,8 @@ endforeach()
 add_test(NAME layers COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/layers/check_includes.py ${CMAKE_SOURCE_DIR})
 # Only buffer/ writes the cursor, the block marks and LastLine.
 add_test(NAME cursor_writes COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/layers/check_cursor_writes.py ${CMAKE_SOURCE_DIR})
+# The check itself on lines it must report (writes, references, addresses, swaps) or pass.
+add_test(NAME cursor_writes_check COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/layers/test_cursor_writes.py)
 
 # The test build's file layer counts its calls and fails the n-th on request
 # (platform/file_faults.h): the fault campaign in the unit tests uses it.

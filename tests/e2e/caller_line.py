@@ -31,6 +31,9 @@ script, or readings around the run). With telnet=True (and DARIVIDI_TELNET=1
 set unless telnet_env=False) the caller's end speaks telnet: commands are taken out of
 what it receives (kept in `caller.commands`), IAC IAC is one byte, and
 `caller.agree()` answers the editor's requests as a willing client does.
+With answers=True the caller's terminal answers the editor's question for its
+character set (the cursor position query): as a UTF-8 terminal with utf8=True
+(DARIVIDI_CALLER_CHARSET then left to its default, auto), else as a one-byte one.
 
     with CallerRun("serial", settings={"WARNTIME": 0}) as run:
         run.caller.send("Hello\\r")
@@ -52,7 +55,7 @@ import ptyprocess
 import pyte
 
 from editing_session import settings_text
-from harness import Session
+from harness import AnsweringScreen, Session
 
 STANDARD_ARGS = ["MSG.TXT", "79", "25", "200"]
 IAC, DONT, DO, WONT, WILL, SB, SE = 255, 254, 253, 252, 251, 250, 240
@@ -69,11 +72,13 @@ def door32_sys(comm=2, handle=0, emulation=1, record=12, name="John Smith", alia
 class Caller:
     """The caller's end of the line: what they send and what they see."""
 
-    def __init__(self, fd, rows=25, cols=80, telnet=False, utf8=False):
+    def __init__(self, fd, rows=25, cols=80, telnet=False, utf8=False, answers=False):
         self.fd = fd
         self.telnet = telnet
         self.utf8 = utf8
-        self.screen = pyte.Screen(cols, rows)
+        # With `answers` the terminal answers the cursor position query (as a
+        # UTF-8 terminal when utf8, else as a one-byte one).
+        self.screen = AnsweringScreen(cols, rows, answers)
         self.stream = pyte.Stream(self.screen)
         self.raw = b""          # every byte received, protocol included
         self.data = b""         # the bytes that are not telnet protocol
@@ -113,6 +118,9 @@ class Caller:
         self.data += data
         text = data.decode("utf-8", "replace") if self.utf8 else data.decode("cp437")
         self.stream.feed(text)
+        if self.screen.answers:
+            answers, self.screen.answers = self.screen.answers, b""
+            self.send(answers)
 
     def _strip_telnet(self, chunk):
         buf = self._state + chunk
@@ -214,7 +222,8 @@ class CallerRun:
 
     def __init__(self, line="serial", telnet=False, settings=None, files=None, home_files=None,
                  env=None, args=STANDARD_ARGS, rows=25, caller_rows=25, ready="Max lines:",
-                 utf8=False, shell=None, telnet_env=True, door32=None, keep_host_end=False):
+                 utf8=False, shell=None, telnet_env=True, door32=None, keep_host_end=False,
+                 answers=False):
         self.line = line
         values = {"ESCTICKS": 100, "COMPORT": 0 if line == "stdio" else 1,
                   "FOSSIL": "Y" if line in ("fd", "telnet-client") else "N"}
@@ -228,8 +237,8 @@ class CallerRun:
 
         def hand_over(fd, comm):
             files["DOOR32.SYS"] = door32_sys(**dict({"comm": comm, "handle": fd}, **door32))
-        if utf8:
-            env["DARIVIDI_CALLER_CHARSET"] = "utf8"
+        if utf8 and not answers:
+            env["DARIVIDI_CALLER_CHARSET"] = "utf8"  # else the editor finds it out
         self._keep = []          # our copies of the editor's end, closed at the end
         self._clients = []       # client programs and helpers, ended at the end
         self.process = None
@@ -254,7 +263,7 @@ class CallerRun:
             else:
                 env["DARIVIDI_PORT"] = os.ttyname(slave)
             self.line_modes = termios.tcgetattr(slave)  # the device's settings as the host left them
-            self.caller = Caller(master, caller_rows, telnet=telnet, utf8=utf8)
+            self.caller = Caller(master, caller_rows, telnet=telnet, utf8=utf8, answers=answers)
             self.local = LocalConsole(args=args, rows=rows, env=env, setup=setup, shell=shell,
                                       pass_fds=passed)
         elif line == "fd":
@@ -268,7 +277,7 @@ class CallerRun:
                 hand_over(theirs.fileno(), 2 if telnet else 1)
             else:
                 env["DARIVIDI_FD"] = str(theirs.fileno())
-            self.caller = Caller(ours.fileno(), caller_rows, telnet=telnet, utf8=utf8)
+            self.caller = Caller(ours.fileno(), caller_rows, telnet=telnet, utf8=utf8, answers=answers)
             self.local = LocalConsole(args=args, rows=rows, env=env, setup=setup, shell=shell,
                                       pass_fds=(theirs.fileno(),))
             theirs.close()
@@ -286,7 +295,7 @@ class CallerRun:
             self._sockets = (theirs,)
             os.set_inheritable(theirs.fileno(), True)
             env["DARIVIDI_FD"] = str(theirs.fileno())
-            self.caller = Caller(client.child_fd, caller_rows, utf8=utf8)
+            self.caller = Caller(client.child_fd, caller_rows, utf8=utf8, answers=answers)
             self.local = LocalConsole(args=args, rows=rows, env=env, setup=setup, shell=shell,
                                       pass_fds=(theirs.fileno(),))
             theirs.close()
@@ -301,12 +310,12 @@ class CallerRun:
                                    dimensions=(caller_rows, 80), env=dict(os.environ, TERM="xterm"))
             self._clients.append(client)
             env["DARIVIDI_PORT"] = link + ".editor"
-            self.caller = Caller(client.child_fd, caller_rows, utf8=utf8)
+            self.caller = Caller(client.child_fd, caller_rows, utf8=utf8, answers=answers)
             self.local = LocalConsole(args=args, rows=rows, env=env, setup=setup, shell=shell)
         elif line == "stdio":
             ours, theirs = socket.socketpair()
             self._sockets = (ours, theirs)
-            self.caller = Caller(ours.fileno(), caller_rows, telnet=telnet, utf8=utf8)
+            self.caller = Caller(ours.fileno(), caller_rows, telnet=telnet, utf8=utf8, answers=answers)
             self.session = Session(args=args, rows=rows, env=env, setup=setup, start=False)
             self.session.env.pop("DARIVIDI_CHARSET", None)
             command = [os.path.join(self.session.home, "darividi")] + list(args)

@@ -79,6 +79,7 @@ def quiet_for(s, quiet):
             return
         s.raw += data
         s.stream.feed(data)
+        s.answer()
 
 
 def typed(s, keys, quiet=0.1):

@@ -5,6 +5,11 @@ into a fresh temporary directory, so a test may change its configuration
 freely, and runs the program from a separate temporary working directory, as
 a host would. The terminal is 80x25 unless asked otherwise; what the program
 writes is fed to a pyte screen, so tests read the rendered screen.
+
+The terminal answers the cursor position query as terminals do: by default
+as a UTF-8 terminal, with terminal="cp437" as a one-byte terminal (each byte
+one character of code page 437); terminal="mute" is a one-byte terminal that
+does not answer.
 """
 import os
 import shutil
@@ -26,18 +31,45 @@ KEY = {
 }
 
 
+class AnsweringScreen(pyte.Screen):
+    """A pyte screen that keeps the answers a terminal sends back (the cursor
+    position report), for the session to send to the program."""
+
+    def __init__(self, cols, rows, answers=True):
+        super().__init__(cols, rows)
+        self.answering = answers
+        self.answers = b""
+
+    def write_process_input(self, data):
+        if self.answering:
+            self.answers += data.encode("ascii")
+
+
+class Cp437Stream(pyte.Stream):
+    """Bytes shown one character each, as a one-byte (CP437) terminal shows them."""
+
+    def feed(self, data):
+        super().feed(data.decode("cp437"))
+
+
+def terminal_stream(screen, terminal):
+    return Cp437Stream(screen) if terminal in ("cp437", "mute") else pyte.ByteStream(screen)
+
+
 class Session:
     """One run of the editor. Use as a context manager or call close()."""
 
-    def __init__(self, args=(), rows=25, cols=80, env=None, setup=None, start=True):
+    def __init__(self, args=(), rows=25, cols=80, env=None, setup=None, start=True,
+                 terminal="utf8"):
         self.tmp = tempfile.mkdtemp(prefix="dv-e2e-")
         self.home = os.path.join(self.tmp, "home")
         self.work = os.path.join(self.tmp, "work")
         shutil.copytree(HOME, self.home, symlinks=True)
         os.mkdir(self.work)
         self.rows, self.cols = rows, cols
-        self.screen = pyte.Screen(cols, rows)
-        self.stream = pyte.ByteStream(self.screen)
+        self.terminal = terminal
+        self.screen = AnsweringScreen(cols, rows, terminal != "mute")
+        self.stream = terminal_stream(self.screen, terminal)
         self.raw = b""
         self.args = list(args)
         self.env = dict(os.environ)
@@ -92,10 +124,17 @@ class Session:
                 break
             self.raw += data
             self.stream.feed(data)
+            self.answer()
             got = True
             if time.time() >= end:
                 break
         return got
+
+    def answer(self):
+        """Sends what the terminal answered to what it was sent."""
+        if self.screen.answers:
+            answers, self.screen.answers = self.screen.answers, b""
+            self.send(answers)
 
     def send(self, keys):
         if isinstance(keys, str):

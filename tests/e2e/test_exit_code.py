@@ -98,7 +98,10 @@ class HostSignals(unittest.TestCase):
             f.write(OLD)
         p = subprocess.Popen([os.path.join(self.home, "darividi")] + STANDARD_ARGS, cwd=self.tmp,
                              stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                             stderr=subprocess.DEVNULL, env=dict(os.environ, TERM="xterm"))
+                             stderr=subprocess.DEVNULL,
+                             # (a fixed character set: no start-up wait for the
+                             # answer a pipe never gives, in each of the runs)
+                             env=dict(os.environ, TERM="xterm", DARIVIDI_CHARSET="cp437"))
         # The signal is meant for the running editor, not for a process that
         # has not yet set up its handlers.
         shown = b""

@@ -52,6 +52,9 @@ def editor_session(message):
     s.write("EDITOR.INF", INF)
     s.write("MSG.TXT", message)
     s.env["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":" + NO_SANITIZER_HANDLERS
+    # A fixed character set: runs on pipes, which never answer the start-up's
+    # question, start at once, so the signals reach them where they are meant to.
+    s.env["DARIVIDI_CHARSET"] = "cp437"
     return s
 
 

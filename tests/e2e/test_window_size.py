@@ -163,6 +163,42 @@ class WindowSizeTest(unittest.TestCase):
             self.assertEqual(s.wait_exit(), 0)
             self.assertEqual(s.read("MSG.TXT").split(b"\r\n")[29], b"!line 30")
 
+    def test_a_resize_inside_the_setup_menu_and_the_help_menu_redraws_them(self):
+        with editor(rows=0, pty_rows=25, message=lines_file(TEXT)) as s:
+            s.send(MENU)
+            s.wait_for("[ASRDC")
+            s.send("D")
+            s.wait_for("Choice > ")
+            for rows in (24, 30):
+                s.screen.reset()  # what is on the screen now is what the editor drew since
+                resize(s, rows)
+                self.assertIn("<B> Screen rows", s.text(), rows)
+                self.assertIn("Choice > ", s.text(), rows)
+            s.send("B")
+            s.wait_for("How many rows")
+            s.screen.reset()
+            resize(s, 24)
+            self.assertIn("<B> Screen rows", s.text())
+            self.assertIn("Your screen is now 24 rows high.", s.text())
+            s.send("\r")
+            s.wait_for("Choice > ")
+            s.send("Q")
+            s.wait_for("Max lines")
+            quiet_for(s, 0.2)
+            self.assertTrue(s.row(24).startswith("Max lines"), s.text())
+            s.send("\x1bOP")  # F1: the help's topic menu
+            quiet_for(s, 0.5)
+            shown = s.text()
+            self.assertNotIn("Max lines", shown)
+            s.screen.reset()
+            resize(s, 25)
+            self.assertEqual(s.text().split("\n")[:4], shown.split("\n")[:4])
+            s.send("Q")
+            s.wait_for("Max lines")
+            quiet_for(s, 0.2)
+            self.assertTrue(s.row(25).startswith("Max lines"), s.text())
+            self.assertEqual(s.row(5).rstrip(), "line 1")
+
 
 class CallerWindowTest(unittest.TestCase):
     def test_a_telnet_callers_new_window_size_sets_the_rows(self):

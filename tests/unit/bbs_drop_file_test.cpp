@@ -221,6 +221,9 @@ TEST_F(DropFileTest, DropFilesThatRefuseTheCall) {
       {5, "DOOR.SYS", DoorSys(52, "COM1:", "NG"),
        "DOOR.SYS says the caller's terminal has no ANSI; the editor needs an ANSI terminal."},
       {4, "DOOR32.SYS", Door32("5"), "DOOR32.SYS names comm type 5; the editor knows 0, 1 and 2."},
+      // Cut short: the missing emulation line is damage, not a terminal without ANSI.
+      {4, "DOOR32.SYS", "2\r\n7\r\n38400\r\nSome Host\r\n12\r\n", "DOOR32.SYS ends after 5 lines; it should have 11."},
+      {4, "DOOR32.SYS", "", "DOOR32.SYS ends after 0 lines; it should have 11."},
   };
   for (const auto& c : cases) {
     TempDir cur;

@@ -134,11 +134,15 @@ TEST_F(Window, PagingMovesOnTheSmallestScreen) {
   view.TopLine = 10;
   b.CurLine = 11;
   DispatchCommand(ctx, C::PageDown, 0);
-  EXPECT_EQ(b.CurLine, 12);
-  EXPECT_EQ(view.TopLine, 11);
+  EXPECT_EQ(b.CurLine, 13);
+  EXPECT_EQ(view.TopLine, 12);
   DispatchCommand(ctx, C::PageUp, 0);
   EXPECT_EQ(b.CurLine, 11);
   EXPECT_EQ(view.TopLine, 10);
+  view.ScreenRows = 12;  // a window of six rows keeps one line of the page before
+  view.SetLayout(0);
+  DispatchCommand(ctx, C::PageDown, 0);
+  EXPECT_EQ(b.CurLine, 15);
   b.CurLine = 20;  // below the window: it jumps and shows the line
   screen.KeepCursorInWindow();
   EXPECT_LE(view.TopLine, 20);

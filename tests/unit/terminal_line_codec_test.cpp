@@ -121,5 +121,73 @@ TEST(LineCodec, Utf8KeysBecomeCp437AndUnknownCharactersAreDropped) {
   EXPECT_EQ(Feed(codec, {s.substr(0, 1), s.substr(1)}).Keys, "\x81\r");
 }
 
+// The character set found out: the question goes out with the greeting and
+// the answer (a cursor position report) decides, taken out of the keys.
+TEST(LineCodec, TheCharsetProbeDecidesAndItsAnswerNeverReachesTheKeys) {
+  const std::string probe = "\x1b[1;1H\xc3\xa9\x1b[6n\x1b[1;1H\x1b[K";
+  struct Case {
+    const char* name;
+    std::initializer_list<std::string> reads;
+    std::string keys;
+    bool utf8;
+  } cases[] = {
+      {"one column on: UTF-8", {"ab\x1b[1;2Rc\xc3\xa9"}, "abc\x82", true},
+      {"two columns on: one byte", {"\x1b[1;3R\x82\xb0"}, "\x82\xb0", false},
+      {"no answer: CP437 bytes pass", {"\x82\x1b[A\x1b"}, "\x82\x1b[A\x1b", false},
+      {"a late answer is still taken out", {"x", "\x1b[1;2R", "\xc3\xbc"}, "x\x81", true},
+      {"only the first report is the answer", {"\x1b[1;3R\x1b[1;2R"}, "\x1b[1;2R", false},
+      // A one-byte line on which the caller types UTF-8 speaks UTF-8 from
+      // that character on, and stays so.
+      {"typed UTF-8 turns the line", {"\x1b[1;3R\x82", "a\xc3\xa9\xc2\xbd", "\xe2\x94\x80"},
+       "\x82" "a\x82\xab\xc4", true},
+      {"no well-formed character: no turn", {"\xc3" "x\xe2\x94"}, "\xc3" "x\xe2\x94", false},
+      // CP437 box pieces that happen to be well formed (U+0133, U+037B,
+      // U+06BF) stand for nothing a caller types: a pasted frame stays CP437.
+      {"CP437 box pairs do not turn the line", {"\x1b[1;3R\xc4\xb3\xcd\xbb\xda\xbf x"},
+       "\xc4\xb3\xcd\xbb\xda\xbf x", false},
+  };
+  for (const Case& c : cases) {
+    LineCodec codec(false, LineCharset::Auto);
+    EXPECT_EQ(codec.Greeting(), probe) << c.name;
+    EXPECT_TRUE(codec.AwaitingAnswers(false)) << c.name;
+    EXPECT_EQ(Feed(codec, c.reads).Keys, c.keys) << c.name;
+    EXPECT_EQ(codec.Utf8(), c.utf8) << c.name;
+  }
+  LineCodec turned(false, LineCharset::Auto);
+  Feed(turned, {"\xc3\xa9"});
+  EXPECT_EQ(turned.Encode("\xb0"), "\u2591");  // and the output follows
+}
+
+TEST(LineCodec, AFixedCharsetAsksNothingAndNeverTurns) {
+  for (LineCharset charset : {LineCharset::Cp437, LineCharset::Utf8}) {
+    LineCodec codec(false, charset);
+    EXPECT_EQ(codec.Greeting(), "");
+    EXPECT_FALSE(codec.AwaitingAnswers(true));
+  }
+  LineCodec cp437(false, LineCharset::Cp437);
+  EXPECT_EQ(Feed(cp437, {"\xc3\xa9\x1b[1;2R"}).Keys, "\xc3\xa9\x1b[1;2R");
+  EXPECT_FALSE(cp437.Utf8());
+  const std::pair<const char*, LineCharset> names[] = {
+      {"utf8", LineCharset::Utf8}, {"UTF-8", LineCharset::Utf8}, {"cp437", LineCharset::Cp437},
+      {"auto", LineCharset::Auto}, {"", LineCharset::Auto}, {"latin1", LineCharset::Auto}};
+  for (auto [name, want] : names) EXPECT_EQ(CharsetNamed(name), want) << name;
+}
+
+TEST(LineCodec, TheStartUpWaitsForTheWindowSizeUntilItComesOrIsRefused) {
+  LineCodec codec(true, LineCharset::Cp437);
+  EXPECT_TRUE(codec.AwaitingAnswers(false));  // the terminal's name
+  Feed(codec, {Cmd(kWont, 24)});
+  EXPECT_TRUE(codec.AwaitingAnswers(true));
+  EXPECT_FALSE(codec.AwaitingAnswers(false));
+  Feed(codec, {std::string{I, char(kSb), 31, 0, 80, 0, 24, I, char(kSe)}});
+  EXPECT_FALSE(codec.AwaitingAnswers(true));
+  LineCodec refused(true, LineCharset::Auto);
+  EXPECT_EQ(refused.Greeting().substr(0, 3), Cmd(kWill, 1));  // the telnet requests first
+  Feed(refused, {Cmd(kWont, 31) + Cmd(kWont, 24)});
+  EXPECT_TRUE(refused.AwaitingAnswers(true));  // the probe's answer still
+  Feed(refused, {"\x1b[1;2R"});
+  EXPECT_FALSE(refused.AwaitingAnswers(true));
+}
+
 }  // namespace
 }  // namespace dv
