@@ -150,6 +150,7 @@ class WindowSizeTest(unittest.TestCase):
             for rows in (24, 25):
                 resize(s, rows)
                 self.assertTrue(s.row(rows - 1).startswith("Search for > line 3"), (rows, s.text()))
+                self.assertTrue(s.row(rows).startswith("Type to replace it"), (rows, s.text()))  # its hint
                 self.assertEqual(s.cursor(), (len("Search for > line 3") + 1, rows - 1), rows)
                 self.assertEqual(s.row(5).rstrip(), "line 1")
             resize(s, 24)
