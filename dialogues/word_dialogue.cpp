@@ -159,15 +159,17 @@ void WordDialogue::ChooseSuggestion() {
 
 // The suggestions fill the rows from kAnswerRow + 1 down, leaving below them
 // the rows of the answer prompt and of the question after a typed word: two
-// columns of 40 when they fit, else three of 26; what even three cannot hold
-// (the least likely) is left out, so the list never runs into the prompt.
+// columns of 40 when they fit, else three of 26, each as long as the others;
+// what even three cannot hold (the least likely) is left out, so the list
+// never runs into the prompt.
 int WordDialogue::ShowSuggestions(const std::vector<std::string>& list) {
   constexpr int kFirstRow = kAnswerRow + 1;
   constexpr int kRowsBelow = 6;  // the answer prompt and the question
-  const int rows = std::max(1, ed_.View.ScreenRows - kRowsBelow - kFirstRow + 1);
-  const int columns = int(list.size()) <= 2 * rows ? 2 : 3;
+  const int room = std::max(1, ed_.View.ScreenRows - kRowsBelow - kFirstRow + 1);
+  const int columns = int(list.size()) <= 2 * room ? 2 : 3;
   const int width = columns == 2 ? 40 : 26;
-  int count = std::min({int(list.size()), columns * rows, int(kShownSuggestions)});
+  int count = std::min({int(list.size()), columns * room, int(kShownSuggestions)});
+  const int rows = std::max(1, (count + columns - 1) / columns);  // the columns as even as they go
   if (count == 0) {
     out_.Write(Coloured('2', "none"));
     out_.NewLine();
