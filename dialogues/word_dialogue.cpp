@@ -30,6 +30,7 @@ class WordDialogue {
   int WordLength() const { return int(word_.word.size()); }
   std::string WordColours() const { return ColoursAt(ed_.B().Line(line_), word_.column, WordLength()); }
   void ShowWord();
+  void ShowChoicePrompt();
   void Ignore();
   void AddToPersonalList();
   void EditSpelling();
@@ -53,10 +54,19 @@ class WordDialogue {
 
 WordOutcome WordDialogue::Run() {
   ShowWord();
-  out_.MoveCursor(1, kChoiceRow);
-  out_.Write(ColourCode('2') + "Choice [S]> " + ColourCode('1'));
-  out_.ClearToEndOfLine();
-  switch (ReadChoiceEcho(ed_.T(), KeySet("\rAEIQS"))) {
+  ShowChoicePrompt();
+  std::uint8_t choice = 0;
+  {
+    // The page, the word and the prompt, drawn again at a new window size.
+    ShownScreen onResize(ed_.T(), [this] {
+      DrawSpellPage(ed_);
+      ShowLineNumber(ed_, line_);
+      ShowWord();
+      ShowChoicePrompt();
+    });
+    choice = ReadChoiceEcho(ed_.T(), KeySet("\rAEIQS"));
+  }
+  switch (choice) {
     case 'Q': outcome_.Stop = true; break;
     case 'I': Ignore(); break;
     case 'A': AddToPersonalList(); break;
@@ -88,6 +98,12 @@ void WordDialogue::ShowWord() {
   out_.WriteVisible(ed_.B().Line(line_).Text());
   out_.ClearToEndOfLine();
   out_.NewLine();
+}
+
+void WordDialogue::ShowChoicePrompt() {
+  out_.MoveCursor(1, kChoiceRow);
+  out_.Write(ColourCode('2') + "Choice [S]> " + ColourCode('1'));
+  out_.ClearToEndOfLine();
 }
 
 void WordDialogue::AddTo(std::string_view listName, int err) {
@@ -143,15 +159,17 @@ void WordDialogue::ChooseSuggestion() {
 
 // The suggestions fill the rows from kAnswerRow + 1 down, leaving below them
 // the rows of the answer prompt and of the question after a typed word: two
-// columns of 40 when they fit, else three of 26; what even three cannot hold
-// (the least likely) is left out, so the list never runs into the prompt.
+// columns of 40 when they fit, else three of 26, each as long as the others;
+// what even three cannot hold (the least likely) is left out, so the list
+// never runs into the prompt.
 int WordDialogue::ShowSuggestions(const std::vector<std::string>& list) {
   constexpr int kFirstRow = kAnswerRow + 1;
   constexpr int kRowsBelow = 6;  // the answer prompt and the question
-  const int rows = std::max(1, ed_.View.ScreenRows - kRowsBelow - kFirstRow + 1);
-  const int columns = int(list.size()) <= 2 * rows ? 2 : 3;
+  const int room = std::max(1, ed_.View.ScreenRows - kRowsBelow - kFirstRow + 1);
+  const int columns = int(list.size()) <= 2 * room ? 2 : 3;
   const int width = columns == 2 ? 40 : 26;
-  int count = std::min({int(list.size()), columns * rows, int(kShownSuggestions)});
+  int count = std::min({int(list.size()), columns * room, int(kShownSuggestions)});
+  const int rows = std::max(1, (count + columns - 1) / columns);  // the columns as even as they go
   if (count == 0) {
     out_.Write(Coloured('2', "none"));
     out_.NewLine();

@@ -15,12 +15,12 @@ ARGS = ["MSG.TXT", "79", "25", "200"]
 C = "\x03"
 
 
-def session(message, configure=None, args=()):
+def session(message, configure=None, args=(), rows=25):
     def setup(s):
         s.write("MSG.TXT", message)
         if configure:
             configure(s)
-    s = Session(args=ARGS + list(args), setup=setup)
+    s = Session(args=["MSG.TXT", "79", str(rows), "200"] + list(args), rows=rows, setup=setup)
     s.wait_for("Max lines")
     s.settle(0.1)
     return s
@@ -62,7 +62,7 @@ def choose(s, word):
 
 
 def choice_row(s):
-    rows = [n for n in range(1, 26) if s.row(n).startswith("Your choice:")]
+    rows = [n for n in range(1, s.rows + 1) if s.row(n).startswith("Your choice:")]
     assert len(rows) == 1, s.text()
     return rows[0]
 
@@ -182,8 +182,8 @@ class SpellPass(unittest.TestCase):
             self.assertEqual(s.cursor(), start)
 
     def test_thirty_suggestions_fit_above_the_prompt_and_one_is_taken_at_once(self):
-        # brwn has 30 suggestions: on 25 rows they take three columns of
-        # rows 9 to 19, under the prompt's rows, and the prompt follows them.
+        # brwn has 30 suggestions: on 25 rows they take three columns of ten
+        # (rows 9 to 18, room to row 19), and the prompt follows them.
         # A number chosen replaces the word without a further question; the
         # check says when it has finished.
         with session("brwn fox\r\n") as s:
@@ -192,13 +192,12 @@ class SpellPass(unittest.TestCase):
             s.send("S")
             s.wait_for("Your choice:")
             s.settle(0.1)
-            self.assertRegex(s.row(9), r"^ 1\. brown +12\. \S+ +23\. \S")
-            self.assertEqual(s.row(9).index("12."), 26)
-            self.assertEqual(s.row(9).index("23."), 52)
-            self.assertRegex(s.row(16), r"^ 8\. \S+ +19\. \S+ +30\. \S")
-            self.assertRegex(s.row(19), r"^11\. \S+ +22\. \S+\s*$")
+            self.assertRegex(s.row(9), r"^ 1\. brown +11\. \S+ +21\. \S")
+            self.assertEqual(s.row(9).index("11."), 26)
+            self.assertEqual(s.row(9).index("21."), 52)
+            self.assertRegex(s.row(18), r"^10\. \S+ +20\. \S+ +30\. \S")
             self.assertTrue(s.row(7).startswith("Choice [S]>"))
-            self.assertEqual(choice_row(s), 22)
+            self.assertEqual(choice_row(s), 21)
             for row in range(1, 26):
                 self.assertNotRegex(s.row(row)[26:], r"^3[1-9]\. ")
             s.send("1\r")
@@ -207,6 +206,18 @@ class SpellPass(unittest.TestCase):
             self.assertNotIn("Is that right?", s.raw.decode("latin-1"))
             self.assertEqual(save(s), 0)
             self.assertEqual(s.read("MSG.TXT"), b"brown fox\r\n")
+
+    def test_on_43_rows_the_thirty_take_two_columns(self):
+        with session("brwn fox\r\n", rows=43) as s:
+            start_pass(s)
+            wait_word(s, "brwn")
+            s.send("S")
+            s.wait_for("Your choice:")
+            s.settle(0.1)
+            self.assertRegex(s.row(9), r"^ 1\. brown +16\. \S")
+            self.assertEqual(s.row(9).index("16."), 40)
+            self.assertRegex(s.row(23), r"^15\. \S+ +30\. \S+\s*$")
+            self.assertEqual(choice_row(s), 26)
 
     def test_word_without_suggestions_says_none_and_the_prompt_names_only_its_keys(self):
         # The notice once read "none1"; the key line offered Space, which the
