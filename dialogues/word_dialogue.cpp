@@ -30,6 +30,7 @@ class WordDialogue {
   int WordLength() const { return int(word_.word.size()); }
   std::string WordColours() const { return ColoursAt(ed_.B().Line(line_), word_.column, WordLength()); }
   void ShowWord();
+  void ShowChoicePrompt();
   void Ignore();
   void AddToPersonalList();
   void EditSpelling();
@@ -53,10 +54,19 @@ class WordDialogue {
 
 WordOutcome WordDialogue::Run() {
   ShowWord();
-  out_.MoveCursor(1, kChoiceRow);
-  out_.Write(ColourCode('2') + "Choice [S]> " + ColourCode('1'));
-  out_.ClearToEndOfLine();
-  switch (ReadChoiceEcho(ed_.T(), KeySet("\rAEIQS"))) {
+  ShowChoicePrompt();
+  std::uint8_t choice = 0;
+  {
+    // The page, the word and the prompt, drawn again at a new window size.
+    ShownScreen onResize(ed_.T(), [this] {
+      DrawSpellPage(ed_);
+      ShowLineNumber(ed_, line_);
+      ShowWord();
+      ShowChoicePrompt();
+    });
+    choice = ReadChoiceEcho(ed_.T(), KeySet("\rAEIQS"));
+  }
+  switch (choice) {
     case 'Q': outcome_.Stop = true; break;
     case 'I': Ignore(); break;
     case 'A': AddToPersonalList(); break;
@@ -88,6 +98,12 @@ void WordDialogue::ShowWord() {
   out_.WriteVisible(ed_.B().Line(line_).Text());
   out_.ClearToEndOfLine();
   out_.NewLine();
+}
+
+void WordDialogue::ShowChoicePrompt() {
+  out_.MoveCursor(1, kChoiceRow);
+  out_.Write(ColourCode('2') + "Choice [S]> " + ColourCode('1'));
+  out_.ClearToEndOfLine();
 }
 
 void WordDialogue::AddTo(std::string_view listName, int err) {

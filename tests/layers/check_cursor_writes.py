@@ -33,9 +33,10 @@ OWNER = "buffer"
 
 def aliases(code):
     """True when the line lets the field be written through another name."""
-    reference = REFERENCE.search(code)
-    if reference and "const" not in code[:reference.start("type") + len(reference.group("type"))].split():
-        return True
+    for reference in REFERENCE.finditer(code):
+        before = code[:reference.start("type")].split()
+        if reference.group("type") != "const" and not (before and before[-1] == "const"):
+            return True
     return bool(ADDRESS.search(code) or SWAP.search(code))
 
 
