@@ -40,11 +40,12 @@ LineRecord FieldOf(std::string_view storedText) {
 }
 
 FieldAnswer AskOnStatusLine(Editor& ed, std::string_view prompt, LineRecord& field, int maxLen,
-                            bool colourAllowed, bool offered) {
+                            bool colourAllowed, bool offered, std::string_view hint) {
   OutputStream& out = ed.Out();
   WatchedField term(ed);
   int column = 1;
   auto show = [&] {
+    if (!hint.empty()) ed.Status->ShowMessage(hint);
     ed.Status->ShowStatus(prompt);
     column = out.CurrentColumn();
     for (int col = 1; col <= field.Length(); ++col) {

@@ -18,9 +18,11 @@ struct FieldAnswer {
 
 // Shows prompt with ShowStatus, the field's contents after it, and edits the
 // field there with the cursor after its last character. An `offered` text is
-// shown selected until the first key (EditField's offer).
+// shown selected until the first key (EditField's offer). A `hint` goes on
+// the message line first and stays there while the field is open, a redraw
+// at a new window size included.
 FieldAnswer AskOnStatusLine(Editor& ed, std::string_view prompt, LineRecord& field, int maxLen,
-                            bool colourAllowed, bool offered = false);
+                            bool colourAllowed, bool offered = false, std::string_view hint = {});
 
 // A stored-form text as a field record (no line width of its own: a field
 // holds up to a line record's capacity).

@@ -23,12 +23,8 @@ std::vector<std::string> ReadHelpFile(const Editor& ed) {
 }
 
 void ShowLine(Editor& ed, const std::string& line) {
-  Terminal& t = ed.T();
-  OutputStream& out = t.Output();
-  if (line == ".P") {
-    Pause(t);
-    out.ClearScreen();
-  } else if (line == ".COLORTABLE") {
+  OutputStream& out = ed.Out();
+  if (line == ".COLORTABLE") {
     WriteColourTable(out, ed.Run.Set.COLORS);
   } else if (!line.empty() && line[0] == '\x02') {
     out.WriteCentred(std::string_view(line).substr(1));
@@ -40,15 +36,34 @@ void ShowLine(Editor& ed, const std::string& line) {
 }
 
 // Shows the topic page by page; a space from either side stops it early.
+// While a page waits at its pause, a new window size draws the page again.
 void ShowTopic(Editor& ed, const std::string& key, const std::vector<std::string>& text) {
+  Terminal& t = ed.T();
   OutputStream& out = ed.Out();
-  out.ClearScreen();
-  out.Write(ColourCode('7') + "Topic " + ColourCode('3') + ": " + ColourCode('1'));
-  out.Write(key);
-  out.NewLine();
-  for (const std::string& line : text) {
-    ShowLine(ed, line);
-    if (ed.T().CheckPauseAbort()) return;
+  std::size_t pageStart = 0;  // the page's first line in `text`
+  auto drawPage = [&](std::size_t end) {
+    out.ClearScreen();
+    if (pageStart == 0) {
+      out.Write(ColourCode('7') + "Topic " + ColourCode('3') + ": " + ColourCode('1'));
+      out.Write(key);
+      out.NewLine();
+    }
+    for (std::size_t n = pageStart; n < end; ++n) ShowLine(ed, text[n]);
+  };
+  drawPage(0);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ".P") {
+      ShownScreen onResize(t, [&] {
+        drawPage(i);
+        ShowPauseMark(t);
+      });
+      Pause(t);
+      pageStart = i + 1;
+      drawPage(pageStart);
+    } else {
+      ShowLine(ed, text[i]);
+    }
+    if (t.CheckPauseAbort()) return;
   }
 }
 

@@ -37,15 +37,82 @@ std::optional<std::vector<std::string>> ReadQuotable(const std::string& name, in
   return QuotableLines(lines);
 }
 
+// The selection screen as it scrolls: its rows so far and the question
+// waiting for its answer on the row below them. A new window size clears the
+// screen and writes the last rows that fit above the question again.
+class QuoteScreen {
+ public:
+  explicit QuoteScreen(Terminal& t) : t_(t), out_(t.Output()), shown_(t, [this] { Redraw(); }) {
+    out_.ClearScreen();
+  }
+
+  void Row(std::string text) {
+    out_.Write(text);
+    out_.NewLine();
+    rows_.push_back(std::move(text));
+  }
+  void Ask(std::string question) {
+    out_.Write(question);
+    question_ = std::move(question);
+  }
+  bool AskYesNo() {
+    bool yes = dv::AskYesNo(t_);
+    Answered(ColourCode('1') + (yes ? "Yes" : "No"));
+    return yes;
+  }
+  // A typed number of at most 10 characters (empty: the default), kept
+  // within low..high.
+  long AskNumber(std::string question, long defaultValue, long low, long high) {
+    Ask(std::move(question));
+    std::string typed;
+    ReadLine(t_, typed, 10);
+    Answered(typed);
+    return QuoteLineNumber(typed, defaultValue, low, high);
+  }
+  Terminal& T() { return t_; }
+
+ private:
+  // The question's row as the answer left it.
+  void Answered(std::string_view answer) {
+    rows_.push_back(question_ + std::string(answer));
+    question_.clear();
+  }
+  void Redraw() {
+    out_.ClearScreen();
+    const std::size_t fit = std::size_t(std::max(t_.Options().ScreenRows - 1, 1));
+    for (std::size_t n = rows_.size() > fit ? rows_.size() - fit : 0; n < rows_.size(); ++n) {
+      out_.Write(rows_[n]);
+      out_.NewLine();
+    }
+    out_.Write(question_);
+  }
+
+  Terminal& t_;
+  OutputStream& out_;
+  std::vector<std::string> rows_;
+  std::string question_;
+  ShownScreen shown_;
+};
+
+// The two prompts for a range: the first line offers range.First, the last
+// line always offers the count.
+void AskLineRange(QuoteScreen& screen, QuoteRange& range, std::string_view label) {
+  auto question = [&](std::string_view which, long offered) {
+    return ColourCode('2') + std::string(which) + " line " + std::string(label) + ": " + ColourCode('3') + "[" +
+           ColourCode('1') + Decimal(offered) + ColourCode('3') + "] " + ColourCode('1');
+  };
+  range.First = screen.AskNumber(question("First", range.First), range.First, 1, range.Count);
+  range.Last = screen.AskNumber(question("Last", range.Count), range.Count, range.First, range.Count);
+}
+
 // Stops at once when a key is waiting after a line; the key is thrown away.
-void ListRange(Terminal& t, const std::vector<std::string>& quotable, const QuoteRange& range) {
-  OutputStream& out = t.Output();
+void ListRange(QuoteScreen& screen, const std::vector<std::string>& quotable, const QuoteRange& range) {
+  Terminal& t = screen.T();
   const int width = DigitCount(range.Count);
   // With nothing to quote a typed first line may come back as 0.
   const long last = std::min(range.Last, long(quotable.size()));
   for (long n = std::max(range.First, 1L); n <= last; ++n) {
-    out.Write(QuoteListLine(int(n), width, quotable[std::size_t(n - 1)]));
-    out.NewLine();
+    screen.Row(QuoteListLine(int(n), width, quotable[std::size_t(n - 1)]));
     t.Input().FillInputQueue();
     if (t.Input().KeyAvailable()) {
       t.GetKey(false);
@@ -55,7 +122,7 @@ void ListRange(Terminal& t, const std::vector<std::string>& quotable, const Quot
 }
 
 // The room is counted in message lines: a long quoted line takes several.
-void CutToRoom(OutputStream& out, const std::vector<std::string>& quotable, std::string_view prefix,
+void CutToRoom(QuoteScreen& screen, const std::vector<std::string>& quotable, std::string_view prefix,
                QuoteRange& range, long maxLines) {
   const long end = std::min(range.Last, long(quotable.size()));
   long used = 0, last = std::max(range.First, 1L) - 1;
@@ -65,39 +132,20 @@ void CutToRoom(OutputStream& out, const std::vector<std::string>& quotable, std:
     ++last;
   }
   if (last >= end) return;
-  out.Write("You may only quote " + Decimal(std::max(last - range.First + 1, 0L)) + " lines.");
-  out.NewLine();
+  screen.Row("You may only quote " + Decimal(std::max(last - range.First + 1, 0L)) + " lines.");
   range.Last = last;
-  out.Write("Last line adjusted accordingly.");
-  out.NewLine();
+  screen.Row("Last line adjusted accordingly.");
 }
 
-bool Confirm(Terminal& t, const QuoteRange& range, std::string& prefix) {
-  OutputStream& out = t.Output();
-  out.NewLine();
-  out.Write(ColourCode('5') + "Quote lines " + ColourCode('1') + Decimal(range.First) + ColourCode('3') + "-" + ColourCode('1') +
-            Decimal(range.Last) + ColourCode('5') + "? ");
+bool Confirm(QuoteScreen& screen, const QuoteRange& range, std::string& prefix) {
+  screen.Row("");
+  screen.Ask(ColourCode('5') + "Quote lines " + ColourCode('1') + Decimal(range.First) + ColourCode('3') + "-" +
+             ColourCode('1') + Decimal(range.Last) + ColourCode('5') + "? ");
   if (prefix.empty()) prefix = kDefaultQuotePrefix;
-  return AskYesNo(t);
+  return screen.AskYesNo();
 }
 
 }  // namespace
-
-long ReadLineNumber(Terminal& t, long defaultValue, long low, long high) {
-  std::string typed;
-  ReadLine(t, typed, 10);
-  return QuoteLineNumber(typed, defaultValue, low, high);
-}
-
-void AskLineRange(Terminal& t, QuoteRange& range, std::string_view label) {
-  OutputStream& out = t.Output();
-  out.Write(ColourCode('2') + "First line " + std::string(label) + ": " + ColourCode('3') + "[" + ColourCode('1') +
-            Decimal(range.First) + ColourCode('3') + "] " + ColourCode('1'));
-  range.First = ReadLineNumber(t, range.First, 1, range.Count);
-  out.Write(ColourCode('2') + "Last line " + std::string(label) + ": " + ColourCode('3') + "[" + ColourCode('1') +
-            Decimal(range.Count) + ColourCode('3') + "] " + ColourCode('1'));
-  range.Last = ReadLineNumber(t, range.Count, range.First, range.Count);
-}
 
 std::string QuotesOutContents(const std::vector<std::string>& quotable, std::string_view prefix,
                               long first, long last) {
@@ -111,8 +159,7 @@ std::string QuotesOutContents(const std::vector<std::string>& quotable, std::str
 
 QuoteOutcome QuoteFromFile(Terminal& t, std::string& prefix, const std::string& outName,
                            long maxLines, const std::string& inName) {
-  OutputStream& out = t.Output();
-  out.ClearScreen();
+  QuoteScreen screen(t);
   int error = 0;
   std::optional<std::vector<std::string>> quotable = ReadQuotable(inName, error);
   if (!quotable) return {false, FileFailure(error, "Cannot read", inName).message};
@@ -120,20 +167,19 @@ QuoteOutcome QuoteFromFile(Terminal& t, std::string& prefix, const std::string& 
   range.Count = long(quotable->size());
   range.Last = range.Count;
 
-  out.Write(ColourCode('2') + "There are " + ColourCode('1') + Decimal(range.Count) +
-            ColourCode('2') + " lines available for quoting.");
-  out.NewLine();
-  out.NewLine();
-  out.Write(ColourCode('5') + "Would you like to see them with line numbers? ");
-  if (AskYesNo(t)) {
-    out.NewLine();
-    AskLineRange(t, range, "to list");
-    ListRange(t, *quotable, range);
+  screen.Row(ColourCode('2') + "There are " + ColourCode('1') + Decimal(range.Count) + ColourCode('2') +
+             " lines available for quoting.");
+  screen.Row("");
+  screen.Ask(ColourCode('5') + "Would you like to see them with line numbers? ");
+  if (screen.AskYesNo()) {
+    screen.Row("");
+    AskLineRange(screen, range, "to list");
+    ListRange(screen, *quotable, range);
   }
-  out.NewLine();
-  AskLineRange(t, range, "to quote");
-  CutToRoom(out, *quotable, prefix.empty() ? kDefaultQuotePrefix : prefix, range, maxLines);
-  if (!Confirm(t, range, prefix)) return {};
+  screen.Row("");
+  AskLineRange(screen, range, "to quote");
+  CutToRoom(screen, *quotable, prefix.empty() ? kDefaultQuotePrefix : prefix, range, maxLines);
+  if (!Confirm(screen, range, prefix)) return {};
   int err = ReplaceFile(outName, QuotesOutContents(*quotable, prefix, range.First, range.Last));
   if (err != 0) return {false, FileFailure(err, "Cannot write", outName).message};
   return {true, {}};

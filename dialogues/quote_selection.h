@@ -32,13 +32,6 @@ struct QuoteOutcome {
 QuoteOutcome QuoteFromFile(Terminal& t, std::string& prefix, const std::string& outName,
                            long maxLines, const std::string& inName = kQuotesFile);
 
-// The two prompts for a range: the first line offers range.First, the last
-// line always offers the count.
-void AskLineRange(Terminal& t, QuoteRange& range, std::string_view label);
-// A typed number of at most 10 characters (empty: the default), kept within
-// low..high.
-long ReadLineNumber(Terminal& t, long defaultValue, long low, long high);
-
 // The contents of QUOTES.OUT for lines first..last of `quotable`: one DOS text
 // line per quoted line, prefix first.
 std::string QuotesOutContents(const std::vector<std::string>& quotable, std::string_view prefix,

@@ -22,8 +22,8 @@ constexpr std::string_view kNoMatch = "No match found";
 // The field offers the last text, selected; the message line says how to
 // take, replace or edit it while the field is open.
 FieldAnswer AskKeptText(Editor& ed, std::string_view prompt, LineRecord& field, bool colourAllowed) {
-  ed.Status->ShowMessage(ed.GetString(kStringClearFieldHint));
-  FieldAnswer answer = AskOnStatusLine(ed, prompt, field, kPatternLength, colourAllowed, true);
+  FieldAnswer answer =
+      AskOnStatusLine(ed, prompt, field, kPatternLength, colourAllowed, true, ed.GetString(kStringClearFieldHint));
   ed.Status->DrawInfoLine();
   return answer;
 }

@@ -57,7 +57,19 @@ class WordDialogue {
 WordOutcome WordDialogue::Run() {
   ShowWord();
   ShowChoicePrompt();
-  switch (ReadChoiceEcho(ed_.T(), KeySet("\rAEIQS"))) {
+  std::uint8_t choice = 0;
+  {
+    // The page, the word and the prompt, drawn again at a new window size.
+    ShownScreen onResize(ed_.T(), [this] {
+      DrawSpellPage(ed_);
+      ShowLineNumber(ed_, line_);
+      page_ = {};  // the page holds nothing of a dialogue now
+      ShowWord();
+      ShowChoicePrompt();
+    });
+    choice = ReadChoiceEcho(ed_.T(), KeySet("\rAEIQS"));
+  }
+  switch (choice) {
     case 'Q': outcome_.Stop = true; break;
     case 'I': Ignore(); break;
     case 'A': AddToPersonalList(); break;

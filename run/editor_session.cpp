@@ -72,19 +72,19 @@ void StartSession(Editor& ed) {
   BindOperatorTools(ed);
 }
 
-SaveStatus SaveMessage(Editor& ed, int& saveFlag) {
+SaveStatus SaveMessage(Editor& ed, SaveMoment moment, SaveFlag& saveFlag) {
   ScreenMessageUi ui(ed);
   TagLineWriter tags(TagContextOf(ed.Run, ed.PersonalTagOff), ed.Caller.Record, RandomNumberBelow);
   MessageSaveContext ctx{ed.B(), ui, ed.Run.Form, ed.Run.MessageFileExisted, &tags, nullptr, &ed.Tail};
-  return SaveMessageFile(ctx, ed.Run.MessageFileName, saveFlag);
+  return SaveMessageFile(ctx, ed.Run.MessageFileName, moment, saveFlag);
 }
 
 EditorSession::EditorSession(Editor& ed)
     : ScreenHost(*ed.Term, *ed.Buf, *ed.Screen, *ed.Status, *ed.Files), ed_(ed) {}
 
-SaveStatus SaveForTheHost(Editor& ed, int& saveFlag) {
+SaveStatus SaveForTheHost(Editor& ed, SaveMoment moment, SaveFlag& saveFlag) {
   ExitSignalsHeld held;
-  SaveStatus status = SaveMessage(ed, saveFlag);
+  SaveStatus status = SaveMessage(ed, moment, saveFlag);
   if (!status.Ok() || status.nothingWritten) return status;
   status = WriteResultFiles(saveFlag, ed.Title, ed.Run.Set.RESULT, ed.Outcome.TitleChanged);
   if (status.Ok()) MarkMessageSaved();
@@ -94,8 +94,8 @@ SaveStatus SaveForTheHost(Editor& ed, int& saveFlag) {
 // The host may take what is saved here if the run ends without a choice of
 // the caller's (a hang-up, a signal): its result files are written with it.
 void EditorSession::SaveNow() {
-  int saveFlag = -1;
-  SaveStatus status = SaveForTheHost(ed_, saveFlag);
+  SaveFlag saveFlag = SaveFlag::NotGiven;
+  SaveStatus status = SaveForTheHost(ed_, SaveMoment::WhileEditing, saveFlag);
   if (!status.Ok()) ed_.Status->ShowStatus(status.message);
 }
 

@@ -38,11 +38,11 @@ class EditorSession final : public ScreenHost {
 };
 
 // The message saved.
-SaveStatus SaveMessage(Editor& ed, int& saveFlag);
+SaveStatus SaveMessage(Editor& ed, SaveMoment moment, SaveFlag& saveFlag);
 // A save the host may rely on: the message file, then its result files. The
 // exit signals wait meanwhile, so a SIGTERM or hang-up from the host finds
-// both written (and then ends with 0) or neither begun. `saveFlag` as for
-// SaveMessage: 0 the final save, -1 a save while editing goes on.
-SaveStatus SaveForTheHost(Editor& ed, int& saveFlag);
+// both written (and then ends with 0) or neither begun. `moment` and
+// `saveFlag` as for SaveMessageFile.
+SaveStatus SaveForTheHost(Editor& ed, SaveMoment moment, SaveFlag& saveFlag);
 
 }  // namespace dv

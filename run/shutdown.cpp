@@ -20,8 +20,8 @@ void AskAboutTag(Editor& ed) {
 
 SaveStatus FinalSave(Editor& ed) {
   AskAboutTag(ed);
-  int saveFlag = 0;
-  return SaveForTheHost(ed, saveFlag);
+  SaveFlag saveFlag = SaveFlag::NotGiven;
+  return SaveForTheHost(ed, SaveMoment::Final, saveFlag);
 }
 }  // namespace
 

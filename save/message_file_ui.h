@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "save/save_flag.h"
 #include "save/save_status.h"
 
 namespace dv {
@@ -28,13 +29,14 @@ class MessageFileUi {
 // Appends the personal tag block and then the BBS tag block to the bytes of
 // the message file being saved. Called once per save that writes at least one
 // message line, after the last one. It decides by itself whether each block is
-// written (saveFlag 1, an existing message file and the settings switch them
-// off) and may tell the caller so on the terminal. A failure (a tag file that
-// cannot be read) fails the whole save: the old message file stays.
+// written (SaveFlag::SaveYes, an existing message file and the settings
+// switch them off) and may tell the caller so on the terminal. A failure (a
+// tag file that cannot be read) fails the whole save: the old message file
+// stays.
 class TagBlockWriter {
  public:
   virtual ~TagBlockWriter() = default;
-  virtual SaveStatus AppendTagBlocks(std::string& file, int saveFlag, bool messageFileExisted,
+  virtual SaveStatus AppendTagBlocks(std::string& file, SaveFlag saveFlag, bool messageFileExisted,
                                      MessageFileUi& ui) = 0;
 };
 

@@ -25,7 +25,7 @@ int RefuseReadOnly(const std::string& name) {
 }
 
 SaveStatus WriteMessage(const MessageSaveContext& ctx, const std::string& name, int n,
-                        int saveFlag) {
+                        SaveFlag saveFlag) {
   const bool tailFollows = ctx.tail && !ctx.tail->Text.empty();
   std::string bytes = EncodeMessageLines(ctx.buffer, 1, n, ctx.form, tailFollows);
   if (ctx.tail) bytes += ctx.tail->Text;
@@ -64,7 +64,9 @@ SaveCommand ReadSaveCommand(std::string_view lastLine) {
   std::string text = UpperTrim(lastLine);
   if (text.size() > 2 && BeginsWith(text, "/ES")) text.erase(1, 1);
   SaveCommand out;
-  out.saveFlag = text == "/SN" ? -1 : text == "/SY" ? 1 : 0;
+  out.saveFlag = text == "/SN"   ? SaveFlag::SaveNo
+                 : text == "/SY" ? SaveFlag::SaveYes
+                                 : SaveFlag::NotGiven;
   out.commandLine = BeginsWith(text, "/S");
   return out;
 }
@@ -104,8 +106,9 @@ std::string SavingProgressText(int n) {
          "... " + ColourCode('0');
 }
 
-SaveStatus SaveMessageFile(const MessageSaveContext& ctx, const std::string& name, int& saveFlag) {
-  const bool finalSave = saveFlag == 0;
+SaveStatus SaveMessageFile(const MessageSaveContext& ctx, const std::string& name, SaveMoment moment,
+                           SaveFlag& saveFlag) {
+  const bool finalSave = moment == SaveMoment::Final;
   int n = ctx.buffer.LastLineWithText(MessageText::Blanks::AreNot);
   SaveCommand command = ReadSaveCommand(n > 0 ? ctx.buffer.Line(n).Text() : "");
   if (command.commandLine) --n;

@@ -17,10 +17,11 @@
 namespace dv {
 
 // The save command a last line may hold ("/S", "/SN", "/SY", "/ES", "/ESN",
-// "/SAVE", any case): saveFlag -1 for /SN, 1 for /SY, else 0; commandLine
-// when the line starts with /S (after /ES reads as /S) and is not written.
+// "/SAVE", any case): saveFlag SaveNo for /SN, SaveYes for /SY, else
+// NotGiven; commandLine when the line starts with /S (after /ES reads as /S)
+// and is not written.
 struct SaveCommand {
-  int saveFlag = 0;
+  SaveFlag saveFlag = SaveFlag::NotGiven;
   bool commandLine = false;
 };
 SaveCommand ReadSaveCommand(std::string_view lastLine);
@@ -55,13 +56,14 @@ struct MessageSaveContext {
   const MessageTail* tail = nullptr;  // what the load kept unseen; null: none
 };
 
-// Saves the buffer to `name`. saveFlag on entry: 0 for the final save on the
-// way out (progress on the terminal), non-zero for the save command while
-// editing goes on (progress on the status line). On return it holds the save
-// flag of the last line's command, whether or not the write went through.
+// Saves the buffer to `name`, at `moment`: the final save on the way out
+// (progress on the terminal) or the save command while editing goes on
+// (progress on the status line). `saveFlag` is set to the save flag of the
+// last line's command, whether or not the write went through.
 // A failed save leaves the file as it was; the save command's failure is
 // shown on the status line, the final save's is left to the caller.
-SaveStatus SaveMessageFile(const MessageSaveContext& ctx, const std::string& name, int& saveFlag);
+SaveStatus SaveMessageFile(const MessageSaveContext& ctx, const std::string& name, SaveMoment moment,
+                           SaveFlag& saveFlag);
 
 // True when the message file exists when the run starts, or its name is that
 // of a BBS tag file (BBS*.TAG, any case), which gets no tag lines appended.

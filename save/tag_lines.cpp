@@ -157,8 +157,8 @@ std::string BbsTagBytes(const std::vector<std::string>& lines, const HostForm& f
 }
 
 SaveStatus WritePersonalTag(std::string& file, std::string_view text, const TagContext& ctx,
-                            bool messageFileExisted, int saveFlag, MessageFileUi& ui) {
-  if (text.empty() || ctx.PersonalOff || messageFileExisted || saveFlag == 1 ||
+                            bool messageFileExisted, SaveFlag saveFlag, MessageFileUi& ui) {
+  if (text.empty() || ctx.PersonalOff || messageFileExisted || saveFlag == SaveFlag::SaveYes ||
       !TagAllowed(ctx, ctx.NoPersonList, kPersonalTagKind))
     return {};
   std::string divider(kDefaultDivider);
@@ -191,7 +191,7 @@ SaveStatus WriteBbsTag(std::string& file, const TagContext& ctx, bool messageFil
   return {};
 }
 
-SaveStatus TagLineWriter::AppendTagBlocks(std::string& file, int saveFlag, bool messageFileExisted,
+SaveStatus TagLineWriter::AppendTagBlocks(std::string& file, SaveFlag saveFlag, bool messageFileExisted,
                                           MessageFileUi& ui) {
   std::string personal = ChoosePersonalTag(record_, random_);
   SaveStatus status = WritePersonalTag(file, personal, ctx_, messageFileExisted, saveFlag, ui);

@@ -67,7 +67,7 @@ std::string BbsTagBytes(const std::vector<std::string>& lines, const HostForm& f
 // its progress text on the terminal. A divider or BBS tag file that exists
 // but cannot be read fails the save.
 SaveStatus WritePersonalTag(std::string& file, std::string_view text, const TagContext& ctx,
-                            bool messageFileExisted, int saveFlag, MessageFileUi& ui);
+                            bool messageFileExisted, SaveFlag saveFlag, MessageFileUi& ui);
 SaveStatus WriteBbsTag(std::string& file, const TagContext& ctx, bool messageFileExisted,
                        const RandomBelow& random, MessageFileUi& ui);
 
@@ -77,7 +77,7 @@ class TagLineWriter final : public TagBlockWriter {
  public:
   TagLineWriter(TagContext ctx, UserRecord& record, RandomBelow random)
       : ctx_(std::move(ctx)), record_(record), random_(std::move(random)) {}
-  SaveStatus AppendTagBlocks(std::string& file, int saveFlag, bool messageFileExisted,
+  SaveStatus AppendTagBlocks(std::string& file, SaveFlag saveFlag, bool messageFileExisted,
                              MessageFileUi& ui) override;
 
  private:

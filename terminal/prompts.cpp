@@ -90,9 +90,13 @@ bool AskYesNo(Terminal& t) {
   return true;
 }
 
-void Pause(Terminal& t) {
+void ShowPauseMark(Terminal& t) {
   t.Output().Write(ColourCode('3') + "[PAUSE]");
   t.Output().MoveCursorLeft(7);
+}
+
+void Pause(Terminal& t) {
+  ShowPauseMark(t);
   std::uint8_t b = t.GetKey(false);
   if (t.MouseClicked()) {
     t.SetMouseClicked(false);

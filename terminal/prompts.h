@@ -28,5 +28,7 @@ std::uint8_t ReadChoiceEcho(Terminal& t, const AllowedKeys& allowed);
 bool AskYesNo(Terminal& t);
 // "[PAUSE]" until a key, then the prompt is wiped. The colour stays '3'.
 void Pause(Terminal& t);
+// The "[PAUSE]" prompt alone, the cursor on its first character.
+void ShowPauseMark(Terminal& t);
 
 }  // namespace dv

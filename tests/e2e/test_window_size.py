@@ -150,6 +150,7 @@ class WindowSizeTest(unittest.TestCase):
             for rows in (24, 25):
                 resize(s, rows)
                 self.assertTrue(s.row(rows - 1).startswith("Search for > line 3"), (rows, s.text()))
+                self.assertTrue(s.row(rows).startswith("Type to replace it"), (rows, s.text()))  # its hint
                 self.assertEqual(s.cursor(), (len("Search for > line 3") + 1, rows - 1), rows)
                 self.assertEqual(s.row(5).rstrip(), "line 1")
             resize(s, 24)
@@ -198,6 +199,48 @@ class WindowSizeTest(unittest.TestCase):
             quiet_for(s, 0.2)
             self.assertTrue(s.row(25).startswith("Max lines"), s.text())
             self.assertEqual(s.row(5).rstrip(), "line 1")
+
+    def test_a_resize_inside_the_spell_page_a_help_page_and_the_quote_listing_redraws_it(self):
+        message = lines_file(["Helo world", "line 2"])
+        hlp = (b"START\r\nEDITING\r\nEND\r\nEDITING:\r\nSOT\r\n"
+               b"First page text\r\n.P\r\nPage two\r\n.P\r\nEOT\r\nEOF\r\n")
+        quotes = b"From: Ann\r\nTo: Bob\r\nFirst quoted\r\nSecond quoted\r\n"
+        # (dialogue, files, keys that open it and the text it then waits on,
+        #  what its redraw must show, keys that leave it with the text as it was)
+        cases = [
+            ("spell page", {}, [("\x1b", "[ASRDC"), ("C", "Choice [S]>")],
+             ["Spell Checker", "Word : Helo", "In Context:", "Choice [S]>"], [("Q", "Max lines")]),
+            ("help page", {}, [("\x1bOP", "EDITING"), ("\r", "[PAUSE]")],
+             ["Topic : EDITING", "First page text", "[PAUSE]"],
+             [("x", "Page two"), ("x", "EDITING"), ("\x1b", "Max lines")]),
+            ("quote listing", {"QUOTES.TXT": quotes},
+             [("\x0bO", "with line numbers?"), ("y", "to list: [1]"), ("\r", "to list: [2]"),
+              ("\r", "First line to quote: [1]")],
+             ["There are 2 lines available for quoting.", "see them with line numbers? Yes",
+              "Last line to list: [2]", "1:First quoted", "2:Second quoted", "First line to quote: [1]"],
+             [("\r", "Last line to quote: [2]"), ("\r", "Quote lines 1-2?"), ("n", "Max lines")]),
+        ]
+        for name, files, opening, redrawn, leaving in cases:
+            with self.subTest(name), editor(rows=0, pty_rows=25, message=message, files=files,
+                                            home_files={"DARIVIDI.HLP": hlp}) as s:
+                for keys, shown in opening:
+                    s.send(keys)
+                    s.wait_for(shown)
+                quiet_for(s, 0.2)
+                for rows in (24, 25):
+                    s.screen.reset()  # what is on the screen now is what the editor drew since
+                    resize(s, rows)
+                    for text in redrawn:
+                        self.assertIn(text, s.text(), (rows, s.text()))
+                for keys, shown in leaving:
+                    s.send(keys)
+                    s.wait_for(shown)
+                quiet_for(s, 0.2)
+                self.assertEqual(s.row(5).rstrip(), "Helo world", s.text())
+                self.assertTrue(s.row(25).startswith("Max lines"), s.text())
+                s.send(SAVE_NOW)
+                self.assertEqual(s.wait_exit(), 0)
+                self.assertEqual(s.read("MSG.TXT"), message)
 
 
 class CallerWindowTest(unittest.TestCase):

@@ -153,8 +153,8 @@ std::vector<FaultPath> Paths() {
                        MessageBuffer b(60);
                        testing::RecordingUi ui;
                        MessageSaveContext ctx{MessageOf(b), ui, HostFormOf(kind), true, nullptr, nullptr};
-                       int flag = 0;
-                       return SaveMessageFile(ctx, dir + "MSG.TXT", flag).Ok();
+                       SaveFlag flag = SaveFlag::NotGiven;
+                       return SaveMessageFile(ctx, dir + "MSG.TXT", SaveMoment::Final, flag).Ok();
                      }});
   }
   // The message file's fallback when its directory takes no temporary file:
@@ -175,10 +175,10 @@ std::vector<FaultPath> Paths() {
                      }});
   }
   paths.push_back({"result file RESULT.ED", {{"RESULT.ED", "0\r\nold title\r\n"}}, [](const std::string& dir) {
-                     return WriteResultFiles(1, "A new title", 1, true, dir).Ok();
+                     return WriteResultFiles(SaveFlag::SaveYes, "A new title", 1, true, dir).Ok();
                    }});
   paths.push_back({"result file FEDIT.INF", {{"FEDIT.INF", std::string(84, 'x')}}, [](const std::string& dir) {
-                     return WriteResultFiles(-1, "A new title", 2, true, dir).Ok();
+                     return WriteResultFiles(SaveFlag::SaveNo, "A new title", 2, true, dir).Ok();
                    }});
   paths.push_back({"caller's record files, a new caller", {}, [](const std::string& dir) {
                      CallerRecord c;

@@ -29,9 +29,10 @@ class SaveFaultTest : public ::testing::Test {
     for (int i = 1; i <= 12; ++i) lines.push_back("line " + std::to_string(i) + " of the new message");
     Fill(buffer, lines);
   }
-  SaveStatus Save(FileSeam* seam, int& flag) {
+  SaveStatus Save(FileSeam* seam, SaveMoment moment = SaveMoment::Final) {
     MessageSaveContext ctx{buffer, ui, kPlainForm, true, nullptr, seam};
-    return SaveMessageFile(ctx, path, flag);
+    SaveFlag flag = SaveFlag::NotGiven;
+    return SaveMessageFile(ctx, path, moment, flag);
   }
   mode_t Mode() const {
     struct stat st {};
@@ -51,8 +52,7 @@ TEST_F(SaveFaultTest, EveryFailingCallLeavesTheOldFile) {
     SCOPED_TRACE(failAt);
     FailingSeam seam(failAt);
     ui = RecordingUi{};
-    int flag = 0;
-    SaveStatus status = Save(&seam, flag);
+    SaveStatus status = Save(&seam);
     if (status.Ok()) {
       EXPECT_LT(seam.calls, failAt);  // nothing left to fail: the save went through
       break;
@@ -70,8 +70,7 @@ TEST_F(SaveFaultTest, EveryFailingCallLeavesTheOldFile) {
 
 TEST_F(SaveFaultTest, SaveCommandShowsTheFailureOnTheStatusLine) {
   FailingSeam seam(1, EACCES);
-  int flag = -1;
-  SaveStatus status = Save(&seam, flag);
+  SaveStatus status = Save(&seam, SaveMoment::WhileEditing);
   ASSERT_FALSE(status.Ok());
   EXPECT_EQ(ui.events.back(), "status:" + status.message);
   EXPECT_EQ(ReadBytes(path), kOld);
@@ -80,8 +79,7 @@ TEST_F(SaveFaultTest, SaveCommandShowsTheFailureOnTheStatusLine) {
 TEST_F(SaveFaultTest, ReadOnlyDirectoryOrFile) {
   test::RunUnprivileged(dir.Path(), [&] {
     ::chmod(path.c_str(), 0444);
-    int flag = 0;
-    SaveStatus status = Save(nullptr, flag);
+    SaveStatus status = Save(nullptr);
     EXPECT_EQ(status.error, EACCES);
     EXPECT_EQ(ReadBytes(path), kOld);
 
@@ -89,7 +87,7 @@ TEST_F(SaveFaultTest, ReadOnlyDirectoryOrFile) {
     // rewritten where it is, keeping its mode.
     ::chmod(path.c_str(), 0604);
     ::chmod(dir.Path().c_str(), 0555);
-    status = Save(nullptr, flag);
+    status = Save(nullptr);
     EXPECT_TRUE(status.Ok()) << status.message;
     std::string saved = ReadBytes(path);
     EXPECT_EQ(saved.substr(0, 27), "line 1 of the new message\r\n");
@@ -99,7 +97,7 @@ TEST_F(SaveFaultTest, ReadOnlyDirectoryOrFile) {
     // An emptied message whose file cannot be deleted is not "File erased".
     Fill(buffer, {"/S"});
     ui = RecordingUi{};
-    status = Save(nullptr, flag);
+    status = Save(nullptr);
     EXPECT_EQ(status.error, EACCES);
     EXPECT_EQ(ui.Terminal(), "\n" + status.message + "\n");
     EXPECT_EQ(status.message.substr(0, 27), "\x03" "6Not erased: cannot delete");

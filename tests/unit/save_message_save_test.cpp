@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "save/message_load.h"
 #include "save/message_save.h"
 #include "save_support.h"
@@ -16,13 +18,16 @@ using testing::WriteBytes;
 TEST(SaveCommands, LastLineCommand) {
   struct Case {
     const char* line;
-    int flag;
+    SaveFlag flag;
     bool dropped;
-  } cases[] = {
-      {"/SY", 1, true},   {"/sn ", -1, true},  {"/ES", 0, true},    {"/ESN", -1, true},
-      {"/esy", 1, true},  {"/SAVE", 0, true},  {"/S", 0, true},     {"/SNX", 0, true},
-      {"/E", 0, false},   {"/ABT", 0, false},  {"hello", 0, false}, {"", 0, false},
-      {" /SY", 0, false},
+  };
+  using enum SaveFlag;
+  const Case cases[] = {
+      {"/SY", SaveYes, true},    {"/sn ", SaveNo, true},     {"/ES", NotGiven, true},
+      {"/ESN", SaveNo, true},    {"/esy", SaveYes, true},    {"/SAVE", NotGiven, true},
+      {"/S", NotGiven, true},    {"/SNX", NotGiven, true},   {"/E", NotGiven, false},
+      {"/ABT", NotGiven, false}, {"hello", NotGiven, false}, {"", NotGiven, false},
+      {" /SY", NotGiven, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -102,7 +107,7 @@ TEST(SaveEncoding, ProgressText) {
 // Records what the save hands to the tag writer and appends a marker.
 class MarkerTags : public TagBlockWriter {
  public:
-  SaveStatus AppendTagBlocks(std::string& file, int saveFlag, bool existed,
+  SaveStatus AppendTagBlocks(std::string& file, SaveFlag saveFlag, bool existed,
                              MessageFileUi& ui) override {
     ++calls;
     flag = saveFlag;
@@ -111,17 +116,19 @@ class MarkerTags : public TagBlockWriter {
     file += "--TAGS--\r\n";
     return result;
   }
-  int calls = 0, flag = 99;
+  int calls = 0;
+  std::optional<SaveFlag> flag;  // empty until the save calls
   bool messageFileExisted = false;
   SaveStatus result;
 };
 
 class SaveFileTest : public ::testing::Test {
  protected:
-  SaveStatus Save(const std::vector<std::string>& lines, int& flag, bool existed = false) {
+  SaveStatus Save(const std::vector<std::string>& lines, SaveMoment moment, SaveFlag& flag,
+                  bool existed = false) {
     Fill(buffer, lines);
     MessageSaveContext ctx{buffer, ui, HostFormOf(1), existed, &tags, nullptr};
-    return SaveMessageFile(ctx, path, flag);
+    return SaveMessageFile(ctx, path, moment, flag);
   }
   TempDir dir;
   std::string path = dir / "MSG.TXT";
@@ -131,20 +138,20 @@ class SaveFileTest : public ::testing::Test {
 };
 
 TEST_F(SaveFileTest, FinalSaveWritesLinesThenTags) {
-  int flag = 0;
-  ASSERT_TRUE(Save({"first", "", "third", "/SY", "   ", "", "  "}, flag).Ok());
-  EXPECT_EQ(flag, 1);
+  SaveFlag flag = SaveFlag::NotGiven;
+  ASSERT_TRUE(Save({"first", "", "third", "/SY", "   ", "", "  "}, SaveMoment::Final, flag).Ok());
+  EXPECT_EQ(flag, SaveFlag::SaveYes);
   EXPECT_EQ(ReadBytes(path), "first\r\n\r\nthird\r\n--TAGS--\r\n");
   EXPECT_EQ(tags.calls, 1);
-  EXPECT_EQ(tags.flag, 1);
+  EXPECT_EQ(tags.flag, SaveFlag::SaveYes);
   std::vector<std::string> want = {"write:" + SavingProgressText(3), "eol", "write:tags"};
   EXPECT_EQ(ui.events, want);
 }
 
 TEST_F(SaveFileTest, SaveCommandReportsOnTheStatusLine) {
-  int flag = -1;
-  ASSERT_TRUE(Save({"only", "\\SY", "/esn"}, flag, true).Ok());
-  EXPECT_EQ(flag, -1);
+  SaveFlag flag = SaveFlag::NotGiven;
+  ASSERT_TRUE(Save({"only", "\\SY", "/esn"}, SaveMoment::WhileEditing, flag, true).Ok());
+  EXPECT_EQ(flag, SaveFlag::SaveNo);
   EXPECT_EQ(ReadBytes(path), "only\r\n--TAGS--\r\n");
   EXPECT_TRUE(tags.messageFileExisted);
   std::vector<std::string> want = {"status:" + SavingProgressText(2), "eol", "write:tags",
@@ -154,28 +161,28 @@ TEST_F(SaveFileTest, SaveCommandReportsOnTheStatusLine) {
 }
 
 TEST_F(SaveFileTest, EmptyMessageAbortsOrErases) {
-  int flag = 0;
-  ASSERT_TRUE(Save({"/S"}, flag).Ok());
+  SaveFlag flag = SaveFlag::NotGiven;
+  ASSERT_TRUE(Save({"/S"}, SaveMoment::Final, flag).Ok());
   EXPECT_EQ(ui.Terminal(), "\n\x03" "0Aborted\n");
   EXPECT_FALSE(PathExists(path));
   EXPECT_EQ(tags.calls, 0);
 
   WriteBytes(path, "old message\r\n");
   ui = RecordingUi{};
-  flag = 0;
-  ASSERT_TRUE(Save({"   "}, flag, true).Ok());
+  flag = SaveFlag::NotGiven;
+  ASSERT_TRUE(Save({"   "}, SaveMoment::Final, flag, true).Ok());
   EXPECT_EQ(ui.Terminal(), "\n\x03" "2File erased\x03" "0\n");
   std::vector<std::string> want = {"nl", "eol", "write:\x03" "2File erased\x03" "0", "nl"};
   EXPECT_EQ(ui.events, want);
   EXPECT_FALSE(PathExists(path));
-  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(flag, SaveFlag::NotGiven);
 }
 
 TEST_F(SaveFileTest, TagFailureKeepsTheOldFile) {
   WriteBytes(path, "old\r\n");
   tags.result = FileFailure(EIO, "Cannot read", "BBS1.TAG");
-  int flag = 0;
-  SaveStatus status = Save({"new"}, flag);
+  SaveFlag flag = SaveFlag::NotGiven;
+  SaveStatus status = Save({"new"}, SaveMoment::Final, flag);
   EXPECT_FALSE(status.Ok());
   EXPECT_EQ(ReadBytes(path), "old\r\n");
 }
@@ -206,8 +213,8 @@ TEST_F(SaveFileTest, UnseenTailIsSavedBackUnchanged) {
     ASSERT_EQ(ReadMessageFile(b, ui, path, 1, HostFormOf(1), &tail), 0);
     EXPECT_EQ(tail.AfterEnd.size(), c.kept);
     MessageSaveContext ctx{b, ui, HostFormOf(1), false, &tags, nullptr, &tail};
-    int flag = 0;
-    ASSERT_TRUE(SaveMessageFile(ctx, path, flag).Ok());
+    SaveFlag flag = SaveFlag::NotGiven;
+    ASSERT_TRUE(SaveMessageFile(ctx, path, SaveMoment::Final, flag).Ok());
     std::string after = c.file.substr(c.file.size() - c.kept);
     EXPECT_EQ(ReadBytes(path), c.saved + "--TAGS--\r\n" + after);
   }
@@ -233,8 +240,8 @@ TEST_F(SaveFileTest, UnseenPartOfALongLineKeepsItsWordsAndColour) {
   ASSERT_EQ(small.LastLine, 4);
   ASSERT_FALSE(tail.Text.empty());
   MessageSaveContext ctx{small, ui, HostFormOf(1), false, nullptr, nullptr, &tail};
-  int flag = 0;
-  ASSERT_TRUE(SaveMessageFile(ctx, path, flag).Ok());
+  SaveFlag flag = SaveFlag::NotGiven;
+  ASSERT_TRUE(SaveMessageFile(ctx, path, SaveMoment::Final, flag).Ok());
   MessageBuffer big(400);
   ASSERT_EQ(ReadMessageFile(big, ui, path, 1, HostFormOf(1)), 0);
   std::string joined, colours;

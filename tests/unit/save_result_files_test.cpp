@@ -14,13 +14,13 @@ using testing::WriteBytes;
 
 TEST(SaveResultFiles, FeditRecordOfALongTitle) {
   std::string title = std::string(80, 'T') + "extra";
-  std::string record = FeditRecord(1, title);
+  std::string record = FeditRecord(SaveFlag::SaveYes, title);
   ASSERT_EQ(record.size(), 84u);
   EXPECT_EQ(static_cast<unsigned char>(record[0]), 80);
   EXPECT_EQ(record.substr(1, 80), std::string(80, 'T'));
   EXPECT_EQ(record[81], '\0');
   EXPECT_EQ(record.substr(82), std::string("\x01\x00", 2));
-  std::string shortRecord = FeditRecord(-1, "Hi");
+  std::string shortRecord = FeditRecord(SaveFlag::SaveNo, "Hi");
   EXPECT_EQ(shortRecord.substr(0, 4), std::string("\x02Hi\0", 4));
   EXPECT_EQ(shortRecord.substr(82), "\xff\xff");
 }
@@ -28,17 +28,20 @@ TEST(SaveResultFiles, FeditRecordOfALongTitle) {
 TEST(SaveResultFiles, WhatEachSettingLeavesOnDisk) {
   struct Case {
     const char* name;
-    int result, flag;
+    int result;
+    SaveFlag flag;
     bool titleChanged;
     std::string resultEd, feditInf;  // "<missing>" when absent afterwards
-  } cases[] = {
-      {"RESULT 0 touches nothing", 0, 1, true, "stale", "stale"},
-      {"RESULT 1 with /SY", 1, 1, false, "1\r\nThe title\r\n", "stale"},
-      {"RESULT 1 with /SN", 1, -1, false, "-1\r\nThe title\r\n", "stale"},
-      {"RESULT 1, new title", 1, 0, true, "0\r\nThe title\r\n", "stale"},
-      {"RESULT 1, nothing to tell: deleted", 1, 0, false, "<missing>", "stale"},
-      {"RESULT 2 with /SY", 2, 1, false, "stale", FeditRecord(1, "The title")},
-      {"RESULT 2, nothing to tell: left", 2, 0, false, "stale", "stale"},
+  };
+  using enum SaveFlag;
+  const Case cases[] = {
+      {"RESULT 0 touches nothing", 0, SaveYes, true, "stale", "stale"},
+      {"RESULT 1 with /SY", 1, SaveYes, false, "1\r\nThe title\r\n", "stale"},
+      {"RESULT 1 with /SN", 1, SaveNo, false, "-1\r\nThe title\r\n", "stale"},
+      {"RESULT 1, new title", 1, NotGiven, true, "0\r\nThe title\r\n", "stale"},
+      {"RESULT 1, nothing to tell: deleted", 1, NotGiven, false, "<missing>", "stale"},
+      {"RESULT 2 with /SY", 2, SaveYes, false, "stale", FeditRecord(SaveYes, "The title")},
+      {"RESULT 2, nothing to tell: left", 2, NotGiven, false, "stale", "stale"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -50,12 +53,12 @@ TEST(SaveResultFiles, WhatEachSettingLeavesOnDisk) {
     EXPECT_EQ(ReadBytes(dir / "FEDIT.INF"), c.feditInf);
   }
   TempDir empty;  // deleting a RESULT.ED that is not there is no failure
-  EXPECT_TRUE(WriteResultFiles(0, "t", 1, false, empty.Path()).Ok());
+  EXPECT_TRUE(WriteResultFiles(SaveFlag::NotGiven, "t", 1, false, empty.Path()).Ok());
 }
 
 TEST(SaveResultFiles, TitleCutAndColoursKept) {
   std::string title = "\x03" "4" + std::string(90, 'x');
-  EXPECT_EQ(ResultEdContents(0, title), "0\r\n" + title.substr(0, 80) + "\r\n");
+  EXPECT_EQ(ResultEdContents(SaveFlag::NotGiven, title), "0\r\n" + title.substr(0, 80) + "\r\n");
 }
 
 TEST(SaveResultFiles, FailedWriteLeavesTheOldFile) {
@@ -66,7 +69,7 @@ TEST(SaveResultFiles, FailedWriteLeavesTheOldFile) {
     for (int failAt = 1; failAt <= 3; ++failAt) {
       SCOPED_TRACE(name + " call " + std::to_string(failAt));
       FailingSeam seam(failAt);
-      SaveStatus status = WriteResultFiles(1, "title", result, false, dir.Path(), seam);
+      SaveStatus status = WriteResultFiles(SaveFlag::SaveYes, "title", result, false, dir.Path(), seam);
       ASSERT_FALSE(status.Ok());
       EXPECT_EQ(status.message, "\x03" "6Cannot write " + dir / name +
                                     " (No space left on device)\x03" "0");

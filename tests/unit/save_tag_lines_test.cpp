@@ -156,7 +156,7 @@ TEST_F(TagFilesTest, HostFlagAndDisableFileSpareOnlyTheBbsDisableKind) {
 TEST_F(TagFilesTest, PersonalBlockForKindOneWithDivider) {
   ctx.Form = HostFormOf(1);
   std::string file = "msg\r\n";
-  ASSERT_TRUE(WritePersonalTag(file, "a\rb", ctx, false, 0, ui).Ok());
+  ASSERT_TRUE(WritePersonalTag(file, "a\rb", ctx, false, SaveFlag::NotGiven, ui).Ok());
   EXPECT_EQ(file, "msg\r\n\x04" "9-----\r\n\x04" "9a\r\n\x04" "9b\r\n");
   EXPECT_EQ(ui.Terminal(), "\x03" "2Writing Personal Tag Line... \x03" "0");
 
@@ -164,11 +164,11 @@ TEST_F(TagFilesTest, PersonalBlockForKindOneWithDivider) {
   ctx.Divider = "DIV.TAG";
   ctx.Form = HostFormOf(0);
   file.clear();
-  ASSERT_TRUE(WritePersonalTag(file, "/C:x", ctx, false, -1, ui).Ok());
+  ASSERT_TRUE(WritePersonalTag(file, "/C:x", ctx, false, SaveFlag::SaveNo, ui).Ok());
   EXPECT_EQ(file, "=== mine ===\r\n\x02x\r\n");
   ctx.Divider = "NOSUCH.TAG";
   file.clear();
-  ASSERT_TRUE(WritePersonalTag(file, "x", ctx, false, 0, ui).Ok());
+  ASSERT_TRUE(WritePersonalTag(file, "x", ctx, false, SaveFlag::NotGiven, ui).Ok());
   EXPECT_EQ(file, "-----\r\nx\r\n");
 }
 
@@ -178,14 +178,15 @@ TEST_F(TagFilesTest, WhatLeavesThePersonalBlockOut) {
     const char* what;
     std::string text;
     bool off, existed, listed;
-    int saveFlag;
+    SaveFlag saveFlag;
   };
+  using enum SaveFlag;
   const Case cases[] = {
-      {"empty text", "", false, false, false, 0},
-      {"TAG or the caller's no", "t", true, false, false, 0},
-      {"message file existed", "t", false, true, false, 0},
-      {"/SY save", "t", false, false, false, 1},
-      {"NOPERSON list", "t", false, false, true, 0},
+      {"empty text", "", false, false, false, NotGiven},
+      {"TAG or the caller's no", "t", true, false, false, NotGiven},
+      {"message file existed", "t", false, true, false, NotGiven},
+      {"/SY save", "t", false, false, false, SaveYes},
+      {"NOPERSON list", "t", false, false, true, NotGiven},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -240,7 +241,7 @@ TEST_F(TagFilesTest, UnreadableTagFileFailsTheSave) {
     Put("DIV.TAG", "x\r\n");
     ::chmod((dir / "DIV.TAG").c_str(), 0);
     ctx.Divider = "DIV.TAG";
-    EXPECT_FALSE(WritePersonalTag(file, "t", ctx, false, 0, ui).Ok());
+    EXPECT_FALSE(WritePersonalTag(file, "t", ctx, false, SaveFlag::NotGiven, ui).Ok());
     EXPECT_EQ(file, "msg");
   });
 }
@@ -251,12 +252,12 @@ TEST_F(TagFilesTest, WriterChoosesTheTagEvenWhenNoneIsWritten) {
   x.PersonalOff = true;  // the caller said no on the way out
   TagLineWriter writer(x, r, Always(0));
   std::string file;
-  ASSERT_TRUE(writer.AppendTagBlocks(file, 0, false, ui).Ok());
+  ASSERT_TRUE(writer.AppendTagBlocks(file, SaveFlag::NotGiven, false, ui).Ok());
   EXPECT_EQ(file, "");
   EXPECT_EQ(r.LastTagUsed, 2);  // rotation went on
 
   TagLineWriter on(ctx, r, Always(0));
-  ASSERT_TRUE(on.AppendTagBlocks(file, 0, false, ui).Ok());
+  ASSERT_TRUE(on.AppendTagBlocks(file, SaveFlag::NotGiven, false, ui).Ok());
   EXPECT_EQ(file, "-----\r\nfirst\r\n");
 }
 
