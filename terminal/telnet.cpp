@@ -1,5 +1,7 @@
 #include "terminal/telnet.h"
 
+#include <utility>
+
 #include <cctype>
 
 namespace dv {
@@ -120,7 +122,7 @@ void Telnet::Negotiate(std::uint8_t verb, std::uint8_t option, std::string& repl
       if (side == Side::No) Reply(him ? kDo : kWill, option, replies);
       side = Side::Yes;
       // The terminal's name is asked for once, as soon as the peer agrees to tell it.
-      if (him && option == kTtype)
+      if (him && option == kTtype && !std::exchange(nameAsked_, true))
         replies += std::string{char(kIac), char(kSb), char(kTtype), char(kSend), char(kIac), char(kSe)};
     } else {
       Reply(him ? kDont : kWont, option, replies);

@@ -58,6 +58,7 @@ class Telnet {
   std::optional<int> rows_;
   std::optional<int> columns_;
   std::optional<std::string> terminalType_;
+  bool nameAsked_ = false;  // the terminal-name request goes out once a call
 };
 
 }  // namespace dv

@@ -1,7 +1,7 @@
 // The telnet side of a caller's line: any bytes from a client, cut into reads
 // anywhere, give the same keys and answers as one read; answers are whole
-// option commands, each given at most once; escaped output reads back as
-// itself.
+// option commands or the terminal-name request, each given at most once;
+// escaped output reads back as itself.
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -43,13 +43,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Result whole = Decode(in, {}, utf8), pieces = Decode(in, cuts, utf8);
   if (whole.Keys != pieces.Keys || whole.Replies != pieces.Replies) std::abort();
 
+  // Answers are whole option commands, each given at most once, and the
+  // request for the terminal's name (IAC SB TERMINAL-TYPE SEND IAC SE) once.
   const std::string& replies = whole.Replies;
-  if (replies.size() % 3 != 0) std::abort();
+  const std::string nameRequest("\xff\xfa\x18\x01\xff\xf0", 6);
   std::set<std::pair<char, char>> given;
-  for (std::size_t i = 0; i < replies.size(); i += 3) {
+  bool nameAsked = false;
+  for (std::size_t i = 0; i < replies.size();) {
+    if (replies.compare(i, nameRequest.size(), nameRequest) == 0) {
+      if (std::exchange(nameAsked, true)) std::abort();
+      i += nameRequest.size();
+      continue;
+    }
+    if (i + 3 > replies.size()) std::abort();
     std::uint8_t verb = std::uint8_t(replies[i + 1]);
     if (std::uint8_t(replies[i]) != 255 || verb < 251) std::abort();
     if (!given.insert({replies[i + 1], replies[i + 2]}).second) std::abort();
+    i += 3;
   }
 
   dv::Telnet back;

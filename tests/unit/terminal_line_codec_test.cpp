@@ -95,6 +95,8 @@ TEST(Telnet, TerminalTypeIsAskedOnceAndTheFirstNameKept) {
        "ANSI"},
       {{Cmd(kWill, 24), is("xterm-256color\x1b[2J\r")}, send, true, "xterm-256color2J"},
       {{Cmd(kWont, 24)}, "", true, std::nullopt},
+      // A peer that takes its agreement back and gives it again is asked once.
+      {{Cmd(kWill, 24) + Cmd(kWont, 24) + Cmd(kWill, 24)}, send + Cmd(kDont, 24) + Cmd(kDo, 24), false, std::nullopt},
   };
   for (const Case& c : cases) {
     LineCodec codec(true, false);
