@@ -22,6 +22,7 @@
 #include "screen/window_view.h"
 #include "session/run_config.h"
 #include "session/run_outcome.h"
+#include "session/screen_parts.h"
 #include "session/window_follower.h"
 #include "terminal/key_table.h"
 #include "terminal/terminal.h"
@@ -75,6 +76,8 @@ struct Editor {
   Terminal& T() { return *Term; }
   OutputStream& Out() { return Term->Output(); }
   MessageBuffer& B() { return *Buf; }
+  // The screen pieces on their own, for a dialogue that needs no more.
+  ScreenParts Parts() { return {*Term, *Buf, View, *Status, *Screen, Strings}; }
 };
 
 // The wait for the record files' lock once the run is on screen: the input
