@@ -24,7 +24,7 @@ LineRecord& MessageText::Line(int n) {
     touched_[record] = 1;
     touchedList_.push_back(record);  // within the capacity reserved: each record at most once
   }
-  return records_[record];
+  return records_.Change(record);
 }
 
 void MessageText::ForgetChanges() const {

@@ -7,11 +7,13 @@
 // Invariants: lines 1..MaxLines always exist; no line after LastLine holds
 // text; line 0 is the scratch record, empty between commands. Inserting or
 // deleting a line only rotates references: no text is copied and nothing is
-// allocated after construction.
+// allocated after construction. A record is made when a line first takes it
+// for a change (LineRecords), so lines never used cost no memory.
 #include <cstdint>
 #include <vector>
 
 #include "buffer/line_record.h"
+#include "buffer/line_records.h"
 
 namespace dv {
 
@@ -59,6 +61,7 @@ class MessageText {
   // been reached so holds what it held: no need to compare it.
   std::uint16_t RecordOf(int n) const { return lines_[std::size_t(n)]; }
   const LineRecord& Record(std::uint16_t record) const { return records_[record]; }
+  const LineRecords& Records() const { return records_; }
   bool MayHaveChanged(std::uint16_t record) const { return touched_[record] != 0; }
   // Those records, each once.
   const std::vector<std::uint16_t>& RecordsThatMayHaveChanged() const { return touchedList_; }
@@ -72,7 +75,7 @@ class MessageText {
 
  private:
   int maxLines_;
-  std::vector<LineRecord> records_;
+  LineRecords records_;
   std::vector<std::uint16_t> lines_;  // line number -> index into records_
   mutable std::vector<std::uint8_t> touched_;        // per record: reached through the changing Line
   mutable std::vector<std::uint16_t> touchedList_;   // those records (room for all made at the start)

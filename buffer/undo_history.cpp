@@ -138,15 +138,15 @@ bool UndoHistory::Same(const MessageBuffer& b, int o, int n) const {
 }
 
 void UndoHistory::Sync(const MessageBuffer& b) {
-  for (std::uint16_t record : b.RecordsThatMayHaveChanged()) copies_[record] = b.Record(record);
+  for (std::uint16_t record : b.RecordsThatMayHaveChanged()) copies_.Change(record) = b.Record(record);
   shadowLines_.resize(std::size_t(b.LastLineInUse()));
   for (std::size_t i = 0; i < shadowLines_.size(); ++i) shadowLines_[i] = b.RecordOf(int(i) + 1);
   b.ForgetChanges();
 }
 
 void UndoHistory::Reset(const MessageBuffer& b) {
-  copies_.assign(std::size_t(b.MaxLines()) + 1, LineRecord());
-  for (int n = 0; n <= b.MaxLines(); ++n) copies_[b.RecordOf(n)] = b.Line(n);
+  if (copies_.Size() != b.Records().Size()) copies_ = LineRecords(b.Records().Size());
+  copies_.CopyFrom(b.Records());
   b.ForgetChanges();
   Sync(b);
   undo_.clear();

@@ -111,7 +111,7 @@ class UndoHistory {
   void Sync(const MessageBuffer& b);
 
   std::vector<std::uint16_t> shadowLines_;  // lines 1.. as of the last step: their records
-  std::vector<LineRecord> copies_;          // each record as of the last step
+  LineRecords copies_;                      // each record as of the last step
   std::deque<Step> undo_;
   std::deque<Step> redo_;
   std::size_t bytesKept_ = 0;

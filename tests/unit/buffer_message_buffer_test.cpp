@@ -77,6 +77,24 @@ TEST(BufferLines, InsertPiecePadsInLastColour) {
   EXPECT_EQ(full.CharAt(1), 'b');
 }
 
+// A record reads as an empty, hard-ended line until it is first changed; a
+// copy takes over both the made records and the ones never made, so a store
+// that held text before holds none where the source has none.
+TEST(BufferLines, RecordsReadEmptyUntilMadeAndCopyOverEither) {
+  LineRecords source(4), copy(4);
+  EXPECT_TRUE(source[2].Empty());
+  EXPECT_TRUE(source[2].HardEnd);
+  source.Change(1) = Rec("one");
+  source.Change(1).HardEnd = false;
+  copy.Change(3) = Rec("old");
+  copy.CopyFrom(source);
+  EXPECT_EQ(copy[1].Text(), "one");
+  EXPECT_FALSE(copy[1].HardEnd);
+  EXPECT_TRUE(copy[3].Empty());
+  EXPECT_TRUE(copy[3].HardEnd);
+  EXPECT_TRUE(copy[0].Empty());
+}
+
 TEST(BufferCursor, MoveCursorToIsTheOneClamp) {
   using Columns = MessageBuffer::Columns;
   struct Case {
