@@ -24,11 +24,25 @@ struct Chat : test::EditorScreenTest {
     ft.Output();
     editorCells = ft.term->Screen().Bytes();
   }
-  // The chat's screen as a terminal shows what was sent.
-  LocalScreen Shown() {
+  // A chat of `mode` over the operator's and the caller's keys, ended by the
+  // operator's Esc a little later: the editor screen and the message come
+  // back as they were. The chat's rows as a terminal shows what was sent,
+  // without the blanks at their ends.
+  std::vector<std::string> ChatRows(int mode, const std::string& operatorKeys, const std::string& callerKeys) {
+    ft.source.Arrive(operatorKeys);
+    caller.Arrive(callerKeys);
+    ft.source.Arrive("\x1b", 10);
+    EnterChat(Parts(), mode);
+    EXPECT_EQ(ft.term->Screen().Bytes(), editorCells);
+    EXPECT_EQ(test::Dump(b), test::Lines{"first line"});
     LocalScreen shown(25);
     shown.Feed(ft.Output());
-    return shown;
+    std::vector<std::string> rows(1);
+    for (int row = 1; row <= shown.Rows(); ++row) {
+      std::string text = shown.ReadText(1, row);
+      rows.push_back(text.substr(0, text.find_last_not_of(' ') + 1));
+    }
+    return rows;
   }
 
   fakes::ScriptedSource caller;
@@ -69,32 +83,20 @@ TEST_F(Chat, WhoseKeysEndIt) {
 }
 
 TEST_F(Chat, SplitScreenKeepsEachSideInItsHalf) {
-  ft.source.Arrive("hello\rthere");
-  caller.Arrive("from\rthe caller");
-  ft.source.Arrive("\x1b", 10);
-  EnterChat(Parts(), kSplit);
-  LocalScreen shown = Shown();
-  EXPECT_EQ(shown.ReadText(1, 1).substr(0, 20), "Chat mode: no caller");
-  EXPECT_NE(shown.ReadText(1, 11).find("=Chat with the system operator="), std::string::npos);
-  EXPECT_EQ(shown.ReadText(1, 2).substr(0, 6), "hello ");
-  EXPECT_EQ(shown.ReadText(1, 3).substr(0, 6), "there ");
-  EXPECT_EQ(shown.ReadText(1, 13).substr(0, 5), "from ");
-  EXPECT_EQ(shown.ReadText(1, 14).substr(0, 11), "the caller ");
-  EXPECT_EQ(ft.term->Screen().Bytes(), editorCells);
-  EXPECT_EQ(test::Dump(b), test::Lines{"first line"});
+  std::vector<std::string> rows = ChatRows(kSplit, "hello\rthere", "from\rthe caller");
+  EXPECT_EQ(rows[1], "Chat mode: no caller");
+  EXPECT_NE(rows[11].find("=Chat with the system operator="), std::string::npos) << rows[11];
+  EXPECT_EQ(rows[2], "hello");
+  EXPECT_EQ(rows[3], "there");
+  EXPECT_EQ(rows[13], "from");
+  EXPECT_EQ(rows[14], "the caller");
 }
 
 TEST_F(Chat, LineChatShowsBothSidesAsTheyCome) {
-  ft.source.Arrive("sysop\r");
-  caller.Arrive("callex\br\r");
-  ft.source.Arrive("\x1b", 10);
-  EnterChat(Parts(), kLine);
-  LocalScreen shown = Shown();
-  EXPECT_EQ(shown.ReadText(1, 1).substr(0, 20), "Chat Mode: no caller");
-  EXPECT_EQ(shown.ReadText(1, 2).substr(0, 6), "sysop ");
-  EXPECT_EQ(shown.ReadText(1, 3).substr(0, 7), "caller ");
-  EXPECT_EQ(ft.term->Screen().Bytes(), editorCells);
-  EXPECT_EQ(test::Dump(b), test::Lines{"first line"});
+  std::vector<std::string> rows = ChatRows(kLine, "sysop\r", "callex\br\r");
+  EXPECT_EQ(rows[1], "Chat Mode: no caller");
+  EXPECT_EQ(rows[2], "sysop");
+  EXPECT_EQ(rows[3], "caller");
 }
 
 }  // namespace
