@@ -1,8 +1,9 @@
 #include "save/save_status.h"
-#include "common/text.h"
 
 #include <cerrno>
 #include <cstring>
+
+#include "common/text.h"
 
 namespace dv {
 
