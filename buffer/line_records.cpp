@@ -16,9 +16,4 @@ LineRecord& LineRecords::Change(std::size_t i) {
   return *slot;
 }
 
-void LineRecords::CopyFrom(const LineRecords& from) {
-  for (std::size_t i = 0; i < Size(); ++i)
-    if (from.made_[i] || made_[i]) Change(i) = from[i];
-}
-
 }  // namespace dv

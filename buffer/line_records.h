@@ -2,8 +2,7 @@
 // A fixed number of line records in one block taken at construction. A record
 // is made when it is first reached for a change; until then it reads as an
 // empty line and its memory is not touched. So a buffer of 4000 lines costs a
-// start only the pages of the lines it uses, not 650 KB written twice (the
-// text and the undo history's copy of it).
+// start only the pages of the lines it uses, not 650 KB.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -27,8 +26,11 @@ class LineRecords {
   const LineRecord& operator[](std::size_t i) const { return made_[i] ? slots_.get()[i] : kEmpty; }
   // Record i for a change, made now if it was not yet.
   LineRecord& Change(std::size_t i);
-  // Every record as in `from`, which has as many.
-  void CopyFrom(const LineRecords& from);
+  // Record i becomes what `from` holds there (nothing is made for an empty
+  // line that neither store has made).
+  void TakeFrom(const LineRecords& from, std::size_t i) {
+    if (from.made_[i] || made_[i]) Change(i) = from[i];
+  }
 
  private:
   static const LineRecord kEmpty;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "buffer/message_buffer.h"
 
 namespace dv {
@@ -77,22 +79,30 @@ TEST(BufferLines, InsertPiecePadsInLastColour) {
   EXPECT_EQ(full.CharAt(1), 'b');
 }
 
-// A record reads as an empty, hard-ended line until it is first changed; a
-// copy takes over both the made records and the ones never made, so a store
-// that held text before holds none where the source has none.
-TEST(BufferLines, RecordsReadEmptyUntilMadeAndCopyOverEither) {
-  LineRecords source(4), copy(4);
-  EXPECT_TRUE(source[2].Empty());
-  EXPECT_TRUE(source[2].HardEnd);
-  source.Change(1) = Rec("one");
-  source.Change(1).HardEnd = false;
-  copy.Change(3) = Rec("old");
-  copy.CopyFrom(source);
-  EXPECT_EQ(copy[1].Text(), "one");
-  EXPECT_FALSE(copy[1].HardEnd);
-  EXPECT_TRUE(copy[3].Empty());
-  EXPECT_TRUE(copy[3].HardEnd);
-  EXPECT_TRUE(copy[0].Empty());
+// What the undo history compares with: a record reads as it was at the last
+// ForgetChanges until then, however often it is changed meanwhile; a record
+// never made reads as an empty, hard-ended line, before and after.
+TEST(BufferLines, RecordAsItWasHoldsUntilChangesAreForgotten) {
+  MessageBuffer b(5);
+  b.Line(1).Assign("one", "");
+  b.ForgetChanges();
+  const std::uint16_t first = b.RecordOf(1), third = b.RecordOf(3);
+  EXPECT_FALSE(b.MayHaveChanged(first));
+  EXPECT_EQ(b.RecordAsItWas(first).Text(), "one");
+  b.Line(1).Assign("two", "");
+  b.Line(1).HardEnd = false;
+  b.Line(1).Assign("three", "");
+  EXPECT_TRUE(b.MayHaveChanged(first));
+  EXPECT_EQ(b.RecordAsItWas(first).Text(), "one");
+  EXPECT_TRUE(b.RecordAsItWas(first).HardEnd);
+  EXPECT_TRUE(std::as_const(b).Line(3).Empty());
+  EXPECT_TRUE(std::as_const(b).Line(3).HardEnd);
+  b.Line(3).Assign("new", "");
+  EXPECT_TRUE(b.RecordAsItWas(third).Empty());
+  b.ForgetChanges();
+  EXPECT_EQ(b.RecordAsItWas(first).Text(), "three");
+  EXPECT_FALSE(b.RecordAsItWas(first).HardEnd);
+  EXPECT_EQ(b.RecordAsItWas(third).Text(), "new");
 }
 
 TEST(BufferCursor, MoveCursorToIsTheOneClamp) {
