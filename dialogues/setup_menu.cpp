@@ -113,7 +113,7 @@ void Setup::ChooseRows() {
   std::string typed;
   ReadLine(screen_.T(), typed, 2);
   pref_.PrefRows = std::uint8_t(RowsAnswer(typed, pref_.PrefRows));
-  FitScreenRows(screen_.T(), screen_.View, pref_.PrefRows, run_.RowsAsked);
+  FitScreenToWindow(screen_.T(), screen_.View, pref_.PrefRows, run_.RowsAsked);
 }
 
 void Setup::ChooseEscapeWait() {

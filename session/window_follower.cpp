@@ -33,11 +33,11 @@ void WindowFollower::Changed() {
   }
 }
 
-void FitScreenRows(Terminal& t, WindowView& view, int prefRows, int rowsAsked) {
+void FitScreenToWindow(Terminal& t, WindowView& view, int prefRows, int rowsAsked) {
   SetScreenRows(t, view, ScreenRowsIn(prefRows > 0 ? prefRows : rowsAsked, t.WindowRowsNow()));
 }
 
-void WindowFollower::FitRows() { FitScreenRows(ed_.T(), ed_.View, ed_.Caller.Record.PrefRows, ed_.Run.RowsAsked); }
+void WindowFollower::FitRows() { FitScreenToWindow(ed_.T(), ed_.View, ed_.Caller.Record.PrefRows, ed_.Run.RowsAsked); }
 
 void WindowFollower::Fit() {
   Terminal& t = ed_.T();
