@@ -1,8 +1,11 @@
 #pragma once
-// The one editor context of a run: the settings, texts, caller and screen
-// pieces every part of the running editor shares, gathered in one place and passed by reference to what works on the running editor
-// (dialogues/, extras/, run/). It sits below all of them, in session/.
-// The way out (run/way_out.h) makes it once; it lives until the process ends.
+// The one editor context of a run: the live parts every part of the running
+// editor shares (texts, key bindings, the caller's record, the terminal, the
+// buffer and the screen pieces), with the run's facts beside them as a const
+// RunConfig, gathered in one place and passed by reference to what works on
+// the running editor (dialogues/, extras/, run/). It sits below all of them,
+// in session/. The way out (run/way_out.h) makes it once; it lives until the
+// process ends.
 #include <memory>
 #include <string>
 #include <vector>

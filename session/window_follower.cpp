@@ -22,15 +22,10 @@ void WindowFollower::CommandWait(bool waiting) {
 
 void WindowFollower::Changed() {
   pending_ = true;
-  if (waiting_) {
+  if (waiting_)
     Follow();
-  } else if (const std::function<void()>* redraw = ed_.T().DialogueRedraw()) {
-    pending_ = false;
-    Fit();
-    ed_.Screen->KeepCursorInWindow();
-    (*redraw)();
-    ed_.Out().Flush();
-  }
+  else if (const std::function<void()>* redraw = ed_.T().DialogueRedraw())
+    Follow(redraw);
 }
 
 void FitScreenToWindow(Terminal& t, WindowView& view, int prefRows, int rowsAsked) {
@@ -48,11 +43,13 @@ void WindowFollower::Fit() {
   if (!tooSmall) FitRows();
 }
 
-void WindowFollower::Follow() {
+void WindowFollower::Follow(const std::function<void()>* dialogue) {
   pending_ = false;
   Fit();
   ed_.Screen->KeepCursorInWindow();
-  ed_.Screen->FullRedraw();
+  if (!dialogue) return ed_.Screen->FullRedraw();
+  (*dialogue)();
+  ed_.Out().Flush();
 }
 
 }  // namespace dv

@@ -14,6 +14,7 @@
 // terminal/terminal.h lives) the dialogue draws itself again at the new size,
 // in the middle of its wait for a key. A change during anything else waits
 // for the next of those.
+#include <functional>
 
 namespace dv {
 
@@ -43,7 +44,9 @@ class WindowFollower {
 
  private:
   void Changed();
-  void Follow();
+  // The screen at the window's size now, drawn again: the editor screen, or
+  // the open dialogue with `dialogue`, its redraw.
+  void Follow(const std::function<void()>* dialogue = nullptr);
   // Shows the notice in place of the editor when the window is too small
   // for it, else takes the window's height.
   void Fit();
