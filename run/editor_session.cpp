@@ -69,7 +69,7 @@ void StartSession(Editor& ed) {
       ed.Files->StartScreen += '\x07';
     }
   }
-  BindOperatorTools(ed);
+  BindOperatorTools(ed.Parts(), *ed.Edit, *ed.Files, ed.Run.HomeDir, ed.Run.Set.CHATMODE);
 }
 
 SaveStatus SaveMessage(Editor& ed, SaveMoment moment, SaveFlag& saveFlag) {
