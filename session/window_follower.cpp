@@ -54,10 +54,11 @@ void WindowFollower::Changed() {
     Follow(redraw);
 }
 
-void WindowFollower::FitRows() {
-  int asked = ed_.Caller.Record.PrefRows > 0 ? ed_.Caller.Record.PrefRows : ed_.Run.RowsAsked;
-  SetScreenRows(ed_.T(), ed_.View, ScreenRowsIn(asked, ed_.T().WindowRowsNow()));
+void FitScreenToWindow(Terminal& t, WindowView& view, int prefRows, int rowsAsked) {
+  SetScreenRows(t, view, ScreenRowsIn(prefRows > 0 ? prefRows : rowsAsked, t.WindowRowsNow()));
 }
+
+void WindowFollower::FitRows() { FitScreenToWindow(ed_.T(), ed_.View, ed_.Caller.Record.PrefRows, ed_.Run.RowsAsked); }
 
 void WindowFollower::Fit() {
   Terminal& t = ed_.T();

@@ -19,6 +19,13 @@
 namespace dv {
 
 struct Editor;
+class Terminal;
+struct WindowView;
+
+// The screen takes the height the rows asked for (the caller's preference
+// when not 0, else ROWS of the command line) and the window give it now;
+// nothing is drawn.
+void FitScreenToWindow(Terminal& t, WindowView& view, int prefRows, int rowsAsked);
 
 class WindowFollower {
  public:
