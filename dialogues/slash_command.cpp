@@ -48,7 +48,10 @@ constexpr SlashEntry kSlashTable[] = {
        ed.Screen->FullRedraw();
      }},
     {[](std::string_view t, const Editor&) { return t == "/HELP"; },
-     [](Editor& ed, EditorCommand&) { RemoveThen(ed, ShowHelp); }},
+     [](Editor& ed, EditorCommand&) {
+       RemoveSlashLine(ed);
+       ShowHelp(ed.Parts(), ed.Run.HomeDir, ed.Run.Set.LOCAL, ed.Run.Set.COLORS);
+     }},
     {[](std::string_view t, const Editor&) { return t == "/CLR"; },
      [](Editor& ed, EditorCommand&) {
        ed.B().ClearAll();
