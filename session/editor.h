@@ -83,8 +83,4 @@ struct Editor {
   ScreenParts Parts() { return {*Term, *Buf, View, *Status, *Screen, Strings}; }
 };
 
-// The wait for the record files' lock once the run is on screen: the input
-// is still taken in meanwhile, so a caller who hangs up ends the run at once.
-LockWait RecordLockWait(Editor& ed);
-
 }  // namespace dv
