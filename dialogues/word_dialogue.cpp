@@ -77,11 +77,11 @@ WordOutcome WordDialogue::Run() {
     default: ChooseSuggestion(); break;
   }
   if (!correction_.text.empty()) Replace();
-  out_.SetColour('0');
+  // The colour stays as the dialogue left it: what is written next sets its own.
   if (maxRow_ > ed_.View.ScreenRows) {  // the dialogue ran off the bottom and scrolled the page
+    out_.SetColour('0');                // the page is cleared in it
     DrawSpellPage(ed_);
     ShowLineNumber(ed_, line_);
-    out_.SetColour('0');
     page_ = {};
   } else {
     page_.LastRow = maxRow_;
@@ -122,7 +122,7 @@ void WordDialogue::ShowWord() {
 void WordDialogue::ShowChoicePrompt() {
   if (page_.LastRow >= kAnswerRow) {
     if (out_.ScreenColour() != '0') out_.SetColour('0');
-    ClearRows(out_, kAnswerRow, page_.LastRow);
+    ClearRowsBelowPrompt(out_, page_.LastRow);
   }
   if (!page_.Shown) {
     out_.MoveCursor(1, kChoiceRow);
