@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/text.h"
+
 namespace dv {
 
 void LineRecord::Clear() {
@@ -54,13 +56,15 @@ void LineRecord::Truncate(int n) {
   if (n >= 0 && n < length_) length_ = std::uint8_t(n);
 }
 
+bool IsCentred(std::string_view text) { return BeginsWithNoCase(text, kCentredMark); }
+
 Piece MakePiece(char ch, char colour) { return Piece{std::string(1, ch), std::string(1, colour)}; }
 
 int FirstDifference(const LineRecord& a, const LineRecord& b) {
   if (a.Empty() || b.Empty()) return 1;
   int shorter = std::min(a.Length(), b.Length());
   for (int p = 1; p <= shorter; ++p)
-    if (a.CharAt(p) != b.CharAt(p) || a.ColourAt(p) != b.ColourAt(p)) return p;
+    if (!SameCell(a, p, b, p)) return p;
   return shorter + 1;
 }
 
@@ -70,7 +74,7 @@ int DifferenceCount(const LineRecord& a, const LineRecord& b) {
   int shorter = std::min(a.Length(), b.Length());
   int d = std::abs(a.Length() - b.Length());
   for (int p = 1; p <= shorter; ++p)
-    if (a.CharAt(p) != b.CharAt(p) || a.ColourAt(p) != b.ColourAt(p)) ++d;
+    if (!SameCell(a, p, b, p)) ++d;
   return d;
 }
 

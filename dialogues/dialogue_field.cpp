@@ -14,20 +14,21 @@ namespace {
 // window's size has put it since the field editor began.
 class WatchedField final : public FieldTerminal {
  public:
-  explicit WatchedField(Editor& ed) : ed_(ed), inner_(ed.T()) {}
+  WatchedField(Terminal& term, const StatusLines& status) : term_(term), status_(status), inner_(term) {}
   KeyCommand ReadCommand() override {
     KeyCommand key = inner_.ReadCommand();
-    if (!ed_.T().LastKeyByOperator()) byOperator_ = false;
+    if (!term_.LastKeyByOperator()) byOperator_ = false;
     return key;
   }
-  void MoveCursor(int col, int /*row*/) override { inner_.MoveCursor(col, ed_.Status->StatusRow()); }
+  void MoveCursor(int col, int /*row*/) override { inner_.MoveCursor(col, status_.StatusRow()); }
   void SetColour(char colour) override { inner_.SetColour(colour); }
   void PutChar(char ch) override { inner_.PutChar(ch); }
   void ClearToEndOfLine() override { inner_.ClearToEndOfLine(); }
   bool ByOperator() const { return byOperator_; }
 
  private:
-  Editor& ed_;
+  Terminal& term_;
+  const StatusLines& status_;
   TerminalField inner_;
   bool byOperator_ = true;
 };
@@ -39,14 +40,15 @@ LineRecord FieldOf(std::string_view storedText) {
   return TextToLine(storedText, LineRecord::kCapacity).record;
 }
 
-FieldAnswer AskOnStatusLine(Editor& ed, std::string_view prompt, LineRecord& field, int maxLen,
-                            bool colourAllowed, bool offered, std::string_view hint) {
-  OutputStream& out = ed.Out();
-  WatchedField term(ed);
+FieldAnswer AskOnStatusLine(const ScreenParts& parts, EditContext& edit, std::string_view prompt,
+                            LineRecord& field, int maxLen, bool colourAllowed, bool offered, std::string_view hint) {
+  OutputStream& out = parts.Out();
+  StatusLines& status = parts.Status;
+  WatchedField term(parts.T(), status);
   int column = 1;
   auto show = [&] {
-    if (!hint.empty()) ed.Status->ShowMessage(hint);
-    ed.Status->ShowStatus(prompt);
+    if (!hint.empty()) status.ShowMessage(hint);
+    status.ShowStatus(prompt);
     column = out.CurrentColumn();
     for (int col = 1; col <= field.Length(); ++col) {
       term.SetColour(field.ColourAt(col));
@@ -56,14 +58,14 @@ FieldAnswer AskOnStatusLine(Editor& ed, std::string_view prompt, LineRecord& fie
   show();
   int pos = field.Length() + 1;
   // Drawn again as the field editor left it: its colour and the cursor at pos.
-  ShownScreen onResize(ed.T(), [&] {
-    ed.Screen->FullRedraw();
+  ShownScreen onResize(parts.T(), [&] {
+    parts.Screen.FullRedraw();
     show();
-    term.SetColour(ed.B().CurColour);
+    term.SetColour(parts.B().CurColour);
     term.MoveCursor(column + pos - 1, 0);
   });
   FieldAnswer answer;
-  answer.Accepted = EditField(*ed.Edit, term, field, column, ed.Status->StatusRow(), pos, maxLen, colourAllowed,
+  answer.Accepted = EditField(edit, term, field, column, status.StatusRow(), pos, maxLen, colourAllowed,
                               offered ? kBlockColour : '\0');
   answer.ByOperator = term.ByOperator();
   return answer;

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "session/editor.h"
+#include "buffer/dispatcher.h"
+#include "session/screen_parts.h"
 
 namespace dv {
 
@@ -20,9 +21,11 @@ struct FieldAnswer {
 // field there with the cursor after its last character. An `offered` text is
 // shown selected until the first key (EditField's offer). A `hint` goes on
 // the message line first and stays there while the field is open, a redraw
-// at a new window size included.
-FieldAnswer AskOnStatusLine(Editor& ed, std::string_view prompt, LineRecord& field, int maxLen,
-                            bool colourAllowed, bool offered = false, std::string_view hint = {});
+// at a new window size included. The keys are edited as the message's
+// editing commands edit a line (`edit`: its host's bell, the typing colour).
+FieldAnswer AskOnStatusLine(const ScreenParts& parts, EditContext& edit, std::string_view prompt,
+                            LineRecord& field, int maxLen, bool colourAllowed, bool offered = false,
+                            std::string_view hint = {});
 
 // A stored-form text as a field record (no line width of its own: a field
 // holds up to a line record's capacity).

@@ -55,7 +55,8 @@ void SaveLinesAs(Editor& ed, int first, int last, const MessageTail* tail) {
   std::string name = ed.T().LastKeyByOperator() ? CurrentDirectory() : CallerDirectory(ed.Run.Set.INSDIR);
   for (;;) {
     LineRecord field = FieldOf(name);
-    FieldAnswer answer = AskOnStatusLine(ed, Coloured('2', "Save as: "), field, kNameLength, false);
+    FieldAnswer answer =
+        AskOnStatusLine(ed.Parts(), *ed.Edit, Coloured('2', "Save as: "), field, kNameLength, false);
     if (!answer.Accepted) {
       ed.Status->ShowStatus(ColourCode('0'));
       return;
@@ -84,7 +85,8 @@ std::string ChooseFile(Editor& ed, const std::string& dir, const std::vector<std
 
 void InsertFileDialogue(Editor& ed) {
   LineRecord field = FieldOf(InsertFilePrefill(ed.Run.Set.INSDIR));
-  FieldAnswer answer = AskOnStatusLine(ed, Coloured('2', "File Name read in > "), field, kNameLength, false);
+  FieldAnswer answer =
+      AskOnStatusLine(ed.Parts(), *ed.Edit, Coloured('2', "File Name read in > "), field, kNameLength, false);
   if (!answer.Accepted) return ed.Status->ShowStatus("");
   const std::string name = DosPath(LineToText(field, kPlainForm));
   ed.Status->ShowStatus(ColourCode('0'));

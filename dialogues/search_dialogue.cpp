@@ -23,7 +23,7 @@ constexpr std::string_view kNoMatch = "No match found";
 // take, replace or edit it while the field is open.
 FieldAnswer AskKeptText(Editor& ed, std::string_view prompt, LineRecord& field, bool colourAllowed) {
   FieldAnswer answer =
-      AskOnStatusLine(ed, prompt, field, kPatternLength, colourAllowed, true, ed.GetString(kStringClearFieldHint));
+      AskOnStatusLine(ed.Parts(), *ed.Edit, prompt, field, kPatternLength, colourAllowed, true, ed.GetString(kStringClearFieldHint));
   ed.Status->DrawInfoLine();
   return answer;
 }

@@ -44,11 +44,14 @@ void RemoveThen(Editor& ed, void (*then)(Editor&)) {
 constexpr SlashEntry kSlashTable[] = {
     {[](std::string_view t, const Editor&) { return !t.empty() && BeginsWith("/DEFAULTS", t); },
      [](Editor& ed, EditorCommand&) {
-       RemoveThen(ed, SetupMenu);
+       RemoveThen(ed, [](Editor& e) { SetupMenu(e.Parts(), e.Run, {e.Caller.Record, e.BindingsName, e.Keys, e.Config(), *e.Host}); });
        ed.Screen->FullRedraw();
      }},
     {[](std::string_view t, const Editor&) { return t == "/HELP"; },
-     [](Editor& ed, EditorCommand&) { RemoveThen(ed, ShowHelp); }},
+     [](Editor& ed, EditorCommand&) {
+       RemoveSlashLine(ed);
+       ShowHelp(ed.Parts(), ed.Run.HomeDir, ed.Run.Set.LOCAL, ed.Run.Set.COLORS);
+     }},
     {[](std::string_view t, const Editor&) { return t == "/CLR"; },
      [](Editor& ed, EditorCommand&) {
        ed.B().ClearAll();

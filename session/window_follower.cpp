@@ -1,13 +1,39 @@
 #include "session/window_follower.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "common/string_numbers.h"
+#include "common/text.h"
 #include "config/screen_rows.h"
 #include "platform/console.h"
 #include "session/editor.h"
 
 namespace dv {
+
+namespace {
+
+// The notice cut to the window's width, so that it stays on its one row
+// (a colour code in it takes no column).
+std::string WithinColumns(const std::string& notice, std::optional<int> columns) {
+  if (!columns) return notice;
+  int shown = 0;
+  std::size_t end = 0;
+  while (end < notice.size()) {
+    if (notice[end] == kColourCode) {
+      end += 2;
+    } else if (shown < *columns) {
+      ++shown;
+      ++end;
+    } else {
+      break;
+    }
+  }
+  return notice.substr(0, std::min(end, notice.size()));
+}
+
+}  // namespace
 
 WindowFollower::WindowFollower(Editor& ed) : ed_(ed) {
   if (IsTerminal(1)) WatchWindowSize();
@@ -22,36 +48,35 @@ void WindowFollower::CommandWait(bool waiting) {
 
 void WindowFollower::Changed() {
   pending_ = true;
-  if (waiting_) {
+  if (waiting_)
     Follow();
-  } else if (const std::function<void()>* redraw = ed_.T().DialogueRedraw()) {
-    pending_ = false;
-    Fit();
-    ed_.Screen->KeepCursorInWindow();
-    (*redraw)();
-    ed_.Out().Flush();
-  }
+  else if (const std::function<void()>* redraw = ed_.T().DialogueRedraw())
+    Follow(redraw);
 }
 
-void WindowFollower::FitRows() {
-  int asked = ed_.Caller.Record.PrefRows > 0 ? ed_.Caller.Record.PrefRows : ed_.Run.RowsAsked;
-  SetScreenRows(ed_.T(), ed_.View, ScreenRowsIn(asked, ed_.T().WindowRowsNow()));
+void FitScreenToWindow(Terminal& t, WindowView& view, int prefRows, int rowsAsked) {
+  SetScreenRows(t, view, ScreenRowsIn(prefRows > 0 ? prefRows : rowsAsked, t.WindowRowsNow()));
 }
+
+void WindowFollower::FitRows() { FitScreenToWindow(ed_.T(), ed_.View, ed_.Caller.Record.PrefRows, ed_.Run.RowsAsked); }
 
 void WindowFollower::Fit() {
   Terminal& t = ed_.T();
   std::optional<int> rows = t.WindowRowsNow();
-  bool tooSmall = WindowTooSmall(rows, t.WindowColumnsNow());
-  ed_.Screen->ShowInstead(tooSmall ? ed_.GetString(kStringWindowTooSmall) : std::string());
+  std::optional<int> columns = t.WindowColumnsNow();
+  bool tooSmall = WindowTooSmall(rows, columns);
+  ed_.Screen->ShowInstead(tooSmall ? WithinColumns(ed_.GetString(kStringWindowTooSmall), columns) : std::string());
   ed_.Status->KeepWithin(tooSmall ? rows.value_or(0) : 0);
   if (!tooSmall) FitRows();
 }
 
-void WindowFollower::Follow() {
+void WindowFollower::Follow(const std::function<void()>* dialogue) {
   pending_ = false;
   Fit();
   ed_.Screen->KeepCursorInWindow();
-  ed_.Screen->FullRedraw();
+  if (!dialogue) return ed_.Screen->FullRedraw();
+  (*dialogue)();
+  ed_.Out().Flush();
 }
 
 }  // namespace dv

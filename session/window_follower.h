@@ -5,19 +5,27 @@
 // window's own height (60, 50, 43 or 25 for a window of 25 rows or more,
 // the window's height below that), never taller than the window. A window
 // under 10 rows or 80 columns shows a one-line notice in place of the
-// editor; keys go on working meanwhile (the exit menu asks its question on
-// the window's last row), and the editor is back as soon as the window is
-// large enough again.
+// editor, cut to the window's width so that it keeps to its row; keys go on
+// working meanwhile (the exit menu asks its question on the window's last
+// row), and the editor is back as soon as the window is large enough again.
 //
 // A change is acted on at once: while the edit loop waits for a command the
 // editor screen is drawn again; while a dialogue is open (a ShownScreen of
 // terminal/terminal.h lives) the dialogue draws itself again at the new size,
 // in the middle of its wait for a key. A change during anything else waits
 // for the next of those.
+#include <functional>
 
 namespace dv {
 
 struct Editor;
+class Terminal;
+struct WindowView;
+
+// The screen takes the height the rows asked for (the caller's preference
+// when not 0, else ROWS of the command line) and the window give it now;
+// nothing is drawn.
+void FitScreenToWindow(Terminal& t, WindowView& view, int prefRows, int rowsAsked);
 
 class WindowFollower {
  public:
@@ -36,7 +44,9 @@ class WindowFollower {
 
  private:
   void Changed();
-  void Follow();
+  // The screen at the window's size now, drawn again: the editor screen, or
+  // the open dialogue with `dialogue`, its redraw.
+  void Follow(const std::function<void()>* dialogue = nullptr);
   // Shows the notice in place of the editor when the window is too small
   // for it, else takes the window's height.
   void Fit();

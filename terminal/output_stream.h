@@ -86,8 +86,7 @@ class OutputStream {
   // after bytes this stream did not send (ForgetCursor, which forgets the
   // attribute the terminal shows as well).
   bool CursorIsAt(int column, int row);
-  // Bytes MoveCursor (column, row) would send now, and a whole colour change.
-  std::size_t MoveCost(int column, int row);
+  // The bytes a whole change to colour `ch` sends on this terminal.
   std::size_t ColourCost(char ch) const;
   void ForgetCursor() { cursorKnown_ = attributeKnown_ = false; }
   // Terse forms, on a terminal that moves text: a colour change sends only
@@ -116,9 +115,6 @@ class OutputStream {
   // is not in.
   char ScreenColour() const { return screenColour_; }
   bool ReverseActive() const { return reverseActive_; }
-  OutputDevice& Device() { return *device_; }
-  // A caller line taking over from the device chosen at start (flushes first).
-  void SetDevice(OutputDevice& device);
 
  private:
   enum class FilterState { Plain, ColourNext, Centring };
