@@ -139,7 +139,6 @@ class Terminal {
   std::string ClockText() { return dv::ClockText(SecondsSinceMidnight()); }
 
   bool KeyArrived() const { return keyArrived_; }
-  bool LastKeyLocal() const { return lastKeyLocal_; }
   // The last key came from the operator: the local keyboard, at a console
   // that is not the caller's.
   bool LastKeyByOperator() const { return options_.LocalOnlyActive() && lastKeyLocal_; }
@@ -147,7 +146,7 @@ class Terminal {
   void SetMouseClicked(bool clicked) { mouseClicked_ = clicked; }
   int MouseColumn() const { return mouseCol_; }
   int MouseRow() const { return mouseRow_; }
-  // Sleeps until the left button is let go; its cell (Part of one-key answers).
+  // Sleeps until the left button is let go; its cell (a click answers a one-key prompt).
   ButtonReport WaitForRelease();
 
   // The screen a dialogue shows, drawn again when the window changes size
