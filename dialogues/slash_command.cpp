@@ -44,7 +44,9 @@ void RemoveThen(Editor& ed, void (*then)(Editor&)) {
 constexpr SlashEntry kSlashTable[] = {
     {[](std::string_view t, const Editor&) { return !t.empty() && BeginsWith("/DEFAULTS", t); },
      [](Editor& ed, EditorCommand&) {
-       RemoveThen(ed, [](Editor& e) { SetupMenu(e.Parts(), e.Run, {e.Caller.Record, e.BindingsName, e.Keys, e.Config(), *e.Host}); });
+       RemoveThen(ed, [](Editor& e) {
+         SetupMenu(e.Parts(), e.Run, {e.Caller.Record, e.BindingsName, e.Keys, e.Config(), *e.Host});
+       });
        ed.Screen->FullRedraw();
      }},
     {[](std::string_view t, const Editor&) { return t == "/HELP"; },

@@ -92,7 +92,8 @@ bool ExitMenu(Editor& ed, ExitChoice& choice) {
     if (key == 'A') choice = ExitChoice::Abort;
     if (key == 'S') choice = ExitChoice::Save;
   }
-  if (ed.Run.Set.REPLY > 0 && (choice == ExitChoice::Save || choice == ExitChoice::SaveAtOnce) && !ReplyNotice(ed)) result = false;
+  const bool saves = choice == ExitChoice::Save || choice == ExitChoice::SaveAtOnce;
+  if (ed.Run.Set.REPLY > 0 && saves && !ReplyNotice(ed)) result = false;
   return result;
 }
 
