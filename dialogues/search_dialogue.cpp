@@ -85,16 +85,15 @@ struct LoopStart {
   }
 };
 
-// The next match from the cursor; replacing all goes on from the top once.
-// False at the end of the message (after going round), or back where the
-// loop started.
+// The next match from the cursor, going on from the top once, as a search
+// does. False when there is none before the loop is back where it started.
 bool NextMatch(MessageBuffer& b, const SearchState& s, LoopStart& start, Answer state) {
   // A match at the cursor counts at the start and after a replacement (the
   // cursor is then just after it); after N it is the match just offered.
   int col = state == Answer::No ? b.CurCol : b.CurCol - 1;
   int line = b.CurLine;
   if (!FindText(b, col, line, s.SearchPattern, s.SearchOptions)) {
-    if (start.wrapped || state != Answer::All) return false;
+    if (start.wrapped) return false;
     start.wrapped = true;
     col = 0;
     line = 1;

@@ -102,6 +102,30 @@ TEST_F(Search, ReplaceAsksAtEveryMatch) {
   }
 }
 
+TEST_F(Search, ReplaceGoesOnFromTheTopUpToWhereItStarted) {
+  struct Case {
+    int line, col;
+    std::string answers;
+    std::string text1, text2, status;
+  } cases[] = {
+      {3, 1, "yyy", "a cat sat on a mat", "a dog", "Occurrences replaced: 3"},  // below every match
+      {3, 1, "ynq", "a cat sat on the mat", "the dog", "Occurrences replaced: 1"},
+      {2, 1, "yyy", "a cat sat on a mat", "a dog", "Occurrences replaced: 3"},
+      {2, 1, "nnn", "the cat sat on the mat", "the dog", "Occurrences replaced: 0"},
+      {1, 5, "ynn", "the cat sat on a mat", "the dog", "Occurrences replaced: 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.line) + ":" + std::to_string(c.col) + " " + c.answers);
+    Message({"the cat sat on the mat", "the dog"});
+    searches = {};
+    b.MoveCursorTo(c.line, c.col);
+    Replace("the\ra\r" + c.answers);
+    EXPECT_EQ(Text(1), c.text1);
+    EXPECT_EQ(Text(2), c.text2);
+    EXPECT_EQ(StatusRow(), c.status);
+  }
+}
+
 TEST_F(Search, ReplacingAllGoesRoundOnceBackToWhereItStarted) {
   // Started on line 2 at its third "ab": the longer texts put in before it
   // move where it started, so the loop still takes the second "ab" and stops
