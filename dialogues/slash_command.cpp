@@ -25,18 +25,12 @@ struct SlashEntry {
 
 // The paragraph that ends on the line above the cursor (where the command
 // was typed under it) reflowed; the cursor stays on its line below it.
-void ReflowAbove(Editor& ed) {
-  MessageBuffer& b = ed.B();
+void ReflowAbove(MessageBuffer& b, const std::string& quotePrefix) {
   const int below = b.LastLine - b.CurLine;  // lines after the cursor's, which the reflow leaves alone
   const int column = b.CurCol;
   b.MoveCursorToLine(b.CurLine - 1);
-  ReflowParagraph(b, ed.Edit->Options.QuotePrefix);
+  ReflowParagraph(b, quotePrefix);
   b.MoveCursorTo(b.LastLine - below, column);
-}
-
-void RemoveThen(Editor& ed, void (*then)(Editor&)) {
-  RemoveSlashLine(ed);
-  then(ed);
 }
 
 // Tried in this order; no text matches two entries. The save and abort lines
@@ -44,11 +38,15 @@ void RemoveThen(Editor& ed, void (*then)(Editor&)) {
 constexpr SlashEntry kSlashTable[] = {
     {[](std::string_view t, const Editor&) { return !t.empty() && BeginsWith("/DEFAULTS", t); },
      [](Editor& ed, EditorCommand&) {
-       RemoveThen(ed, SetupMenu);
+       RemoveSlashLine(ed.B());
+       SetupMenu(ed);
        ed.Screen->FullRedraw();
      }},
     {[](std::string_view t, const Editor&) { return t == "/HELP"; },
-     [](Editor& ed, EditorCommand&) { RemoveThen(ed, ShowHelp); }},
+     [](Editor& ed, EditorCommand&) {
+       RemoveSlashLine(ed.B());
+       ShowHelp(ed);
+     }},
     {[](std::string_view t, const Editor&) { return t == "/CLR"; },
      [](Editor& ed, EditorCommand&) {
        ed.B().ClearAll();
@@ -56,24 +54,34 @@ constexpr SlashEntry kSlashTable[] = {
      }},
     {[](std::string_view t, const Editor&) { return t == "/RL"; },
      [](Editor& ed, EditorCommand&) {
-       RemoveSlashLine(ed);
+       RemoveSlashLine(ed.B());
        // On line 1 there is no line before the slash line to take with it.
-       if (ed.B().CurLine > 1) RemoveSlashLine(ed);
+       if (ed.B().CurLine > 1) RemoveSlashLine(ed.B());
      }},
     {[](std::string_view t, const Editor&) { return t == "/LI"; },
-     [](Editor& ed, EditorCommand&) { RemoveThen(ed, ListMessage); }},
+     [](Editor& ed, EditorCommand&) {
+       RemoveSlashLine(ed.B());
+       ListMessage(ed.Parts(), ed.Title);
+     }},
     {[](std::string_view t, const Editor& ed) { return t == "/TI" && ed.Run.Door.TitleChangeAllowed; },
-     [](Editor& ed, EditorCommand&) { RemoveThen(ed, EditTitle); }},
+     [](Editor& ed, EditorCommand&) {
+       RemoveSlashLine(ed.B());
+       if (EditTitle(ed.Parts(), *ed.Edit, ed.Title, ed.Run.Form, ed.Run.Set.COLORTITLE))
+         ed.Outcome.TitleChanged = true;
+     }},
     {[](std::string_view t, const Editor&) { return t == "/CHECK" || t == "/SPELL"; },
-     [](Editor& ed, EditorCommand&) { RemoveThen(ed, SpellCheckMessage); }},
+     [](Editor& ed, EditorCommand&) {
+       RemoveSlashLine(ed.B());
+       SpellCheckMessage(ed);
+     }},
     {[](std::string_view t, const Editor&) { return t == "/RF"; },
      [](Editor& ed, EditorCommand&) {
-       RemoveSlashLine(ed);
-       ReflowAbove(ed);
+       RemoveSlashLine(ed.B());
+       ReflowAbove(ed.B(), ed.Edit->Options.QuotePrefix);
      }},
     {[](std::string_view t, const Editor&) { return t == "/RD"; },
      [](Editor& ed, EditorCommand&) {
-       RemoveSlashLine(ed);
+       RemoveSlashLine(ed.B());
        ed.Screen->FullRedraw();
      }},
     {[](std::string_view t, const Editor&) {
@@ -84,15 +92,14 @@ constexpr SlashEntry kSlashTable[] = {
      [](Editor&, EditorCommand& command) { command = EditorCommand::ExitAbort; }},
     {[](std::string_view t, const Editor&) { return t == "/QUOTE" || t == "/Q"; },
      [](Editor& ed, EditorCommand&) {
-       RemoveSlashLine(ed);
+       RemoveSlashLine(ed.B());
        QuoteCommand(ed, true);
      }},
 };
 
 }  // namespace
 
-void RemoveSlashLine(Editor& ed) {
-  MessageBuffer& b = ed.B();
+void RemoveSlashLine(MessageBuffer& b) {
   b.MoveCursorToLine(b.CurLine - 1);
   b.DeleteLine(b.CurLine);
   b.SeparateAt(b.CurLine);

@@ -35,13 +35,16 @@ struct DialogueScreenTest : EditorScreenTest {
   LocalScreen shown{25};
   std::string sent;
 
-  // The message lines (plain text), the cursor at the top, on the screen.
+  // The message lines (plain text), the cursor at the top, on the screen;
+  // `sent` starts after it.
   void Message(std::initializer_list<std::string> text) {
     int n = 0;
     for (const std::string& line : text) b.Line(++n).Assign(line, "");
     b.LastLine = n;
     b.MoveCursorTo(1, 1);
     screen.FullRedraw();
+    Sent();
+    sent.clear();
   }
   std::string Text(int line) const { return std::string(b.Line(line).Text()); }
   // Every byte sent so far, also fed to the model of the caller's terminal.
@@ -54,7 +57,7 @@ struct DialogueScreenTest : EditorScreenTest {
   // A row of what the caller's terminal shows now, without the blanks after it.
   std::string Row(int row) {
     Sent();
-    return Trim(shown.ReadText(1, row));
+    return TrimRight(shown.ReadText(1, row));
   }
   std::string StatusRow() { return Row(lines.StatusRow()); }
 };
