@@ -76,7 +76,10 @@ bool EditTitle(const ScreenParts& parts, EditContext& edit, std::string& title, 
     title = Cut(LineToText(field, form), kHeaderTextCapacity);
     parts.Screen.Header.Title = HostTextForScreen(title);
   } else {
+    // What was typed before leaving goes with the rest of the row.
     out.MoveCursor(kTitleColumn, kTitleRow);
+    out.SetColour('0');
+    out.ClearToEndOfLine();
     out.SetColour('1');
     out.Write(HostTextForScreen(title));
   }

@@ -66,6 +66,8 @@ TEST_F(SlashScreen, TitleEditedInPlace) {
       {"Old", "\x03" "4!\r", false, true, "Old4!", "Old4!"},       // else the colour key does nothing
       {"\x03" "4Red", "\r", false, true, "\x03" "4Red", "Red"},    // the colours it had are kept
       {"Old", "\x1a", false, false, "Old", "Old"},                 // left: the title as it was
+      {"Old one", "\b\b\b\x1a", false, false, "Old one", "Old one"},
+      {"Old", " one\x1a", false, false, "Old", "Old"},             // and nothing typed left on its row
   };
   ctx.Options.ColourChars.set('4');
   for (const Case& c : cases) {
