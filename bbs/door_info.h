@@ -1,8 +1,8 @@
 #pragma once
 // What the editor knows about the caller and the message, filled once from the
 // host's drop file (drop_file.h) and, for hosts that leave their prompts on the
-// screen, from the screen header (screen_header.h); afterwards only read, but
-// for the title, which the caller may change.
+// screen, from the screen header (screen_header.h); afterwards only read (a
+// title the caller changes is the running editor's copy, not this one).
 //
 // Texts are exactly as the host gave them, control bytes included, so that the
 // title goes back to the host unchanged; show them through HostTextForScreen

@@ -60,7 +60,7 @@ int FirstDifference(const LineRecord& a, const LineRecord& b) {
   if (a.Empty() || b.Empty()) return 1;
   int shorter = std::min(a.Length(), b.Length());
   for (int p = 1; p <= shorter; ++p)
-    if (a.CharAt(p) != b.CharAt(p) || a.ColourAt(p) != b.ColourAt(p)) return p;
+    if (!SameCell(a, p, b, p)) return p;
   return shorter + 1;
 }
 
@@ -70,7 +70,7 @@ int DifferenceCount(const LineRecord& a, const LineRecord& b) {
   int shorter = std::min(a.Length(), b.Length());
   int d = std::abs(a.Length() - b.Length());
   for (int p = 1; p <= shorter; ++p)
-    if (a.CharAt(p) != b.CharAt(p) || a.ColourAt(p) != b.ColourAt(p)) ++d;
+    if (!SameCell(a, p, b, p)) ++d;
   return d;
 }
 

@@ -75,6 +75,11 @@ struct Piece {
 
 Piece MakePiece(char ch, char colour);
 
+// Whether column p of a and column q of b hold the same character in the same colour.
+inline bool SameCell(const LineRecord& a, int p, const LineRecord& b, int q) {
+  return a.CharAt(p) == b.CharAt(q) && a.ColourAt(p) == b.ColourAt(q);
+}
+
 // Comparison for the incremental redraw: the first column (1-based) at which
 // the two records differ, and how many columns differ.
 int FirstDifference(const LineRecord& a, const LineRecord& b);

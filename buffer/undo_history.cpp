@@ -44,10 +44,6 @@ void PutFlags(LineRecord& r, int flags) {
   r.EndsInWord = flags & 2;
 }
 
-bool SameCell(const LineRecord& a, int p, const LineRecord& b, int q) {
-  return a.CharAt(p) == b.CharAt(q) && a.ColourAt(p) == b.ColourAt(q);
-}
-
 // Columns from..from+count-1 of r: their characters, then their colours.
 void PutCells(std::string& out, const LineRecord& r, int from, int count) {
   out.append(r.Text().substr(std::size_t(from - 1), std::size_t(count)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "common/string_numbers.h"
 #include "config/string_file.h"
 
 namespace dv {
@@ -17,8 +18,12 @@ const std::string& BuiltInIndex() {
 // Prompts that wait for an answer and notices that say why a run ends or why
 // a command did nothing. Command names, headings and explanation lines may be
 // emptied on purpose and stay as the operator left them.
-constexpr std::array<std::uint16_t, 22> kMustBeSeen = {
-    82, 93, 97, 98, 101, 112, 114, 117, 119, 120, 121, 124, 130, 131, 132, 134, 135, 142, 143, 144, 145, 146,
+constexpr std::array<StringNumber, 22> kMustBeSeen = {
+    kStringNewEscapeWait, kStringAskScreenRows, kStringExitQuestion, kStringReallyAbort, kStringAskTagLine,
+    kStringSpellKeys, kStringAskIgnoreWord, kStringSuggestionHelp, kStringYourChoice, kStringReplaceWith,
+    kStringIsThatRight, kStringHelpBack, kStringAskShowSteps, kStringNoMessageFile, kStringIdleAbort,
+    kStringAskReply, kStringReplyHelp, kStringTagEditorKeys, kStringAskEraseTag, kStringTypeNewTag,
+    kStringAskKeepTagAs, kStringAskSaveTags,
 };
 
 }  // namespace

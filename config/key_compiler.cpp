@@ -1,5 +1,7 @@
 #include "config/key_compiler.h"
 
+#include <optional>
+
 #include "common/string_numbers.h"
 #include "common/text.h"
 #include "config/builtin_strings.h"
@@ -136,15 +138,16 @@ class KeyFileCompiler {
 // compiles with a string file of an earlier one, whose names of commands added
 // since are placeholders, through the built-in names.
 std::uint8_t LookupCommandName(std::string_view name, StringFile& strings) {
-  for (std::uint16_t n = 0; n <= kLastCommandName; ++n)
-    if (strings.GetString(n) == name) return std::uint8_t(n);
-  for (auto [command, string] : kLaterCommands)
-    if (strings.GetString(string) == name) return command;
-  for (std::uint16_t n = 0; n <= kLastCommandName; ++n)
-    if (BuiltInString(n) == name) return std::uint8_t(n);
-  for (auto [command, string] : kLaterCommands)
-    if (BuiltInString(string) == name) return command;
-  return 0;
+  // The command whose name `text` gives as `name`, when one does.
+  auto named = [name](auto text) -> std::optional<std::uint8_t> {
+    for (std::uint16_t n = 0; n <= kLastCommandName; ++n)
+      if (text(n) == name) return std::uint8_t(n);
+    for (auto [command, string] : kLaterCommands)
+      if (text(string) == name) return command;
+    return std::nullopt;
+  };
+  if (auto command = named([&strings](std::uint16_t n) { return strings.GetString(n); })) return *command;
+  return named(BuiltInString).value_or(0);
 }
 
 KeyBindingTable CompileKeyText(DefinitionFile& file, StringFile& strings, const NotationOutput& out) {

@@ -8,6 +8,7 @@
 #include "config/key_loader.h"
 #include "config/screen_rows.h"
 #include "config/setup_choices.h"
+#include "session/window_follower.h"
 #include "terminal/prompts.h"
 
 namespace dv {
@@ -23,7 +24,8 @@ std::string ItemLine(char letter, std::string_view text) {
 
 class Setup {
  public:
-  explicit Setup(Editor& ed) : ed_(ed), out_(ed.Out()), pref_(ed.Caller.Record) {}
+  Setup(const ScreenParts& screen, const RunConfig& run, const SetupTargets& targets)
+      : screen_(screen), run_(run), to_(targets), out_(screen.Out()), pref_(targets.Pref) {}
 
   // One pass: the menu, a choice and its dialogue; false when Q was chosen.
   bool Pass();
@@ -44,20 +46,22 @@ class Setup {
   void ChooseKeyFile();
   void ChooseReplyMode();
 
-  Editor& ed_;
+  const ScreenParts& screen_;
+  const RunConfig& run_;
+  const SetupTargets& to_;
   OutputStream& out_;
   UserRecord& pref_;
 };
 
 std::string Setup::ItemValue(char item) {
-  const WindowView& view = ed_.View;
+  const WindowView& view = screen_.View;
   switch (item) {
-    case 'A': return LayoutName(ed_.GetString(kStringLayoutNames), pref_.PrefLayout + 1);
+    case 'A': return LayoutName(screen_.GetString(kStringLayoutNames), pref_.PrefLayout + 1);
     case 'B':
       return Decimal(pref_.PrefRows) + (pref_.PrefRows == 0 ? " (" + Decimal(view.ScreenRows) + ")" : "");
-    case 'C': return ed_.GetString(pref_.PrefOverwrite == 0 ? kStringInsertMode : kStringOverwriteMode);
-    case 'D': return Decimal(pref_.PrefEscapeWait > 0 ? pref_.PrefEscapeWait : ed_.Run.Set.ESCTICKS / 100);
-    case 'E': return UpperTrim(ed_.BindingsName);
+    case 'C': return screen_.GetString(pref_.PrefOverwrite == 0 ? kStringInsertMode : kStringOverwriteMode);
+    case 'D': return Decimal(pref_.PrefEscapeWait > 0 ? pref_.PrefEscapeWait : run_.Set.ESCTICKS / 100);
+    case 'E': return UpperTrim(to_.BindingsName);
     case 'F': return kReplyModes[std::min<int>(pref_.PrefReply, 2)];
     default: return pref_.PrefAskTag ? "Yes" : "No";
   }
@@ -65,11 +69,11 @@ std::string Setup::ItemValue(char item) {
 
 void Setup::DrawMenu() {
   out_.ClearScreen();
-  Line(ed_.GetString(kStringSetupTitle) + " " + ColourCode('1') + "Version " + kVersion + ed_.GetString(kStringSetupKept));
+  Line(screen_.GetString(kStringSetupTitle) + " " + ColourCode('1') + "Version " + kVersion + screen_.GetString(kStringSetupKept));
   out_.NewLine();
   for (int i = 1; i <= 7; ++i) {
     char item = char('A' + i - 1);
-    Line(ItemLine(item, ed_.Strings.GetStringPadded(StringNumber(kStringSetupItems + i), 25)) +
+    Line(ItemLine(item, screen_.Strings.GetStringPadded(StringNumber(kStringSetupItems + i), 25)) +
          " " + ColourCode('3') + ": " + ColourCode('1') + ItemValue(item));
   }
   Line(kQuitLine);
@@ -87,86 +91,86 @@ void Setup::ChooseLayout() {
   ShownScreen shown = Page('A', [this] {
     out_.NewLine();
     for (int i = 1; i <= 5; ++i)
-      Line(ItemLine(char('A' + i - 1), LayoutName(ed_.GetString(kStringLayoutNames), i)));
+      Line(ItemLine(char('A' + i - 1), LayoutName(screen_.GetString(kStringLayoutNames), i)));
     Line(kQuitLine);
     out_.NewLine();
     out_.Write(ColourCode('2') + "Choice > [ABCDEQ] ");
   });
-  char key = SubMenuChoice(ed_.T(), "ABCDE");
+  char key = SubMenuChoice(screen_.T(), "ABCDE");
   if (key == 'Q') return;
-  ed_.View.SetLayout(key - 'A');
-  pref_.PrefLayout = std::uint8_t(ed_.View.ScreenLayout);
+  screen_.View.SetLayout(key - 'A');
+  pref_.PrefLayout = std::uint8_t(screen_.View.ScreenLayout);
 }
 
 void Setup::ChooseRows() {
-  const WindowView& view = ed_.View;
+  const WindowView& view = screen_.View;
   ShownScreen shown = Page('B', [this, &view] {
     out_.NewLine();
-    Line(ed_.GetString(kStringScreenRowsNow) + " " + ColourCode('1') + Decimal(view.ScreenRows) + ColourCode('5') +
+    Line(screen_.GetString(kStringScreenRowsNow) + " " + ColourCode('1') + Decimal(view.ScreenRows) + ColourCode('5') +
          " rows high.");
-    out_.Write(ed_.GetString(kStringAskScreenRows) + "  [" + Decimal(view.ScreenRows) + "] ");
+    out_.Write(screen_.GetString(kStringAskScreenRows) + "  [" + Decimal(view.ScreenRows) + "] ");
   });
   std::string typed;
-  ReadLine(ed_.T(), typed, 2);
+  ReadLine(screen_.T(), typed, 2);
   pref_.PrefRows = std::uint8_t(RowsAnswer(typed, pref_.PrefRows));
-  ed_.Follower->FitRows();
+  FitScreenToWindow(screen_.T(), screen_.View, pref_.PrefRows, run_.RowsAsked);
 }
 
 void Setup::ChooseEscapeWait() {
-  const int systemWait = ed_.Run.Set.ESCTICKS;
+  const int systemWait = run_.Set.ESCTICKS;
   ShownScreen shown = Page('D', [this, systemWait] {
     out_.NewLine();
-    for (int n = 0; n < 4; ++n) Line(ed_.GetString(kStringEscapeWaitHelp + n));
-    Line(ed_.GetString(kStringSystemEscapeWait) + " " + Decimal(systemWait / 100) + ".");
+    for (int n = 0; n < 4; ++n) Line(screen_.GetString(kStringEscapeWaitHelp + n));
+    Line(screen_.GetString(kStringSystemEscapeWait) + " " + Decimal(systemWait / 100) + ".");
     out_.NewLine();
-    out_.Write(ed_.GetString(kStringNewEscapeWait) + " ");
+    out_.Write(screen_.GetString(kStringNewEscapeWait) + " ");
   });
   std::string typed;
-  ReadLine(ed_.T(), typed, 3);
+  ReadLine(screen_.T(), typed, 3);
   std::optional<int> wait = EscapeWaitAnswer(typed);
   if (!wait) return;
   pref_.PrefEscapeWait = std::uint8_t(*wait);
-  ed_.T().SetEscapeWait(*wait == 0 ? systemWait : *wait * 100);
+  screen_.T().SetEscapeWait(*wait == 0 ? systemWait : *wait * 100);
 }
 
 void Setup::ChooseKeyFile() {
   std::vector<OfferedKeyFile> files =
-      OfferedKeyFiles(ed_.Config().CompiledDir(), ed_.Run.Door.SecurityLevel, ed_.Run.Set.LOCAL);
+      OfferedKeyFiles(to_.Config.CompiledDir(), run_.Door.SecurityLevel, run_.Set.LOCAL);
   std::string keys;
   for (std::size_t i = 0; i < files.size() && OfferedFileKey(int(i) + 1) != 0; ++i) keys += OfferedFileKey(int(i) + 1);
   ShownScreen shown = Page('E', [this, &files, &keys] {
     out_.NewLine();
-    Line(ed_.GetString(kStringKeyFilesOffered));
+    Line(screen_.GetString(kStringKeyFilesOffered));
     for (std::size_t i = 0; i < keys.size(); ++i)
       Line(ColourCode('1') + keys[i] + ". " + ColourCode('2') + PadOrCut(files[i].Name, 8) + ColourCode('3') +
            " - " + ColourCode('1') + files[i].Description);
     out_.Write(ColourCode('2') + "Choice > [" + keys + "Q] " + ColourCode('1'));
   });
-  char key = SubMenuChoice(ed_.T(), keys);
+  char key = SubMenuChoice(screen_.T(), keys);
   std::size_t chosen = keys.find(key);
   if (key == 'Q' || chosen == std::string::npos) return;
   pref_.PrefKeyFile = files[chosen].Name;
-  ed_.BindingsName = pref_.PrefKeyFile;
-  LoadKeyBindings(ed_.Config(), ed_.BindingsName, ed_.Keys);
+  to_.BindingsName = pref_.PrefKeyFile;
+  LoadKeyBindings(to_.Config, to_.BindingsName, to_.Keys);
 }
 
 void Setup::ChooseReplyMode() {
   ShownScreen shown = Page('F', [this] {
     out_.NewLine();
-    for (int n = 0; n < 4; ++n) Line(ed_.GetString(kStringReplyRequestsHelp + n));
+    for (int n = 0; n < 4; ++n) Line(screen_.GetString(kStringReplyRequestsHelp + n));
     for (int i = 1; i <= 3; ++i)
       Line(ColourCode('1') + Decimal(i) + ColourCode('3') + ". " + ColourCode('5') + kReplyModes[i - 1]);
     out_.NewLine();
-    Line(ed_.GetString(kStringReplyChoiceNow) + " " + Decimal(pref_.PrefReply + 1));
+    Line(screen_.GetString(kStringReplyChoiceNow) + " " + Decimal(pref_.PrefReply + 1));
     out_.Write(ColourCode('2') + "Choice [123Q] ");
   });
-  char key = SubMenuChoice(ed_.T(), "123");
+  char key = SubMenuChoice(screen_.T(), "123");
   if (key != 'Q') pref_.PrefReply = std::uint8_t(key - '1');
 }
 
 ShownScreen Setup::Page(char choice, std::function<void()> draw) {
   draw();
-  return ShownScreen(ed_.T(), [this, choice, draw = std::move(draw)] {
+  return ShownScreen(screen_.T(), [this, choice, draw = std::move(draw)] {
     DrawMenu();
     out_.Write(choice);
     out_.NewLine();
@@ -178,8 +182,8 @@ bool Setup::Pass() {
   DrawMenu();
   char choice = 0;
   {
-    ShownScreen onResize(ed_.T(), [this] { DrawMenu(); });
-    choice = char(ReadChoiceEcho(ed_.T(), KeySet("ABCDEFGQ")));
+    ShownScreen onResize(screen_.T(), [this] { DrawMenu(); });
+    choice = char(ReadChoiceEcho(screen_.T(), KeySet("ABCDEFGQ")));
   }
   out_.NewLine();
   switch (choice) {
@@ -187,9 +191,9 @@ bool Setup::Pass() {
     case 'B': ChooseRows(); break;
     case 'C': {
       pref_.PrefOverwrite = pref_.PrefOverwrite == 0 ? 1 : 0;
-      ed_.B().InsertMode = pref_.PrefOverwrite == 0;
-      if (ed_.Run.Set.CURSOR)
-        ed_.Host->CursorShape(ed_.B().InsertMode ? CursorKind::Underline : CursorKind::Block);
+      screen_.B().InsertMode = pref_.PrefOverwrite == 0;
+      if (run_.Set.CURSOR)
+        to_.Host.CursorShape(screen_.B().InsertMode ? CursorKind::Underline : CursorKind::Block);
       break;
     }
     case 'D': ChooseEscapeWait(); break;
@@ -203,8 +207,8 @@ bool Setup::Pass() {
 
 }  // namespace
 
-void SetupMenu(Editor& ed) {
-  Setup setup(ed);
+void SetupMenu(const ScreenParts& screen, const RunConfig& run, const SetupTargets& targets) {
+  Setup setup(screen, run, targets);
   while (setup.Pass()) {
   }
 }

@@ -39,7 +39,7 @@ constexpr SlashEntry kSlashTable[] = {
     {[](std::string_view t, const Editor&) { return !t.empty() && BeginsWith("/DEFAULTS", t); },
      [](Editor& ed, EditorCommand&) {
        RemoveSlashLine(ed.B());
-       SetupMenu(ed);
+       SetupMenu(ed.Parts(), ed.Run, {ed.Caller.Record, ed.BindingsName, ed.Keys, ed.Config(), *ed.Host});
        ed.Screen->FullRedraw();
      }},
     {[](std::string_view t, const Editor&) { return t == "/HELP"; },

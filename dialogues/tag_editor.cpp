@@ -6,6 +6,7 @@
 #include "common/string_numbers.h"
 #include "common/text.h"
 #include "dialogues/editor_tags.h"
+#include "session/record_lock_wait.h"
 #include "terminal/prompts.h"
 
 namespace dv {
@@ -25,13 +26,13 @@ int ModeRow(int m) { return m + kFirstModeRow; }
 
 class TagPage {
  public:
-  explicit TagPage(Editor& ed)
-      : ed_(ed), out_(ed.Out()), rec_(ed.Caller.Record), saved_(ed.Caller.Record) {}
+  TagPage(const ScreenParts& screen, CallerRecord& caller, const std::string& stateDir)
+      : screen_(screen), out_(screen.Out()), caller_(caller), rec_(caller.Record), saved_(caller.Record), stateDir_(stateDir) {}
 
   void Run();
 
  private:
-  std::string ModeName(int m) { return ed_.Strings.GetStringPadded(StringNumber(kStringTagModes + m), kModeNameWidth); }
+  std::string ModeName(int m) { return screen_.Strings.GetStringPadded(StringNumber(kStringTagModes + m), kModeNameWidth); }
   void Draw();
   void Erase(char key);
   void ChooseMode();
@@ -39,10 +40,12 @@ class TagPage {
   void SetLastTagForMode();
   void Leave();
 
-  Editor& ed_;
+  const ScreenParts& screen_;
   OutputStream& out_;
+  CallerRecord& caller_;
   UserRecord& rec_;
   UserRecord saved_;  // the record as it was on entry, for the undo
+  const std::string& stateDir_;  // where the record files are written
   bool changed_ = false;
 };
 
@@ -53,9 +56,9 @@ void TagPage::Draw() {
     out_.NewLine();
     out_.SetColour('0');
     if (rec_.TagLines[std::size_t(k)].empty())
-      out_.Write(ed_.GetString(kStringTagEmpty));
+      out_.Write(screen_.GetString(kStringTagEmpty));
     else
-      ed_.Status->ShowLiteral(rec_.TagLines[std::size_t(k)]);
+      screen_.Status.ShowLiteral(rec_.TagLines[std::size_t(k)]);
     out_.NewLine();
     out_.NewLine();
   }
@@ -63,7 +66,7 @@ void TagPage::Draw() {
     out_.SetColour(m == rec_.TagMode ? '4' : '1');
     out_.Write(ModeName(m));
     out_.SetColour('0');
-    if (m == rec_.TagMode) out_.Write(ed_.GetString(kStringTagInUse));
+    if (m == rec_.TagMode) out_.Write(screen_.GetString(kStringTagInUse));
     out_.NewLine();
   }
 }
@@ -71,13 +74,13 @@ void TagPage::Draw() {
 void TagPage::Erase(char key) {
   int k = key - '0';
   rec_.TagLines[std::size_t(k)].clear();
-  ed_.Status->ShowMessage(ColourCode('5') + "Tagline " + ColourCode('1') + key + ColourCode('5') + " erased");
+  screen_.Status.ShowMessage(ColourCode('5') + "Tagline " + ColourCode('1') + key + ColourCode('5') + " erased");
   out_.MoveCursor(1, TextRow(k));
   out_.ClearToEndOfLine();
-  out_.Write(ed_.GetString(kStringTagEmpty));
+  out_.Write(screen_.GetString(kStringTagEmpty));
   out_.NewLine();
   changed_ = true;
-  ed_.Status->ClearMessageAfterKey();
+  screen_.Status.ClearMessageAfterKey();
 }
 
 // The highlight moves with the cursor keys; Enter takes the mode under it,
@@ -87,7 +90,7 @@ void TagPage::ChooseMode() {
   int r = current;
   for (;;) {
     out_.MoveCursor(1, ModeRow(r));
-    auto command = EditorCommand(ed_.T().ReadCommandKey());
+    auto command = EditorCommand(screen_.T().ReadCommandKey());
     out_.SetColour('1');
     if (command == EditorCommand::CursorUp || command == EditorCommand::CursorDown ||
         command == EditorCommand::MouseGoto) {
@@ -95,7 +98,7 @@ void TagPage::ChooseMode() {
       out_.Write(ModeName(r));
       if (command == EditorCommand::CursorUp) r = (r + kModeCount - 1) % kModeCount;
       if (command == EditorCommand::CursorDown) r = (r + 1) % kModeCount;
-      if (command == EditorCommand::MouseGoto) ed_.T().SetMouseClicked(false);
+      if (command == EditorCommand::MouseGoto) screen_.T().SetMouseClicked(false);
       out_.MoveCursor(1, ModeRow(r));
       out_.SetColour('4');
       out_.Write(ModeName(r));
@@ -108,7 +111,7 @@ void TagPage::ChooseMode() {
       if (r == 6 && rec_.TagMode != 6) rec_.LastTagUsed = rec_.TagMode;
       rec_.TagMode = std::uint8_t(r);
       out_.MoveCursor(1, ModeRow(r));
-      out_.Write(ColourCode('4') + ModeName(r) + ColourCode('0') + ed_.GetString(kStringTagInUse));
+      out_.Write(ColourCode('4') + ModeName(r) + ColourCode('0') + screen_.GetString(kStringTagInUse));
       out_.NewLine();
       return;
     } else if (command == EditorCommand::ExitMenu) {
@@ -125,25 +128,25 @@ void TagPage::ChooseMode() {
 }
 
 void TagPage::Modify() {
-  ed_.Status->ShowStatus(ed_.GetString(kStringTypeNewTag));
+  screen_.Status.ShowStatus(screen_.GetString(kStringTypeNewTag));
   std::string text;
-  ReadRawLine(ed_.T(), text);
-  ed_.Status->ShowMessage(ColourCode('0'));
-  ed_.Status->ShowLiteral(text);
-  ed_.Status->ShowStatus(ed_.GetString(kStringAskKeepTagAs));
-  char key = char(ReadChoiceEcho(ed_.T(), KeySet("123Q")));
+  ReadRawLine(screen_.T(), text);
+  screen_.Status.ShowMessage(ColourCode('0'));
+  screen_.Status.ShowLiteral(text);
+  screen_.Status.ShowStatus(screen_.GetString(kStringAskKeepTagAs));
+  char key = char(ReadChoiceEcho(screen_.T(), KeySet("123Q")));
   if (key == 'Q') {
-    ed_.Status->ShowMessage(ColourCode('2') + "Nothing Saved...");
-    ed_.Status->ClearMessageAfterKey();
+    screen_.Status.ShowMessage(ColourCode('2') + "Nothing Saved...");
+    screen_.Status.ClearMessageAfterKey();
     return;
   }
   int k = key - '0';
   changed_ = true;
   out_.MoveCursor(1, TextRow(k));
-  ed_.Status->ShowLiteral(text);
+  screen_.Status.ShowLiteral(text);
   out_.ClearToEndOfLine();
   rec_.TagLines[std::size_t(k)] = Cut(text, kTagLineCapacity);
-  ed_.Status->ShowMessage(ColourCode('0'));
+  screen_.Status.ShowMessage(ColourCode('0'));
 }
 
 // Where rotation and the random pick start from under the new mode.
@@ -174,39 +177,39 @@ void TagPage::SetLastTagForMode() {
 void TagPage::Leave() {
   if (changed_) {
     SetLastTagForMode();
-    ed_.Status->ShowStatus(ed_.GetString(kStringAskSaveTags));
-    if (AskYesNo(ed_.T())) {
+    screen_.Status.ShowStatus(screen_.GetString(kStringAskSaveTags));
+    if (AskYesNo(screen_.T())) {
       // A record that cannot be written now stays in memory: the way out
       // tries again, and the caller's message is not put at risk for it.
-      RecordFileStatus st = WriteUserRecord(ed_.Run.StateDir, ed_.Caller, RecordLockWait(ed_));
-      ed_.Status->ShowStatus(st.Ok()     ? ColourCode('5') + "Saved."
+      RecordFileStatus st = WriteUserRecord(stateDir_, caller_, RecordLockWait(screen_.T()));
+      screen_.Status.ShowStatus(st.Ok()     ? ColourCode('5') + "Saved."
                              : st.Busy() ? ColourCode('2') + std::string(kRecordBusyNotice) + ColourCode('0')
                                          : ColourCode('2') + "Could not write " + st.Path + ColourCode('0'));
     } else {
-      ed_.Status->ShowStatus(ColourCode('2') + "Not Saved.");
+      screen_.Status.ShowStatus(ColourCode('2') + "Not Saved.");
       rec_ = saved_;
     }
   }
-  ed_.Status->ClearStatusAfterKey();
+  screen_.Status.ClearStatusAfterKey();
 }
 
 void TagPage::Run() {
   Draw();
   std::string question;  // on the status line
   auto ask = [this, &question](int string) {
-    question = ed_.GetString(string);
-    ed_.Status->ShowStatus(question);
+    question = screen_.GetString(string);
+    screen_.Status.ShowStatus(question);
   };
-  ShownScreen onResize(ed_.T(), [this, &question] {
+  ShownScreen onResize(screen_.T(), [this, &question] {
     Draw();
-    ed_.Status->ShowStatus(question);
+    screen_.Status.ShowStatus(question);
   });
   for (;;) {
     ask(kStringTagEditorKeys);
-    char key = char(ReadChoiceEcho(ed_.T(), KeySet("\x1b" "CEMQ")));
+    char key = char(ReadChoiceEcho(screen_.T(), KeySet("\x1b" "CEMQ")));
     if (key == 'E') {
       ask(kStringAskEraseTag);
-      key = char(ReadChoiceEcho(ed_.T(), KeySet("\x1b" "123AQ")));
+      key = char(ReadChoiceEcho(screen_.T(), KeySet("\x1b" "123AQ")));
       if (key >= '1' && key <= '3') Erase(key);
     }
     if (key == 'Q' || key == kEscape) break;
@@ -218,6 +221,8 @@ void TagPage::Run() {
 
 }  // namespace
 
-void EditTagLines(Editor& ed) { TagPage(ed).Run(); }
+void EditTagLines(const ScreenParts& screen, CallerRecord& caller, const std::string& stateDir) {
+  TagPage(screen, caller, stateDir).Run();
+}
 
 }  // namespace dv

@@ -230,15 +230,15 @@ void LineChat(Terminal& t) {
 
 // Both screens come back as the chat found them, which is the editor screen
 // in full, or a dialogue that was waiting for a key when the chat key came.
-void EnterChat(Editor& ed) {
-  int rows = ed.View.ScreenRows;
+void EnterChat(const ScreenParts& p, int chatMode) {
+  int rows = p.View.ScreenRows;
   int localRows = IsTerminal(1) ? WindowRows(1).value_or(25) : 25;
   if (localRows < 27 && rows > 24) rows = 24;
-  HeldScreens screens(ed.T(), *ed.Screen, nullptr);
-  if (ed.Run.Set.CHATMODE != 0)
-    LineChat(ed.T());
+  HeldScreens screens(p.T(), p.Screen, nullptr);
+  if (chatMode != 0)
+    LineChat(p.T());
   else
-    SplitChat(ed.T(), ed.GetString(kStringChatTitle), ed.B().LineWidth, rows);
+    SplitChat(p.T(), p.GetString(kStringChatTitle), p.B().LineWidth, rows);
   screens.Restore();
 }
 

@@ -8,12 +8,13 @@
 // editor screen is drawn again afterwards; the message is not touched.
 #include <string_view>
 
-#include "session/editor.h"
+#include "session/screen_parts.h"
 #include "terminal/terminal.h"
 
 namespace dv {
 
-void EnterChat(Editor& ed);
+// `chatMode` is the CHATMODE setting: 0 the split chat, else the line chat.
+void EnterChat(const ScreenParts& p, int chatMode);
 
 // The two forms on their own, for `cols` columns and `rows` rows.
 void SplitChat(Terminal& t, std::string_view title, int cols, int rows);

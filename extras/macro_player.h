@@ -3,10 +3,15 @@
 // (or a host event on BBS 0): keystrokes into the input queue, text into the
 // message, shell commands through a batch file. Missing files, a key without
 // a name and a name without a macro play nothing.
-#include "session/editor.h"
+#include <string>
+
+#include "buffer/dispatcher.h"
+#include "extras/shell.h"
 
 namespace dv {
 
-void PlayMacro(Editor& ed, int scanCode);
+// The key names and macros are DARIVIDI.KEY and MACROS.LCL in `homeDir`;
+// text is typed through `edit`, and commands run in `shell`.
+void PlayMacro(const ShellParts& shell, EditContext& edit, const std::string& homeDir, int scanCode);
 
 }  // namespace dv

@@ -7,11 +7,14 @@
 
 namespace dv {
 
-void BindOperatorTools(Editor& ed) {
-  TerminalHooks& hooks = ed.T().Hooks();
-  hooks.RunShell = [&ed] { DosShell(ed); };
-  hooks.RunChat = [&ed] { EnterChat(ed); };
-  hooks.PlayMacro = [&ed](int scanCode) { PlayMacro(ed, scanCode); };
+void BindOperatorTools(const ScreenParts& p, EditContext& edit, ScreenFiles& files, const std::string& homeDir,
+                       int chatMode) {
+  Terminal& t = p.T();
+  ShellParts shell{p, files, [&term = t](const std::vector<std::string>& args) { RunOnConsole(term, args); }};
+  TerminalHooks& hooks = t.Hooks();
+  hooks.RunShell = [shell] { DosShell(shell); };
+  hooks.RunChat = [p, chatMode] { EnterChat(p, chatMode); };
+  hooks.PlayMacro = [shell, &edit, homeDir](int scanCode) { PlayMacro(shell, edit, homeDir, scanCode); };
   // Only a virtual console reports held keys; elsewhere the hot keys come
   // from the modified keys the terminal sends, and nothing is polled.
   if (ConsoleShiftState(0)) hooks.ShiftState = [] { return ConsoleShiftState(0); };

@@ -25,39 +25,40 @@ constexpr std::size_t kNoticeWidth = 79;  // one message line
 // theirs), and the cursor back.
 class ShellScreen {
  public:
-  explicit ShellScreen(Editor& ed) : ed_(ed), screens_(ed.T(), *ed.Screen, ed.Files.get()) { ed.Out().ClearScreen(); }
+  explicit ShellScreen(const ShellParts& shell)
+      : shell_(shell), screens_(shell.Parts.T(), shell.Parts.Screen, &shell.Files) {
+    shell.Parts.Out().ClearScreen();
+  }
   // What the child left on the local screen becomes the start screen (shown
   // again with its key) before the editor's screens come back.
   void Restore() {
-    if (ed_.Files) ed_.Files->StartScreen = ed_.T().Screen().Bytes();
+    const ScreenParts& p = shell_.Parts;
+    shell_.Files.StartScreen = p.T().Screen().Bytes();
     screens_.Restore();
-    if (!notice_.empty()) ed_.Status->ShowMessageKeepCursor(notice_);
-    ed_.Out().Flush();
+    if (!notice_.empty()) p.Status.ShowMessageKeepCursor(notice_);
+    p.Out().Flush();
     // A caller who hung up meanwhile ends the run now; their keys wait.
-    ed_.T().Input().FillInputQueue();
+    p.T().Input().FillInputQueue();
   }
   ShellScreen(const ShellScreen&) = delete;
   ShellScreen& operator=(const ShellScreen&) = delete;
 
-  // Runs the child on a terminal of its own in the modes the console had at
-  // start-up, with the console lent to it; back in the directory we were in,
-  // or, when that cannot be entered again, where we are and saying so.
+  // Runs the child after the editor's line about it; back in the directory
+  // we were in, or, when that cannot be entered again, where we are and
+  // saying so.
   void Run(const std::vector<std::string>& args, const char* line) {
     std::string dir = CurrentDirectory();
-    OutputStream& out = ed_.Out();
+    OutputStream& out = shell_.Parts.Out();
     out.Write(line);
     out.NewLine();
     out.Flush();
-    termios modes{};
-    bool found = FoundModes(modes);
-    ChildSession child(args, found ? &modes : nullptr, WindowSize(1));
-    if (child.Started()) ed_.T().RelayConsole(child);
+    shell_.RunChild(args);
     if (!dir.empty() && ::chdir(dir.c_str()) != 0)
       notice_ = Cut("Cannot go back to " + dir + "; staying in " + CurrentDirectory(), kNoticeWidth);
   }
 
  private:
-  Editor& ed_;
+  const ShellParts& shell_;
   HeldScreens screens_;
   std::string notice_;
 };
@@ -69,14 +70,21 @@ std::string JoinLfLines(const std::vector<std::string>& lines) {
 }
 }  // namespace
 
-void DosShell(Editor& ed) {
-  ShellScreen screen(ed);
+void RunOnConsole(Terminal& t, const std::vector<std::string>& args) {
+  termios modes{};
+  bool found = FoundModes(modes);
+  ChildSession child(args, found ? &modes : nullptr, WindowSize(1));
+  if (child.Started()) t.RelayConsole(child);
+}
+
+void DosShell(const ShellParts& shell) {
+  ShellScreen screen(shell);
   screen.Run({ChildSession::Interpreter()}, kShellLine);
   screen.Restore();
 }
 
-void RunBatchFile(Editor& ed, const std::vector<std::string>& lines) {
-  ShellScreen screen(ed);
+void RunBatchFile(const ShellParts& shell, const std::vector<std::string>& lines) {
+  ShellScreen screen(shell);
   std::string dir = CurrentDirectory();
   std::string path = dir + kBatchFileName;
   KeepRunFile(path);

@@ -35,12 +35,12 @@ RecordFileStatus ReadExisting(const std::string& path, std::string& out, bool& m
   return {err, err ? path : std::string()};
 }
 
-RecordFileStatus LoadImage(const std::string& home, UserFileImage& f) {
+RecordFileStatus LoadImage(const std::string& dir, UserFileImage& f) {
   bool index1Missing, index2Missing, usersMissing;
   for (auto [name, bytes, missing] : {std::tuple{kIndex1Name, &f.Index1, &index1Missing},
                                       std::tuple{kIndex2Name, &f.Index2, &index2Missing},
                                       std::tuple{kUsersName, &f.Users, &usersMissing}}) {
-    RecordFileStatus st = ReadExisting(home + name, *bytes, *missing);
+    RecordFileStatus st = ReadExisting(dir + name, *bytes, *missing);
     if (!st.Ok()) return st;
   }
   if (index1Missing) MakeIndexFiles(f);
@@ -48,12 +48,12 @@ RecordFileStatus LoadImage(const std::string& home, UserFileImage& f) {
 }
 
 // USER.TAG first, the index that refers to it after.
-RecordFileStatus StoreImage(const std::string& home, const UserFileImage& f) {
+RecordFileStatus StoreImage(const std::string& dir, const UserFileImage& f) {
   for (auto [changed, name, bytes] : {std::tuple{f.UsersChanged, kUsersName, &f.Users},
                                       std::tuple{f.Index2Changed, kIndex2Name, &f.Index2},
                                       std::tuple{f.Index1Changed, kIndex1Name, &f.Index1}}) {
     if (!changed) continue;
-    if (int err = ReplaceFile(home + name, *bytes)) return {err, home + name};
+    if (int err = ReplaceFile(dir + name, *bytes)) return {err, dir + name};
   }
   return {};
 }
@@ -61,15 +61,15 @@ RecordFileStatus StoreImage(const std::string& home, const UserFileImage& f) {
 // Finds or makes the caller's record in the image; `store`: write what
 // changed. Without it a caller that needs a new record is left to a later
 // write, and so is one found only in the changed image.
-RecordFileStatus Locate(const std::string& homeDir, std::string_view name, std::uint16_t number,
+RecordFileStatus Locate(const std::string& recordsDir, std::string_view name, std::uint16_t number,
                         CallerRecord& out, bool store) {
   UserFileImage files;
-  RecordFileStatus st = LoadImage(homeDir, files);
+  RecordFileStatus st = LoadImage(recordsDir, files);
   if (!st.Ok()) return st;
   std::optional<std::uint16_t> number16 = LocateUserRecord(files, name, number);
   const bool changed = files.UsersChanged || files.Index1Changed || files.Index2Changed;
   if (store) {
-    st = StoreImage(homeDir, files);
+    st = StoreImage(recordsDir, files);
     if (!st.Ok()) return st;
   } else if (changed) {
     number16.reset();
@@ -87,40 +87,40 @@ RecordFileStatus Locate(const std::string& homeDir, std::string_view name, std::
 }
 }  // namespace
 
-RecordFileStatus FindUserRecord(const std::string& homeDir, std::string_view name,
+RecordFileStatus FindUserRecord(const std::string& recordsDir, std::string_view name,
                                 std::uint16_t number, CallerRecord& out, const LockWait& wait) {
   out = CallerRecord{};
-  FileLock lock(homeDir + kUserLockName, wait);
-  if (lock.Held()) return Locate(homeDir, name, number, out, true);
-  if (lock.Error() != ETIMEDOUT) return {lock.Error(), homeDir + kUserLockName};
+  FileLock lock(recordsDir + kUserLockName, wait);
+  if (lock.Held()) return Locate(recordsDir, name, number, out, true);
+  if (lock.Error() != ETIMEDOUT) return {lock.Error(), recordsDir + kUserLockName};
   // Busy: the files are replaced whole, so reading them unlocked is safe.
-  RecordFileStatus st = Locate(homeDir, name, number, out, false);
-  return st.Ok() ? RecordFileStatus{ETIMEDOUT, homeDir + kUserLockName} : st;
+  RecordFileStatus st = Locate(recordsDir, name, number, out, false);
+  return st.Ok() ? RecordFileStatus{ETIMEDOUT, recordsDir + kUserLockName} : st;
 }
 
-CallerRecord ReadFirstUserRecord(const std::string& homeDir) {
+CallerRecord ReadFirstUserRecord(const std::string& recordsDir) {
   CallerRecord caller;
   caller.UserRecordNumber = 0;
   std::string bytes;
-  if (ReadIfExists(homeDir + kUsersName, bytes) == 0 && bytes.size() >= kUserRecordSize)
+  if (ReadIfExists(recordsDir + kUsersName, bytes) == 0 && bytes.size() >= kUserRecordSize)
     caller.Record = DecodeUserRecord(bytes);
   return caller;
 }
 
-RecordFileStatus WriteUserRecord(const std::string& homeDir, CallerRecord& caller,
+RecordFileStatus WriteUserRecord(const std::string& recordsDir, CallerRecord& caller,
                                  const LockWait& wait) {
   if (!caller.UserRecordNumber && !caller.LocateLater) return {};
-  FileLock lock(homeDir + kUserLockName, wait);
-  if (!lock.Held()) return {lock.Error(), homeDir + kUserLockName};
+  FileLock lock(recordsDir + kUserLockName, wait);
+  if (!lock.Held()) return {lock.Error(), recordsDir + kUserLockName};
   if (caller.LocateLater) {
     CallerRecord found;
-    RecordFileStatus st = Locate(homeDir, caller.Record.RecordName, caller.LocateNumber, found, true);
+    RecordFileStatus st = Locate(recordsDir, caller.Record.RecordName, caller.LocateNumber, found, true);
     if (!st.Ok()) return st;
     caller.LocateLater = false;
     caller.UserRecordNumber = found.UserRecordNumber;
     if (!caller.UserRecordNumber) return {};
   }
-  std::string path = homeDir + kUsersName;
+  std::string path = recordsDir + kUsersName;
   std::string users;
   bool missing;
   RecordFileStatus st = ReadExisting(path, users, missing);

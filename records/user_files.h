@@ -1,9 +1,10 @@
 #pragma once
-// The caller's record files in the home directory (INDEX1.TAG, INDEX2.TAG,
-// USER.TAG): finding or creating a caller's record at start-up and writing it
-// back on the way out.
+// The caller's record files (INDEX1.TAG, INDEX2.TAG, USER.TAG) in the
+// directory `recordsDir` every function here takes: the state directory the
+// nodes write (platform/home.h). Finding or creating a caller's record at
+// start-up and writing it back on the way out.
 //
-// Several editor instances may share one home directory. Every read-modify-write
+// Several editor instances may share that directory. Every read-modify-write
 // of these files happens under the FileLock on USER.LCK in the same directory,
 // and each file is replaced whole (write-then-rename), so a reader sees either
 // the old or the new file. A new caller's USER.TAG record is written before the
@@ -54,19 +55,19 @@ inline constexpr const char* kRecordBusyNotice =
 // only; the chain is searched by number. When the lock stays busy (Busy()) the
 // files are read without it and nothing is written: a caller already known
 // gets the record, a new one a blank record for this run (LocateLater).
-RecordFileStatus FindUserRecord(const std::string& homeDir, std::string_view name,
+RecordFileStatus FindUserRecord(const std::string& recordsDir, std::string_view name,
                                 std::uint16_t number, CallerRecord& out,
                                 const LockWait& wait = {});
 
 // The record used without a drop file: record 0 of USER.TAG. A missing or
 // unreadable USER.TAG leaves it all zero; it goes back to record 0 either way.
-CallerRecord ReadFirstUserRecord(const std::string& homeDir);
+CallerRecord ReadFirstUserRecord(const std::string& recordsDir);
 
 // Writes the record back at its number (zero records fill any gap, and a
 // missing USER.TAG is made). Nothing is written without a number; a record
 // to be located later is located first. The caller decides what a failure
 // means; the way out goes on.
-RecordFileStatus WriteUserRecord(const std::string& homeDir, CallerRecord& caller,
+RecordFileStatus WriteUserRecord(const std::string& recordsDir, CallerRecord& caller,
                                  const LockWait& wait = {});
 
 }  // namespace dv

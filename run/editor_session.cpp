@@ -69,7 +69,7 @@ void StartSession(Editor& ed) {
       ed.Files->StartScreen += '\x07';
     }
   }
-  BindOperatorTools(ed);
+  BindOperatorTools(ed.Parts(), *ed.Edit, *ed.Files, ed.Run.HomeDir, ed.Run.Set.CHATMODE);
 }
 
 SaveStatus SaveMessage(Editor& ed, SaveMoment moment, SaveFlag& saveFlag) {
@@ -114,9 +114,11 @@ void EditorSession::CopyBlock() { CopyBlockTo(ed_.B(), ed_.B().CurLine); }
 void EditorSession::SaveBlock() {
   if (BlockValid(ed_.B())) SaveLinesAs(ed_, ed_.B().BlockBegin, ed_.B().BlockEnd);
 }
-// The whole text with what the editor keeps unseen after it.
-// The text as a save writes it: empty lines after the last text are left out.
-void EditorSession::SaveText() { SaveLinesAs(ed_, 1, ed_.B().LastLineWithText(MessageText::Blanks::AreNot), &ed_.Tail); }
+// The whole text as a save writes it (empty lines after the last text left
+// out), with what the editor keeps unseen after it.
+void EditorSession::SaveText() {
+  SaveLinesAs(ed_, 1, ed_.B().LastLineWithText(MessageText::Blanks::AreNot), &ed_.Tail);
+}
 void EditorSession::InsertFile() { InsertFileDialogue(ed_); }
 
 }  // namespace dv

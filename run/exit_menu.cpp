@@ -21,11 +21,11 @@ void RunMenuEntry(Editor& ed, char key) {
       ed.Status->DrawInfoLine();
       break;
     case 'T':
-      EditTagLines(ed);
+      EditTagLines(ed.Parts(), ed.Caller, ed.Run.StateDir);
       ed.Screen->FullRedraw();
       break;
     case 'D':
-      SetupMenu(ed);
+      SetupMenu(ed.Parts(), ed.Run, {ed.Caller.Record, ed.BindingsName, ed.Keys, ed.Config(), *ed.Host});
       ed.Screen->FullRedraw();
       break;
     case 'C':

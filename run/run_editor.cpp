@@ -13,8 +13,7 @@ RunOutcome RunEditor(RunConfig& run, Editor& ed) {
   ed.Screen->FullRedraw();
   // The writer is told that part of the message is out of sight (and safe).
   if (!ed.Tail.Empty())
-    ed.Status->ShowStatus(ColourCode('6') + Decimal(long(ed.Tail.Size())) + " " +
-                          ed.GetString(kStringTailKept) + ColourCode('0'));
+    ed.Status->ShowStatus(Coloured('6', Decimal(long(ed.Tail.Size())) + " " + ed.GetString(kStringTailKept)));
   if (!ed.Run.LocalNotice.empty()) ed.Status->ShowLocalNotice(ed.Run.LocalNotice);
   MessageBuffer& b = ed.B();
   ed.History.Reset(b);  // undo goes back as far as the message as loaded

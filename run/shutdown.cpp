@@ -6,6 +6,7 @@
 #include "run/editor_session.h"
 #include "run/run.h"
 #include "save/file_ops.h"
+#include "session/record_lock_wait.h"
 #include "spell/word_lists.h"
 #include "terminal/prompts.h"
 
@@ -52,7 +53,7 @@ bool SaveOnTheWayOut(Editor& ed, ExitChoice choice) {
 void Shutdown(Editor& ed, ExitChoice choice) {
   OutputStream& out = ed.Out();
   if (choice == ExitChoice::Abort) out.ClearScreen();
-  RecordFileStatus record = WriteUserRecord(ed.Run.StateDir, ed.Caller, RecordLockWait(ed));
+  RecordFileStatus record = WriteUserRecord(ed.Run.StateDir, ed.Caller, RecordLockWait(ed.T()));
   out.NewLine();
   out.SetColour('0');
   out.ClearToEndOfLine();

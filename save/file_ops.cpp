@@ -18,7 +18,7 @@ namespace {
 int ResultOf(const std::string& path, int err) {
   if (err == ENOENT) {
     std::string dir = DirectoryOf(path);
-    return !dir.empty() && !IsDirectory(dir) ? 3 : 2;
+    return !dir.empty() && !IsDirectory(dir) ? kDosPathNotFound : kDosFileNotFound;
   }
   if (err == ENAMETOOLONG || err == ELOOP) return kDosPathNotFound;
   if (err == EISDIR) return kDosAccessDenied;

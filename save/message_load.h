@@ -20,11 +20,12 @@ int ReadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string&
                     int firstLine, const HostForm& form, MessageTail* tail = nullptr);
 
 // The lines shown when a message file cannot be opened for a reason that
-// stops the run (results 3 and 5); empty for any other result.
+// stops the run (kDosPathNotFound, kDosAccessDenied, and kNotPlainFile for a
+// directory, FIFO or device); empty for any other result.
 std::string LoadFailureMessage(const std::string& name, int result);
 
-// ReadMessageFile, but results 3 and 5 end the run (a Fatal) with their message
-// and exit code 1. Any other failure loads nothing and says nothing.
+// ReadMessageFile, but those three results end the run (a Fatal) with their
+// message and exit code 1. Any other failure loads nothing and says nothing.
 void LoadMessageFile(MessageBuffer& buffer, MessageFileUi& ui, const std::string& name,
                      int firstLine, const HostForm& form, MessageTail* tail = nullptr);
 

@@ -1,18 +1,18 @@
 #include "save/save_status.h"
-#include "common/text.h"
 
 #include <cerrno>
 #include <cstring>
 
+#include "common/text.h"
+
 namespace dv {
 
 SaveStatus FileFailure(int err, std::string_view what, const std::string& path) {
-  return {err, ColourCode('6') + std::string(what) + " " + path + " (" + std::strerror(err) +
-                   ")" + ColourCode('0')};
+  return {err, Coloured('6', std::string(what) + " " + path + " (" + std::strerror(err) + ")")};
 }
 
 SaveStatus NotRegularFile(std::string_view what, const std::string& path) {
-  return {EINVAL, ColourCode('6') + std::string(what) + " " + path + " is not a regular file" + ColourCode('0')};
+  return {EINVAL, Coloured('6', std::string(what) + " " + path + " is not a regular file")};
 }
 
 }  // namespace dv

@@ -29,10 +29,6 @@ LineRecord InBlockColour(const LineRecord& line, int lineWidth) {
   return marked;
 }
 
-}  // namespace
-
-namespace {
-
 // A centred line as the window shows it away from the cursor: without its
 // "/C:", in the middle of the margin.
 LineRecord Centred(const LineRecord& line, int lineWidth) {

@@ -11,10 +11,6 @@ constexpr std::size_t kClearBytes = 3;  // ESC [ K
 // Inserted or deleted characters worth weighing: a word or two.
 constexpr int kLongestShift = 40;
 
-bool SameCell(const LineRecord& a, int p, const LineRecord& b, int q) {
-  return a.CharAt(p) == b.CharAt(q) && a.ColourAt(p) == b.ColourAt(q);
-}
-
 // A move inside one row from a cursor just after a written column.
 std::size_t InRowMove(int from, int to, int row) {
   if (from > kColumns) return CursorSequence(to, row).size();  // the terminal keeps it in the last column

@@ -7,8 +7,4 @@ namespace dv {
 Editor::Editor(const RunConfig& run)
     : Run(run), BootConsole(WaitForLocalKeyPress), ConfigOut(&BootConsole), Strings(run.HomeDir, run.StateDir, BootConsole) {}
 
-LockWait RecordLockWait(Editor& ed) {
-  return {kUserLockWaitMs, [&ed] { ed.T().Input().FillInputQueue(); }};
-}
-
 }  // namespace dv

@@ -1,8 +1,11 @@
 #pragma once
-// The one editor context of a run: the settings, texts, caller and screen
-// pieces every part of the running editor shares, gathered in one place and passed by reference to what works on the running editor
-// (dialogues/, extras/, run/). It sits below all of them, in session/.
-// The way out (run/way_out.h) makes it once; it lives until the process ends.
+// The one editor context of a run: the live parts every part of the running
+// editor shares (texts, key bindings, the caller's record, the terminal, the
+// buffer and the screen pieces), with the run's facts beside them as a const
+// RunConfig, gathered in one place and passed by reference to what works on
+// the running editor (dialogues/, extras/, run/). It sits below all of them,
+// in session/. The way out (run/way_out.h) makes it once; it lives until the
+// process ends.
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,9 +82,5 @@ struct Editor {
   // The screen pieces on their own, for a dialogue that needs no more.
   ScreenParts Parts() { return {*Term, *Buf, View, *Status, *Screen, Strings}; }
 };
-
-// The wait for the record files' lock once the run is on screen: the input
-// is still taken in meanwhile, so a caller who hangs up ends the run at once.
-LockWait RecordLockWait(Editor& ed);
 
 }  // namespace dv

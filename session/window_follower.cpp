@@ -22,21 +22,17 @@ void WindowFollower::CommandWait(bool waiting) {
 
 void WindowFollower::Changed() {
   pending_ = true;
-  if (waiting_) {
+  if (waiting_)
     Follow();
-  } else if (const std::function<void()>* redraw = ed_.T().DialogueRedraw()) {
-    pending_ = false;
-    Fit();
-    ed_.Screen->KeepCursorInWindow();
-    (*redraw)();
-    ed_.Out().Flush();
-  }
+  else if (const std::function<void()>* redraw = ed_.T().DialogueRedraw())
+    Follow(redraw);
 }
 
-void WindowFollower::FitRows() {
-  int asked = ed_.Caller.Record.PrefRows > 0 ? ed_.Caller.Record.PrefRows : ed_.Run.RowsAsked;
-  SetScreenRows(ed_.T(), ed_.View, ScreenRowsIn(asked, ed_.T().WindowRowsNow()));
+void FitScreenToWindow(Terminal& t, WindowView& view, int prefRows, int rowsAsked) {
+  SetScreenRows(t, view, ScreenRowsIn(prefRows > 0 ? prefRows : rowsAsked, t.WindowRowsNow()));
 }
+
+void WindowFollower::FitRows() { FitScreenToWindow(ed_.T(), ed_.View, ed_.Caller.Record.PrefRows, ed_.Run.RowsAsked); }
 
 void WindowFollower::Fit() {
   Terminal& t = ed_.T();
@@ -47,11 +43,13 @@ void WindowFollower::Fit() {
   if (!tooSmall) FitRows();
 }
 
-void WindowFollower::Follow() {
+void WindowFollower::Follow(const std::function<void()>* dialogue) {
   pending_ = false;
   Fit();
   ed_.Screen->KeepCursorInWindow();
-  ed_.Screen->FullRedraw();
+  if (!dialogue) return ed_.Screen->FullRedraw();
+  (*dialogue)();
+  ed_.Out().Flush();
 }
 
 }  // namespace dv

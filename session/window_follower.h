@@ -14,10 +14,18 @@
 // terminal/terminal.h lives) the dialogue draws itself again at the new size,
 // in the middle of its wait for a key. A change during anything else waits
 // for the next of those.
+#include <functional>
 
 namespace dv {
 
 struct Editor;
+class Terminal;
+struct WindowView;
+
+// The screen takes the height the rows asked for (the caller's preference
+// when not 0, else ROWS of the command line) and the window give it now;
+// nothing is drawn.
+void FitScreenToWindow(Terminal& t, WindowView& view, int prefRows, int rowsAsked);
 
 class WindowFollower {
  public:
@@ -36,7 +44,9 @@ class WindowFollower {
 
  private:
   void Changed();
-  void Follow();
+  // The screen at the window's size now, drawn again: the editor screen, or
+  // the open dialogue with `dialogue`, its redraw.
+  void Follow(const std::function<void()>* dialogue = nullptr);
   // Shows the notice in place of the editor when the window is too small
   // for it, else takes the window's height.
   void Fit();

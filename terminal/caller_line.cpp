@@ -97,10 +97,14 @@ void CallerLine::Drain() {
 }
 
 // The line is gone for good: nothing more goes to the caller.
-void CallerLine::End(std::function<void()>& handler) {
+void CallerLine::Close() {
   dead_ = true;
   pending_.clear();
   repaintDue_ = false;
+}
+
+void CallerLine::End(std::function<void()>& handler) {
+  Close();
   if (handler) std::exchange(handler, nullptr)();
 }
 
@@ -131,8 +135,7 @@ ByteSource::Status CallerLine::ReadReady(std::string& out) {
   }
   std::optional<std::size_t> n = modem_.Read(buf, size);
   if (!n) {
-    dead_ = true;
-    pending_.clear();
+    Close();  // the input queues act on the hang-up
     return Status::HungUp;
   }
   if (*n == 0) return Status::Open;

@@ -103,6 +103,8 @@ class CallerLine final : public ScreenWriter, public ByteSource {
   // Writes what the line takes now; ends the line when it has hung up, or
   // when nothing went for the stall limit.
   void Drain();
+  // The line closed for good; End runs `handler` too, once.
+  void Close();
   void End(std::function<void()>& handler);
 
   UniqueFd owned_;

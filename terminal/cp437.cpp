@@ -103,40 +103,34 @@ std::size_t SequenceLength(unsigned char lead) {
 }
 }  // namespace
 
+Utf8Read ReadUtf8(std::string_view s) {
+  auto lead = static_cast<unsigned char>(s[0]);
+  std::size_t len = SequenceLength(lead);
+  if (len == 0) return {1, std::nullopt};
+  if (len == 1) return {1, char32_t(lead)};
+  if (s.size() < len) return {0, std::nullopt};
+  char32_t cp = lead & (0x7F >> len);
+  for (std::size_t k = 1; k < len; ++k) {
+    auto c = static_cast<unsigned char>(s[k]);
+    if ((c & 0xC0) != 0x80) return {k, std::nullopt};  // cut short by a byte that continues nothing
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  return {len, cp};
+}
+
 std::string Utf8ToCp437::Decode(std::string_view bytes) {
   std::string in = std::move(partial_);
   in.append(bytes);
   partial_.clear();
   std::string out;
-  std::size_t i = 0;
-  while (i < in.size()) {
-    auto lead = static_cast<unsigned char>(in[i]);
-    std::size_t len = SequenceLength(lead);
-    if (len == 1) {
-      out += char(lead);
-      ++i;
-      continue;
-    }
-    if (len == 0) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    if (i + len > in.size()) {
+  for (std::size_t i = 0; i < in.size();) {
+    Utf8Read r = ReadUtf8(std::string_view(in).substr(i));
+    if (r.Length == 0) {
       partial_ = in.substr(i);
       break;
     }
-    char32_t cp = lead & (0x7F >> len);
-    std::size_t k = 1;
-    for (; k < len && (static_cast<unsigned char>(in[i + k]) & 0xC0) == 0x80; ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(in[i + k]) & 0x3F);
-    if (k < len) {  // cut short by a byte that continues nothing
-      out += '?';
-      i += k;
-      continue;
-    }
-    out += char(Cp437FromCodePoint(cp).value_or('?'));
-    i += len;
+    out += r.CodePoint ? char(Cp437FromCodePoint(*r.CodePoint).value_or('?')) : '?';
+    i += r.Length;
   }
   return out;
 }

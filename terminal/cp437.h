@@ -22,6 +22,17 @@ std::string Cp437ToUtf8(std::string_view bytes);
 // The CP437 byte showing the code point, when the character set has it.
 std::optional<std::uint8_t> Cp437FromCodePoint(char32_t cp);
 
+// The UTF-8 character at the start of `s` (not empty): the bytes it takes,
+// and its code point. Without a code point the bytes are no character: a byte
+// that begins no sequence (Length 1), or a sequence cut short by a byte that
+// continues nothing (Length: the bytes before that one). Length 0: `s` ends
+// inside the sequence.
+struct Utf8Read {
+  std::size_t Length;
+  std::optional<char32_t> CodePoint;
+};
+Utf8Read ReadUtf8(std::string_view s);
+
 // UTF-8 back to PC bytes, one piece of a stream at a time: a character split
 // between two pieces waits for its end; one the character set lacks, or a
 // malformed sequence, becomes '?'.

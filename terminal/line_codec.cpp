@@ -18,17 +18,8 @@ constexpr int kUtf8Column = 2;
 // caller of ours types; é, ü or ½ sent as UTF-8 are the caller's terminal's.
 std::size_t FirstUtf8Character(std::string_view s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
-    unsigned char b = s[i];
-    std::size_t more = b >= 0xC2 && b <= 0xDF ? 1 : b >= 0xE0 && b <= 0xEF ? 2 : b >= 0xF0 && b <= 0xF4 ? 3 : 0;
-    if (more == 0 || i + more >= s.size()) continue;
-    char32_t cp = b & (0x3F >> more);
-    bool whole = true;
-    for (std::size_t k = 1; whole && k <= more; ++k) {
-      unsigned char c = s[i + k];
-      whole = (c & 0xC0) == 0x80;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (whole && Cp437FromCodePoint(cp)) return i;
+    Utf8Read r = ReadUtf8(s.substr(i));
+    if (r.Length > 1 && r.CodePoint && Cp437FromCodePoint(*r.CodePoint)) return i;
   }
   return std::string_view::npos;
 }

@@ -1,8 +1,7 @@
 #include "terminal/telnet.h"
 
-#include <utility>
-
 #include <cctype>
+#include <utility>
 
 namespace dv {
 
@@ -92,6 +91,8 @@ void Telnet::AfterIac(std::uint8_t c, std::string& data) {
 }
 
 bool Telnet::WindowSizeAwaited() const { return him_[kNaws] != Side::No && !rows_; }
+
+bool Telnet::TerminalTypeSettled() const { return terminalType_ || him_[kTtype] == Side::No; }
 
 void Telnet::EndSubnegotiation() {
   if (sub_.size() >= 2 && std::uint8_t(sub_[0]) == kTtype && std::uint8_t(sub_[1]) == kIs) {

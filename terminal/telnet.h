@@ -39,10 +39,9 @@ class Telnet {
   // The name the peer's terminal goes by ("XTERM", "ANSI" ...), once it told it.
   const std::optional<std::string>& TerminalType() const { return terminalType_; }
   // The peer has named its terminal or refused to: nothing more will come.
-  bool TerminalTypeSettled() const { return terminalType_ || him_[kTerminalType] == Side::No; }
+  bool TerminalTypeSettled() const;
 
  private:
-  static constexpr std::uint8_t kTerminalType = 24;
   enum class State { Data, Command, Option, Sub, SubCommand };
   enum class Side { No, Asked, Yes };
   void Negotiate(std::uint8_t verb, std::uint8_t option, std::string& replies);

@@ -44,6 +44,23 @@ class TempDir {
   std::string path_;
 };
 
+// The current directory is `dir` while this lives, and then the one before.
+class InDirectory {
+ public:
+  explicit InDirectory(const std::string& dir) : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+  }
+  ~InDirectory() {
+    std::error_code ec;
+    std::filesystem::current_path(before_, ec);
+  }
+  InDirectory(const InDirectory&) = delete;
+  InDirectory& operator=(const InDirectory&) = delete;
+
+ private:
+  std::filesystem::path before_;
+};
+
 // The Fatal a piece of code ends the run with (Code -1 when it returned).
 inline Fatal FatalOf(const std::function<void()>& body) {
   try {
