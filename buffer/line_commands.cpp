@@ -31,7 +31,7 @@ void DeleteToLineEnd(MessageBuffer& b) {
 
 void CentreLine(MessageBuffer& b) {
   LineRecord& line = b.Line(b.CurLine);
-  if (!line.Empty() && line.Length() < b.LineWidth - 3) line.Insert(1, "/C:", "000");
+  if (!line.Empty() && line.Length() < b.LineWidth - int(kCentredMark.size())) line.Insert(1, kCentredMark, "000");
   b.CurCol = 1;
   if (b.CurLine < b.MaxLines()) b.CurLine += 1;
 }

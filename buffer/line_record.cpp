@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/text.h"
+
 namespace dv {
 
 void LineRecord::Clear() {
@@ -53,6 +55,8 @@ void LineRecord::Erase(int col, int count) {
 void LineRecord::Truncate(int n) {
   if (n >= 0 && n < length_) length_ = std::uint8_t(n);
 }
+
+bool IsCentred(std::string_view text) { return BeginsWithNoCase(text, kCentredMark); }
 
 Piece MakePiece(char ch, char colour) { return Piece{std::string(1, ch), std::string(1, colour)}; }
 

@@ -75,6 +75,11 @@ struct Piece {
 
 Piece MakePiece(char ch, char colour);
 
+// The mark in front of a centred line's text (the stored form has a byte 2
+// in its place); IsCentred takes it in any case.
+inline constexpr std::string_view kCentredMark = "/C:";
+bool IsCentred(std::string_view text);
+
 // Whether column p of a and column q of b hold the same character in the same colour.
 inline bool SameCell(const LineRecord& a, int p, const LineRecord& b, int q) {
   return a.CharAt(p) == b.CharAt(q) && a.ColourAt(p) == b.ColourAt(q);

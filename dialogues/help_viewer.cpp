@@ -1,7 +1,10 @@
 #include "dialogues/help_viewer.h"
 
+#include <algorithm>
+
 #include "common/string_numbers.h"
 #include "common/text.h"
+#include "config/screen_rows.h"
 #include "dialogues/topic_menu.h"
 #include "help/colour_table.h"
 #include "help/help_file.h"
@@ -12,87 +15,144 @@ namespace dv {
 
 namespace {
 
-constexpr int kSearchRow = 22;
+// "Searching..." stands on the third row from the bottom (row 22 of 25).
+constexpr int kSearchRowFromBottom = 3;
+
+// The rows the viewer writes on: the screen's, or fewer in a window too
+// small for the editor.
+int RowsShown(const Terminal& t) {
+  return std::min(t.Options().ScreenRows, t.WindowRowsNow().value_or(t.Options().ScreenRows));
+}
 
 // The help file's lines, read afresh each time (the operator may change it
 // between two topics); nothing when it is missing or unreadable.
-std::vector<std::string> ReadHelpFile(const Editor& ed) {
-  std::optional<std::string> path = FindExisting(ed.Run.HomeDir + "DARIVIDI.HLP");
+std::vector<std::string> ReadHelpFile(const std::string& homeDir) {
+  std::optional<std::string> path = FindExisting(homeDir + "DARIVIDI.HLP");
   if (!path) return {};
   return ReadTextFile(*path).value_or(std::vector<std::string>{});
 }
 
-void ShowLine(Editor& ed, const std::string& line) {
-  OutputStream& out = ed.Out();
-  if (line == ".COLORTABLE") {
-    WriteColourTable(out, ed.Run.Set.COLORS);
-  } else if (!line.empty() && line[0] == '\x02') {
-    out.WriteCentred(std::string_view(line).substr(1));
-  } else {
-    out.Write(ColourCode('0'));
-    out.Write(line);
-    out.NewLine();
-  }
-}
+// A topic shown page by page. A page ends at a ".P" line, or before a line
+// that would no longer fit above the screen's last row, where the pause
+// waits: a page taller than the screen is cut into pages of the screen's
+// height rather than scrolled past. While a page waits at its pause, a new
+// window size draws it again at once.
+class TopicPages {
+ public:
+  TopicPages(Terminal& t, const std::string& key, const std::vector<std::string>& text,
+             const std::bitset<256>& colours)
+      : t_(t), out_(t.Output()), key_(key), text_(text), colours_(colours) {}
 
-// Shows the topic page by page; a space from either side stops it early.
-// While a page waits at its pause, a new window size draws the page again.
-void ShowTopic(Editor& ed, const std::string& key, const std::vector<std::string>& text) {
-  Terminal& t = ed.T();
-  OutputStream& out = ed.Out();
-  std::size_t pageStart = 0;  // the page's first line in `text`
-  auto drawPage = [&](std::size_t end) {
-    out.ClearScreen();
-    if (pageStart == 0) {
-      out.Write(ColourCode('7') + "Topic " + ColourCode('3') + ": " + ColourCode('1'));
-      out.Write(key);
-      out.NewLine();
+  // Until the text ends, or a space from either side stops it early.
+  void Show() {
+    StartPage(0);
+    for (std::size_t i = 0; i < text_.size();) {
+      if (text_[i] == ".P") {
+        i = PauseBefore(i, i + 1);
+      } else if (!Fits(text_[i])) {
+        i = PauseBefore(i, i);
+      } else {
+        ShowLine(text_[i++]);
+      }
+      if (t_.CheckPauseAbort()) return;
     }
-    for (std::size_t n = pageStart; n < end; ++n) ShowLine(ed, text[n]);
-  };
-  drawPage(0);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == ".P") {
-      ShownScreen onResize(t, [&] {
-        drawPage(i);
-        ShowPauseMark(t);
-      });
-      Pause(t);
-      pageStart = i + 1;
-      drawPage(pageStart);
-    } else {
-      ShowLine(ed, text[i]);
-    }
-    if (t.CheckPauseAbort()) return;
   }
-}
+
+ private:
+  // The first line of a page is shown whatever its height, so that every
+  // page moves on through the text.
+  bool Fits(const std::string& line) const {
+    return linesOnPage_ == 0 || rowsUsed_ + Rows(line) <= RowsShown(t_) - 1;
+  }
+
+  int Rows(const std::string& line) const {
+    const int columns = t_.WindowColumnsNow().value_or(kMinScreenColumns);
+    return line == ".COLORTABLE" ? ColourTableRows(colours_, columns) : TextLineRows(line, columns);
+  }
+
+  void StartPage(std::size_t first) {
+    pageStart_ = first;
+    rowsUsed_ = linesOnPage_ = 0;
+    out_.ClearScreen();
+    if (first == 0) {
+      out_.Write(ColourCode('7') + "Topic " + ColourCode('3') + ": " + ColourCode('1'));
+      out_.Write(key_);
+      out_.NewLine();
+      rowsUsed_ = 1;
+    }
+  }
+
+  void ShowLine(const std::string& line) {
+    rowsUsed_ += Rows(line);
+    ++linesOnPage_;
+    if (line == ".COLORTABLE") {
+      WriteColourTable(out_, colours_);
+    } else if (!line.empty() && line[0] == '\x02') {
+      out_.WriteCentred(std::string_view(line).substr(1));
+    } else {
+      out_.Write(ColourCode('0'));
+      out_.Write(line);
+      out_.NewLine();
+    }
+  }
+
+  // The pause that ends the page before line `end`; the next page begins at
+  // `next`. Drawn again at a new height, the page keeps the lines that still
+  // fit and the others begin the next page. Returns where it begins.
+  std::size_t PauseBefore(std::size_t end, std::size_t next) {
+    const std::size_t after = next;
+    {
+      ShownScreen onResize(t_, [&] {
+        StartPage(pageStart_);
+        std::size_t line = pageStart_;
+        while (line < end && Fits(text_[line])) ShowLine(text_[line++]);
+        next = line < end ? line : after;
+        ShowPauseMark(t_);
+      });
+      Pause(t_);
+    }
+    StartPage(next);
+    return next;
+  }
+
+  Terminal& t_;
+  OutputStream& out_;
+  const std::string& key_;
+  const std::vector<std::string>& text_;
+  const std::bitset<256>& colours_;
+  std::size_t pageStart_ = 0;  // the page's first line in text_
+  int rowsUsed_ = 0;           // rows the page has written
+  int linesOnPage_ = 0;        // text lines among them
+};
 
 // The topics for the operator's eyes: with LOCAL on, or when the operator's
 // own key asked for help beside a caller on a line of their own.
-bool OperatorTopics(Editor& ed) { return ed.Run.Set.LOCAL || ed.T().LastKeyByOperator(); }
+bool OperatorTopics(Terminal& t, bool local) { return local || t.LastKeyByOperator(); }
 
-void LookUpTopic(Editor& ed, const std::string& name) {
+void LookUpTopic(Terminal& t, const std::string& homeDir, bool local, const std::bitset<256>& colours,
+                 const std::string& name) {
   std::string key = TopicKey(name);
-  OutputStream& out = ed.Out();
-  out.MoveCursor(1, kSearchRow);
+  OutputStream& out = t.Output();
+  out.MoveCursor(1, std::max(1, RowsShown(t) - kSearchRowFromBottom));
   out.Write(ColourCode('2') + "Searching...");
   out.Flush();
-  std::optional<std::vector<std::string>> text = FindTopicText(ReadHelpFile(ed), key, OperatorTopics(ed));
+  std::optional<std::vector<std::string>> text =
+      FindTopicText(ReadHelpFile(homeDir), key, OperatorTopics(t, local));
   if (!text) {
     out.Write(Coloured('6', "Topic Not Found"));
     out.NewLine();
     return;
   }
-  ShowTopic(ed, key, *text);
+  TopicPages(t, key, *text, colours).Show();
 }
 
-void NoHelp(Editor& ed) {
-  OutputStream& out = ed.Out();
-  out.Write(ed.GetString(kStringNoHelp));
+void NoHelp(const ScreenParts& p) {
+  OutputStream& out = p.Out();
+  out.Write(p.GetString(kStringNoHelp));
   out.NewLine();
-  out.Write(ed.GetString(kStringHelpBack));
+  out.Write(p.GetString(kStringHelpBack));
   out.NewLine();
-  Terminal& t = ed.T();
+  Terminal& t = p.T();
   std::uint8_t key = t.GetKey(false);
   if (t.MouseClicked()) {  // the click answered; its release must not move the cursor
     t.SetMouseClicked(false);
@@ -104,20 +164,21 @@ void NoHelp(Editor& ed) {
 
 }  // namespace
 
-void ShowHelp(Editor& ed) {
-  ed.Out().SetColour('0');
-  std::vector<std::string> topics = ReadTopicIndex(ReadHelpFile(ed), OperatorTopics(ed));
+void ShowHelp(const ScreenParts& p, const std::string& homeDir, bool local, const std::bitset<256>& colours) {
+  Terminal& t = p.T();
+  p.Out().SetColour('0');
+  std::vector<std::string> topics = ReadTopicIndex(ReadHelpFile(homeDir), OperatorTopics(t, local));
   if (topics.empty()) {
-    NoHelp(ed);
+    NoHelp(p);
   } else {
-    const std::string title = ed.GetString(kStringHelpTitle);
+    const std::string title = p.GetString(kStringHelpTitle);
     for (int selected = 1;;) {
-      selected = TopicMenu(ed.T(), topics, selected, title);
+      selected = TopicMenu(t, topics, selected, title);
       if (selected < 0) break;
-      LookUpTopic(ed, topics[std::size_t(selected - 1)]);
+      LookUpTopic(t, homeDir, local, colours, topics[std::size_t(selected - 1)]);
     }
   }
-  ed.Screen->FullRedraw();
+  p.Screen.FullRedraw();
 }
 
 }  // namespace dv

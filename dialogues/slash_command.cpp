@@ -45,7 +45,7 @@ constexpr SlashEntry kSlashTable[] = {
     {[](std::string_view t, const Editor&) { return t == "/HELP"; },
      [](Editor& ed, EditorCommand&) {
        RemoveSlashLine(ed.B());
-       ShowHelp(ed);
+       ShowHelp(ed.Parts(), ed.Run.HomeDir, ed.Run.Set.LOCAL, ed.Run.Set.COLORS);
      }},
     {[](std::string_view t, const Editor&) { return t == "/CLR"; },
      [](Editor& ed, EditorCommand&) {

@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "help/help_file.h"
+
 namespace dv {
 
 namespace {
+constexpr int kEntriesPerRow = 10;
+constexpr int kEntryWidth = 7;
+
 // "c(nnn) ": the character (a blank for a control byte) and its code.
 std::string Entry(int code) {
   std::string entry(1, code < 32 ? ' ' : char(code));
@@ -25,10 +30,16 @@ void WriteColourTable(OutputStream& out, const std::bitset<256>& colours) {
     if (!colours.test(std::size_t(code))) continue;
     out.SetColour(char(code));
     out.Write(Entry(code));
-    if (++shown % 10 == 0) out.NewLine();
+    if (++shown % kEntriesPerRow == 0) out.NewLine();
   }
   out.SetColour('0');
   out.NewLine();
+}
+
+int ColourTableRows(const std::bitset<256>& colours, int columns) {
+  const int entries = int(colours.count()), rest = entries % kEntriesPerRow;
+  const int full = (entries / kEntriesPerRow) * RowsWritten(kEntriesPerRow * kEntryWidth, columns);
+  return full + (rest == 0 ? 1 : RowsWritten(rest * kEntryWidth, columns));
 }
 
 }  // namespace dv

@@ -9,5 +9,9 @@
 namespace dv {
 
 void WriteColourTable(OutputStream& out, const std::bitset<256>& colours);
+// The screen rows the table takes on a window `columns` wide: those of each
+// row of ten entries and of the last one begun, and a row of its own for
+// the line end after a tenth entry.
+int ColourTableRows(const std::bitset<256>& colours, int columns);
 
 }  // namespace dv

@@ -1,5 +1,7 @@
 #include "help/help_file.h"
 
+#include <algorithm>
+
 #include "common/text.h"
 #include "common/version.h"
 
@@ -72,5 +74,15 @@ bool ExpandHelpVariable(std::string& line) {
   line.replace(open, close - open + 1, kVersion);
   return true;
 }
+
+int TextLineRows(std::string_view line, int columns) {
+  if (line.empty() || line[0] != '\x02') return RowsWritten(VisibleLength(line), columns);
+  // Centred on the 80 columns the editor writes, whatever the window.
+  constexpr int kCentre = 40;
+  const int width = VisibleLength(line.substr(1));
+  return RowsWritten(std::max(0, kCentre - width / 2) + width, columns);
+}
+
+int RowsWritten(int width, int columns) { return std::max(1, (width + columns - 1) / std::max(columns, 1)); }
 
 }  // namespace dv

@@ -37,6 +37,15 @@ std::optional<std::vector<std::string>> FindTopicText(const std::vector<std::str
 // end removed, then a blank at its end, then the variable expanded.
 std::string PrepareHelpLine(std::string_view raw);
 
+// The screen rows a text line (through PrepareHelpLine) takes on a window
+// `columns` wide as the viewer writes it: a centred line with the blanks
+// before it, a line wider than the window going on on the rows below. The
+// line ".COLORTABLE" is the colour table's (help/colour_table.h).
+int TextLineRows(std::string_view line, int columns);
+// The rows `width` columns of text and a line end take: at least one, and a
+// text as wide as the window stays on its row.
+int RowsWritten(int width, int columns);
+
 // Replaces the first pair of "%" and the name between them by the version
 // when the name (upper-cased, trailing blanks removed) is VERSION. Any other
 // pair, or a lone "%", leaves the line as written and gives false: an

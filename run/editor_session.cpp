@@ -99,7 +99,7 @@ void EditorSession::SaveNow() {
   if (!status.Ok()) ed_.Status->ShowStatus(status.message);
 }
 
-void EditorSession::Help() { ShowHelp(ed_); }
+void EditorSession::Help() { ShowHelp(ed_.Parts(), ed_.Run.HomeDir, ed_.Run.Set.LOCAL, ed_.Run.Set.COLORS); }
 void EditorSession::Quote() { QuoteCommand(ed_, false); }
 void EditorSession::JumpToLine() { JumpDialogue(ed_.Parts()); }
 void EditorSession::Search() { SearchDialogue(ed_.Parts(), *ed_.Edit, ed_.Searches); }

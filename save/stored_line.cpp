@@ -9,8 +9,6 @@ namespace dv {
 
 namespace {
 
-constexpr std::string_view kCentredPrefix = "/C:";
-
 // Whether the centring byte and the soft end are read, or colour codes alone.
 enum class Marks { Line, ColoursOnly };
 
@@ -48,10 +46,10 @@ Decoded Decode(std::string_view line, std::size_t base, const HostForm& form, Ma
   d.colours.reserve(line.size() + 2);
   std::size_t i = 0;
   if (marks == Marks::Line && !line.empty() && line.front() == '\x02') {
-    d.text = kCentredPrefix;
+    d.text = kCentredMark;
     d.colours = "000";
     d.runs.push_back({0, base});
-    d.centring = kCentredPrefix.size();
+    d.centring = kCentredMark.size();
     i = 1;
   }
   std::size_t end = line.size();
@@ -171,9 +169,9 @@ std::string LineToText(const LineRecord& r, const HostForm& form) {
   std::string out;
   out.reserve(std::size_t(r.Length()) + 8);
   std::size_t i = 0;
-  if (BeginsWithNoCase(r.Text(), kCentredPrefix)) {
+  if (IsCentred(r.Text())) {
     out += '\x02';
-    i = kCentredPrefix.size();
+    i = kCentredMark.size();
   }
   const std::string_view text = r.Text(), colours = r.Colours();
   char colour = '0';

@@ -32,7 +32,7 @@ LineRecord InBlockColour(const LineRecord& line, int lineWidth) {
 // A centred line as the window shows it away from the cursor: without its
 // "/C:", in the middle of the margin.
 LineRecord Centred(const LineRecord& line, int lineWidth) {
-  constexpr int kMark = 3;  // "/C:"
+  constexpr int kMark = int(kCentredMark.size());
   const int length = line.Length() - kMark;
   const std::size_t pad = std::size_t(std::max(0, (lineWidth - length) / 2));
   LineRecord shown;
@@ -50,7 +50,7 @@ bool EditorScreen::InBlock(int line) const {
 const LineRecord& EditorScreen::Drawn(int line, LineRecord& made) const {
   const LineRecord& r = b_.Line(line);
   if (InBlock(line)) made = InBlockColour(r, b_.LineWidth);
-  else if (line != b_.CurLine && BeginsWithNoCase(r.Text(), "/C:")) made = Centred(r, b_.LineWidth);
+  else if (line != b_.CurLine && IsCentred(r.Text())) made = Centred(r, b_.LineWidth);
   else return r;
   return made;
 }

@@ -1,13 +1,39 @@
 #include "session/window_follower.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "common/string_numbers.h"
+#include "common/text.h"
 #include "config/screen_rows.h"
 #include "platform/console.h"
 #include "session/editor.h"
 
 namespace dv {
+
+namespace {
+
+// The notice cut to the window's width, so that it stays on its one row
+// (a colour code in it takes no column).
+std::string WithinColumns(const std::string& notice, std::optional<int> columns) {
+  if (!columns) return notice;
+  int shown = 0;
+  std::size_t end = 0;
+  while (end < notice.size()) {
+    if (notice[end] == kColourCode) {
+      end += 2;
+    } else if (shown < *columns) {
+      ++shown;
+      ++end;
+    } else {
+      break;
+    }
+  }
+  return notice.substr(0, std::min(end, notice.size()));
+}
+
+}  // namespace
 
 WindowFollower::WindowFollower(Editor& ed) : ed_(ed) {
   if (IsTerminal(1)) WatchWindowSize();
@@ -37,8 +63,9 @@ void WindowFollower::FitRows() { FitScreenToWindow(ed_.T(), ed_.View, ed_.Caller
 void WindowFollower::Fit() {
   Terminal& t = ed_.T();
   std::optional<int> rows = t.WindowRowsNow();
-  bool tooSmall = WindowTooSmall(rows, t.WindowColumnsNow());
-  ed_.Screen->ShowInstead(tooSmall ? ed_.GetString(kStringWindowTooSmall) : std::string());
+  std::optional<int> columns = t.WindowColumnsNow();
+  bool tooSmall = WindowTooSmall(rows, columns);
+  ed_.Screen->ShowInstead(tooSmall ? WithinColumns(ed_.GetString(kStringWindowTooSmall), columns) : std::string());
   ed_.Status->KeepWithin(tooSmall ? rows.value_or(0) : 0);
   if (!tooSmall) FitRows();
 }

@@ -5,9 +5,9 @@
 // window's own height (60, 50, 43 or 25 for a window of 25 rows or more,
 // the window's height below that), never taller than the window. A window
 // under 10 rows or 80 columns shows a one-line notice in place of the
-// editor; keys go on working meanwhile (the exit menu asks its question on
-// the window's last row), and the editor is back as soon as the window is
-// large enough again.
+// editor, cut to the window's width so that it keeps to its row; keys go on
+// working meanwhile (the exit menu asks its question on the window's last
+// row), and the editor is back as soon as the window is large enough again.
 //
 // A change is acted on at once: while the edit loop waits for a command the
 // editor screen is drawn again; while a dialogue is open (a ShownScreen of

@@ -20,10 +20,16 @@ bool NamesUtf8(std::string_view s) {
 }
 }  // namespace
 
+LineCharset CharsetSetting() {
+  const char* named = std::getenv("DARIVIDI_CHARSET");
+  return CharsetNamed(named ? named : "");
+}
+
 bool WantsUtf8(int fd) {
-  if (const char* cs = std::getenv("DARIVIDI_CHARSET"); cs && *cs) {
-    if (EqualsNoCase(cs, "utf8") || EqualsNoCase(cs, "utf-8")) return true;
-    if (EqualsNoCase(cs, "cp437")) return false;
+  switch (CharsetSetting()) {
+    case LineCharset::Utf8: return true;
+    case LineCharset::Cp437: return false;
+    case LineCharset::Auto: break;
   }
   if (!IsTerminal(fd)) return false;
   for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {

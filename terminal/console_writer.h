@@ -9,10 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "terminal/line_codec.h"
 #include "terminal/output_device.h"
 
 namespace dv {
 
+// The character set DARIVIDI_CHARSET names (CharsetNamed; unset: Auto).
+LineCharset CharsetSetting();
 // Whether standard output wants UTF-8: DARIVIDI_CHARSET=utf8 or cp437 decides;
 // otherwise a terminal whose locale (LC_ALL, LC_CTYPE, LANG, first one set)
 // names UTF-8.

@@ -72,21 +72,22 @@ std::uint8_t Terminal::ReadKeyByte(Wait wait) {
   return result;
 }
 
+namespace {
+// `seen` takes `now`; true when they differed.
+template <class T>
+bool Noted(T& seen, const T& now) {
+  if (seen == now) return false;
+  seen = now;
+  return true;
+}
+}  // namespace
+
 bool Terminal::TakeWindowChange() {
   bool changed = dv::TakeWindowChange();
-  if (std::optional<int> caller = CallerWindowRows(); caller != callerRowsSeen_) {
-    callerRowsSeen_ = caller;
-    changed = true;
-  }
-  if (std::optional<int> caller = CallerWindowColumns(); caller != callerColumnsSeen_) {
-    callerColumnsSeen_ = caller;
-    changed = true;
-  }
+  changed |= Noted(callerRowsSeen_, CallerWindowRows());
+  changed |= Noted(callerColumnsSeen_, CallerWindowColumns());
   // A caller's line that turned to UTF-8 needs the screen drawn again in it.
-  if (callerLine_ && callerLine_->Codec().Utf8() != callerUtf8Seen_) {
-    callerUtf8Seen_ = callerLine_->Codec().Utf8();
-    changed = true;
-  }
+  if (callerLine_) changed |= Noted(callerUtf8Seen_, callerLine_->Codec().Utf8());
   return changed;
 }
 

@@ -43,11 +43,6 @@ void OutputStream::Flush() {
   if (!filterBusy_) device_->Flush();
 }
 
-void OutputStream::SetDevice(OutputDevice& device) {
-  Flush();
-  device_ = &device;
-}
-
 void OutputStream::RunFilter() {
   if (filterBusy_ || buffer_.empty()) return;
   filterBusy_ = true;

@@ -80,8 +80,7 @@ class OutputStream {
   // there until the next one, where the tracked position has wrapped), nor
   // after bytes this stream did not send (ForgetCursor).
   bool CursorIsAt(int column, int row);
-  // Bytes MoveCursor (column, row) would send now, and a colour change.
-  std::size_t MoveCost(int column, int row);
+  // The bytes a change to colour `ch` sends on this terminal.
   std::size_t ColourCost(char ch) const;
   void ForgetCursor() { cursorKnown_ = false; }
   // Blanks to centre `s` on the 80 columns (at least one), `s`, CR LF.
@@ -105,9 +104,6 @@ class OutputStream {
   // is not in.
   char ScreenColour() const { return screenColour_; }
   bool ReverseActive() const { return reverseActive_; }
-  OutputDevice& Device() { return *device_; }
-  // A caller line taking over from the device chosen at start (flushes first).
-  void SetDevice(OutputDevice& device);
 
  private:
   enum class FilterState { Plain, ColourNext, Centring };

@@ -53,11 +53,6 @@ std::string OutputStream::MoveSequence(int column, int row) const {
   return CursorSequence(column, row);
 }
 
-std::size_t OutputStream::MoveCost(int column, int row) {
-  RunFilter();
-  return MoveSequence(column, row).size();
-}
-
 std::size_t OutputStream::ColourCost(char ch) const {
   if (passColourCodes_) return 2;
   return AttributeSequence(colours_[std::uint8_t(ch)]).size();

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <utility>
 
 #include "common/fatal.h"
@@ -31,9 +30,7 @@ std::unique_ptr<CallerLine> TakeCallerLine(TerminalIo& io, TerminalOptions& opti
     return std::move(io.callerLine);
   }
   if (!io.console || options.Local) return nullptr;
-  const char* named = std::getenv("DARIVIDI_CHARSET");
-  LineCharset charset = io.utf8 ? (*io.utf8 ? LineCharset::Utf8 : LineCharset::Cp437)
-                                : CharsetNamed(named ? named : "");
+  LineCharset charset = io.utf8 ? (*io.utf8 ? LineCharset::Utf8 : LineCharset::Cp437) : CharsetSetting();
   return StandardStreamsLine(io.inFd, io.outFd, LineCodec(options.Telnet, charset));
 }
 

@@ -139,7 +139,6 @@ class Terminal {
   std::string ClockText() { return dv::ClockText(SecondsSinceMidnight()); }
 
   bool KeyArrived() const { return keyArrived_; }
-  bool LastKeyLocal() const { return lastKeyLocal_; }
   // The last key came from the operator: the local keyboard, at a console
   // that is not the caller's.
   bool LastKeyByOperator() const { return options_.LocalOnlyActive() && lastKeyLocal_; }

@@ -150,6 +150,39 @@ class Help(unittest.TestCase):
             self.assertNotIn(b"Line 0100", s.raw)
             self.assertNotIn(b"Line 3000", s.raw)
 
+    def test_a_topic_taller_than_the_window_is_paged_to_its_rows(self):
+        text = ["Line %02d" % i for i in range(1, 41)]
+        hlp = help_file(["Long"], [("LONG:", text + [".P"])])
+        # 9 rows and 60 columns: help opened over the notice of a window too small
+        for rows, cols in ((24, 80), (20, 80), (25, 60), (9, 80)):
+            def setup(s):
+                s.write("DARIVIDI.HLP", hlp, where="home")
+            with self.subTest(window=(rows, cols)), \
+                    Session(args=["MSG.TXT", "79", "0", "200"], rows=rows, cols=cols, setup=setup) as s:
+                s.settle(0.3)
+                s.send(F1)
+                s.wait_for(TITLE)
+                s.key("enter")
+                seen = []
+                while not seen or seen[-1] != text[-1]:
+                    s.wait_for("[PAUSE]")
+                    s.settle(0.1)
+                    shown = [s.row(r).rstrip() for r in range(1, rows + 1)]
+                    self.assertIn("[PAUSE]", shown, shown)
+                    pause = shown.index("[PAUSE]")
+                    page = shown[:pause]
+                    if not seen:  # the heading is still there: nothing scrolled away
+                        self.assertEqual(page.pop(0), "Topic : LONG")
+                    seen += page
+                    s.screen.reset()
+                    s.send("x")
+                self.assertEqual(seen, text)  # every line, each once, in order
+                # "Searching..." stood on the third row from the bottom (row 22 of 25)
+                self.assertIn(b"\x1b[%d;1H" % (rows - 3), s.raw.split(b"Searching...")[0][-40:])
+                s.wait_for(TITLE)
+                s.send("q")
+                s.wait_for("Max lines" if rows >= 10 and cols >= 80 else "Window too small")
+
     def test_every_shipped_topic_fits_the_screen(self):
         def setup(s):
             shipped = s.read(os.path.join("CONFIG", "DEFAULT.DEF"), where="home").decode("latin-1")

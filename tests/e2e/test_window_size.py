@@ -9,7 +9,8 @@ from caller_line import CallerRun, naws
 from editing_session import SAVE_NOW, editor, lines_file, quiet_for
 from harness import Session
 
-TOO_SMALL = "This window is too small for the editor"
+NOTICE = "Window too small: the editor needs 80 columns and 10 rows."
+TOO_SMALL = NOTICE[:34]
 TEXT = ["line %d" % n for n in range(1, 61)]
 MENU = "\x1a"
 TYPED = "The quick brown fox jumps over the lazy dog and keeps running far past the edge of the line"
@@ -90,9 +91,10 @@ class WindowSizeTest(unittest.TestCase):
 
     def test_a_window_too_small_shows_a_notice_and_keeps_the_keys(self):
         with editor(rows=0, pty_rows=25, message=lines_file(TEXT)) as s:
-            for rows, cols in ((9, 80), (25, 60)):
+            for rows, cols in ((9, 80), (25, 60), (24, 40)):
                 resize(s, rows, cols)
-                self.assertIn(TOO_SMALL, s.text().replace("\n", ""))
+                self.assertEqual(s.row(1).rstrip(), NOTICE[:cols], (rows, cols))  # on its one row
+                self.assertEqual(s.row(2).strip(), "", (rows, cols))
                 self.assertNotIn("line 1", s.text())
             resize(s, 9)
             s.send("x")  # typed meanwhile: there when the screen is back

@@ -1,6 +1,8 @@
-// Reading the help file: the index, the topic search and the text lines.
+// Reading the help file: the index, the topic search, the text lines and the
+// rows they take on the screen.
 #include <gtest/gtest.h>
 
+#include "help/colour_table.h"
 #include "help/help_file.h"
 #include "platform/files.h"
 
@@ -104,6 +106,36 @@ TEST(ExpandHelpVariable, ReportsWhatItLeftAlone) {
   EXPECT_EQ(line, "a %PATH% b");
   line = "nothing";
   EXPECT_TRUE(ExpandHelpVariable(line));
+}
+
+TEST(TextLineRows, WiderThanTheWindowGoesOnBelow) {
+  const std::string w80(80, 'w');
+  struct Case {
+    std::string line;
+    int columns, rows;
+  } cases[] = {
+      {"", 80, 1},
+      {w80, 80, 1},                       // as wide as the window: its line end takes no row
+      {w80 + "w", 80, 2},
+      {"\x03" "4" + w80, 80, 1},          // a colour code takes no column
+      {std::string(70, 'w'), 60, 2},
+      {std::string(250, 'w'), 60, 5},
+      {"\x02" + std::string(70, 'c'), 80, 1},
+      {"\x02" + std::string(70, 'c'), 60, 2},  // five blanks before it
+      {"\x02" + std::string(20, 'c'), 60, 1},  // thirty blanks and twenty columns
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextLineRows(c.line, c.columns), c.rows) << c.line.size() << "/" << c.columns;
+}
+
+TEST(ColourTableRows, RowsOfTenEntriesAndTheLineEnd) {
+  struct Case {
+    int entries, columns, rows;
+  } cases[] = {{0, 80, 1}, {8, 80, 1}, {10, 80, 2}, {15, 80, 2}, {20, 60, 5}, {15, 60, 3}, {5, 60, 1}};
+  for (const Case& c : cases) {
+    std::bitset<256> colours;
+    for (int k = 0; k < c.entries; ++k) colours.set(std::size_t('0' + k));
+    EXPECT_EQ(ColourTableRows(colours, c.columns), c.rows) << c.entries << "/" << c.columns;
+  }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace dv {
 namespace {
 
-TEST(CommonFiles, SplitTextLinesAcceptsDosAndUnixEndsAndAFinalCtrlZ) {
+TEST(PlatformFiles, SplitTextLinesAcceptsDosAndUnixEndsAndAFinalCtrlZ) {
   struct Case {
     std::string in;
     std::vector<std::string> lines;
@@ -32,7 +32,7 @@ TEST(CommonFiles, SplitTextLinesAcceptsDosAndUnixEndsAndAFinalCtrlZ) {
 
 // A save through a link (an installed home links BBS1.TAG to the copy that
 // upgrades keep) must not put a plain file in the link's place.
-TEST(CommonFiles, ReplaceFileThroughALinkKeepsTheLink) {
+TEST(PlatformFiles, ReplaceFileThroughALinkKeepsTheLink) {
   test::TempDir dir;
   dir.Write("kept.tag", "old\r\n");
   ASSERT_EQ(::symlink((dir / "kept.tag").c_str(), (dir / "BBS1.TAG").c_str()), 0);
@@ -43,7 +43,7 @@ TEST(CommonFiles, ReplaceFileThroughALinkKeepsTheLink) {
   EXPECT_EQ(std::string(target), dir / "kept.tag");
 }
 
-TEST(CommonFiles, WildcardMatchIgnoresCase) {
+TEST(PlatformFiles, WildcardMatchIgnoresCase) {
   struct Case {
     const char* pattern;
     const char* name;
@@ -57,11 +57,6 @@ TEST(CommonFiles, WildcardMatchIgnoresCase) {
     EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }
 
-}  // namespace
-}  // namespace dv
-
-namespace dv {
-namespace {
 
 // Runs `body` in a child as `uid` with `gid` and the supplementary group
 // `group`, under umask 022; true when it ran and passed.
@@ -82,7 +77,7 @@ bool RunAs(uid_t uid, gid_t gid, gid_t group, const std::function<void()>& body)
 // Two node accounts in one group share a group-writable home, each with a
 // umask that keeps the group from writing: whatever one makes, the other can
 // lock and replace, and it stays in the home's group.
-TEST(CommonFiles, NodesOfOneGroupShareWhatEitherMakes) {
+TEST(PlatformFiles, NodesOfOneGroupShareWhatEitherMakes) {
   if (::geteuid() != 0) GTEST_SKIP() << "two accounts need root";
   test::TempDir dir;
   const gid_t nodes = 4242;  // a group neither account has as its own

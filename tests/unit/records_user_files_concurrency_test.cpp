@@ -43,7 +43,7 @@ int RunNode(const std::string& home, const Caller& c) {
   return WriteUserRecord(home, rec).Ok() ? 0 : 3;
 }
 
-TEST(SaveUserFilesConcurrency, NodesStartingAtOnceKeepEveryCallersRecord) {
+TEST(RecordsUserFilesConcurrency, NodesStartingAtOnceKeepEveryCallersRecord) {
   constexpr int kNodes = 32;
   test::TempDir home;
   auto callers = Callers(kNodes);

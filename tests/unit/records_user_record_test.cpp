@@ -23,7 +23,7 @@ ChainEntry Chain(const std::string& index2, std::size_t n) {
   return {Le16(index2, n * 6), Le16(index2, n * 6 + 2), Le16(index2, n * 6 + 4)};
 }
 
-TEST(SaveUserIndex, Hashes) {
+TEST(RecordsUserIndex, Hashes) {
   struct Case { const char* name; std::uint16_t slot, number; } cases[] = {
       {"abc", 64, 25090}, {"", 1, 1}, {"a", 24, 97}, {"abb", 64, 25091}};
   for (const auto& c : cases) {
@@ -55,7 +55,7 @@ UserRecord FullRecord() {
   return r;
 }
 
-TEST(SaveUserRecord, ByteLayoutAndRoundTrip) {
+TEST(RecordsUserRecord, ByteLayoutAndRoundTrip) {
   UserRecord r = FullRecord();
   std::string bytes = EncodeUserRecord(r);
   ASSERT_EQ(bytes.size(), 400u);
@@ -70,7 +70,7 @@ TEST(SaveUserRecord, ByteLayoutAndRoundTrip) {
   EXPECT_EQ(DecodeUserRecord(bytes), r);
 }
 
-TEST(SaveUserRecord, OverlongTextsAreCut) {
+TEST(RecordsUserRecord, OverlongTextsAreCut) {
   UserRecord r;
   r.RecordName = std::string(25, 'n');
   r.TagLines[1] = std::string(90, 't');
@@ -233,7 +233,7 @@ TEST_F(UserFilesTest, FailuresAreReportedWithTheFile) {
 }
 
 // Damaged index files must not send the search out of the files or around a loop.
-TEST(SaveUserIndex, DamagedChainsEndTheSearch) {
+TEST(RecordsUserIndex, DamagedChainsEndTheSearch) {
   UserFileImage f;
   MakeIndexFiles(f);
   ASSERT_EQ(LocateUserRecord(f, "abc", 1), 1);
@@ -251,7 +251,7 @@ TEST(SaveUserIndex, DamagedChainsEndTheSearch) {
   EXPECT_EQ(zz, f.UserCount() - 1);
 }
 
-TEST(SaveUserIndex, FullIndexAddsNothingRatherThanWrapping) {
+TEST(RecordsUserIndex, FullIndexAddsNothingRatherThanWrapping) {
   UserFileImage f;
   MakeIndexFiles(f);
   f.Index2.resize(65536 * kChainEntrySize, '\0');  // the next entry would be 65536

@@ -304,11 +304,6 @@ TEST(CallerLine, TheStandardStreamsAreTheCallersLineWhenNobodyElseSitsThere) {
   }
 }
 
-}  // namespace
-}  // namespace dv
-
-namespace dv {
-namespace {
 
 // A socket's waiting bytes are read up to the first one that may begin a key,
 // then one at a time: text comes in bursts, and nothing after the key that
