@@ -44,7 +44,7 @@ void QuoteCommand(Editor& ed, bool fromSlashLine) {
       QuoteFromFile(ed.T(), ed.QuotePrefix, kQuotesOutFile, b.MaxLines() - b.LastLine - kReservedLines);
   if (outcome.Written) {
     const int firstQuoted = b.CurLine;
-    LoadMessage(ed, kQuotesOutFile, firstQuoted);
+    LoadMessage(ed.Parts(), ed.Run.Form, kQuotesOutFile, firstQuoted);
     ed.Out().ClearScreen();
     PlaceCursorAfterMessage(b, ed.View, firstQuoted);
     EraseFile(kQuotesOutFile);

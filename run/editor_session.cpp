@@ -73,7 +73,7 @@ void StartSession(Editor& ed) {
 }
 
 SaveStatus SaveMessage(Editor& ed, SaveMoment moment, SaveFlag& saveFlag) {
-  ScreenMessageUi ui(ed);
+  ScreenMessageUi ui(ed.T(), *ed.Status);
   TagLineWriter tags(TagContextOf(ed.Run, ed.PersonalTagOff), ed.Caller.Record, RandomNumberBelow);
   MessageSaveContext ctx{ed.B(), ui, ed.Run.Form, ed.Run.MessageFileExisted, &tags, nullptr, &ed.Tail};
   return SaveMessageFile(ctx, ed.Run.MessageFileName, moment, saveFlag);
@@ -112,13 +112,15 @@ void EditorSession::MoveBlock() {
 void EditorSession::CopyBlock() { CopyBlockTo(ed_.B(), ed_.B().CurLine); }
 // Marks that do not form a block name no lines to write.
 void EditorSession::SaveBlock() {
-  if (BlockValid(ed_.B())) SaveLinesAs(ed_, ed_.B().BlockBegin, ed_.B().BlockEnd);
+  if (BlockValid(ed_.B()))
+    SaveLinesAs(ed_.Parts(), *ed_.Edit, ed_.Run.Set.INSDIR, ed_.Run.Form, ed_.B().BlockBegin, ed_.B().BlockEnd);
 }
 // The whole text as a save writes it (empty lines after the last text left
 // out), with what the editor keeps unseen after it.
 void EditorSession::SaveText() {
-  SaveLinesAs(ed_, 1, ed_.B().LastLineWithText(MessageText::Blanks::AreNot), &ed_.Tail);
+  SaveLinesAs(ed_.Parts(), *ed_.Edit, ed_.Run.Set.INSDIR, ed_.Run.Form, 1,
+              ed_.B().LastLineWithText(MessageText::Blanks::AreNot), &ed_.Tail);
 }
-void EditorSession::InsertFile() { InsertFileDialogue(ed_); }
+void EditorSession::InsertFile() { InsertFileDialogue(ed_.Parts(), *ed_.Edit, ed_.Run.Set.INSDIR, ed_.Run.Form); }
 
 }  // namespace dv

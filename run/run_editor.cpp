@@ -7,7 +7,7 @@ namespace dv {
 
 RunOutcome RunEditor(RunConfig& run, Editor& ed) {
   if (!StartUp(run, ed)) return ed.Outcome;
-  LoadMessage(ed, ed.Run.MessageFileName, 1, &ed.Tail);
+  LoadMessage(ed.Parts(), ed.Run.Form, ed.Run.MessageFileName, 1, &ed.Tail);
   // The load may have drawn its progress bar on row 1, which a layout without
   // a header row would otherwise leave standing beside the first line.
   ed.Screen->FullRedraw();
