@@ -10,11 +10,13 @@ namespace dv {
 MessageText::MessageText(int maxLines)
     : maxLines_(std::clamp(maxLines, 1, kMaxLinesLimit)),
       records_(std::size_t(maxLines_) + 1),
+      before_(std::size_t(maxLines_) + 1),
       lines_(std::size_t(maxLines_) + 1),
       touched_(std::size_t(maxLines_) + 1, std::uint8_t(1)),
       touchedList_(std::size_t(maxLines_) + 1) {
   std::iota(lines_.begin(), lines_.end(), std::uint16_t(0));
-  std::iota(touchedList_.begin(), touchedList_.end(), std::uint16_t(0));  // all new
+  // All new: each record was the empty line before_ reads as.
+  std::iota(touchedList_.begin(), touchedList_.end(), std::uint16_t(0));
 }
 
 LineRecord& MessageText::Line(int n) {
@@ -23,8 +25,9 @@ LineRecord& MessageText::Line(int n) {
   if (!touched_[record]) {
     touched_[record] = 1;
     touchedList_.push_back(record);  // within the capacity reserved: each record at most once
+    before_.TakeFrom(records_, record);
   }
-  return records_[record];
+  return records_.Change(record);
 }
 
 void MessageText::ForgetChanges() const {

@@ -7,11 +7,13 @@
 // Invariants: lines 1..MaxLines always exist; no line after LastLine holds
 // text; line 0 is the scratch record, empty between commands. Inserting or
 // deleting a line only rotates references: no text is copied and nothing is
-// allocated after construction.
+// allocated after construction. A record is made when a line first takes it
+// for a change (LineRecords), so lines never used cost no memory.
 #include <cstdint>
 #include <vector>
 
 #include "buffer/line_record.h"
+#include "buffer/line_records.h"
 
 namespace dv {
 
@@ -53,13 +55,17 @@ class MessageText {
 
   int LastLine = 0;
 
-  // For the undo history: which record holds line n (0..MaxLines), and
-  // whether a record may have changed since ForgetChanges (it was reached
-  // through the changing Line). A line whose record is the same and has not
-  // been reached so holds what it held: no need to compare it.
+  // For the undo history: which record holds line n (0..MaxLines), whether
+  // a record may have changed since ForgetChanges (it was reached through
+  // the changing Line), and what it held then. A line whose record is the
+  // same and has not been reached so holds what it held: no need to compare
+  // it. The first reach keeps a copy of the record as it was, so only the
+  // records a command reaches are ever copied.
   std::uint16_t RecordOf(int n) const { return lines_[std::size_t(n)]; }
-  const LineRecord& Record(std::uint16_t record) const { return records_[record]; }
   bool MayHaveChanged(std::uint16_t record) const { return touched_[record] != 0; }
+  const LineRecord& RecordAsItWas(std::uint16_t record) const {
+    return MayHaveChanged(record) ? before_[record] : records_[record];
+  }
   // Those records, each once.
   const std::vector<std::uint16_t>& RecordsThatMayHaveChanged() const { return touchedList_; }
   void ForgetChanges() const;
@@ -72,7 +78,8 @@ class MessageText {
 
  private:
   int maxLines_;
-  std::vector<LineRecord> records_;
+  LineRecords records_;
+  LineRecords before_;  // per record reached since ForgetChanges: what it held then
   std::vector<std::uint16_t> lines_;  // line number -> index into records_
   mutable std::vector<std::uint8_t> touched_;        // per record: reached through the changing Line
   mutable std::vector<std::uint16_t> touchedList_;   // those records (room for all made at the start)

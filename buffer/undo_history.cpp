@@ -129,21 +129,17 @@ bool UndoHistory::TypedInRun(EditorCommand command) {
 }
 
 bool UndoHistory::Same(const MessageBuffer& b, int o, int n) const {
-  const LineRecord &was = copies_[shadowLines_[std::size_t(o - 1)]], &is = b.Line(n);
+  const LineRecord &was = b.RecordAsItWas(shadowLines_[std::size_t(o - 1)]), &is = b.Line(n);
   return was.HardEnd == is.HardEnd && was.EndsInWord == is.EndsInWord && was.SameContent(is);
 }
 
 void UndoHistory::Sync(const MessageBuffer& b) {
-  for (std::uint16_t record : b.RecordsThatMayHaveChanged()) copies_[record] = b.Record(record);
   shadowLines_.resize(std::size_t(b.LastLineInUse()));
   for (std::size_t i = 0; i < shadowLines_.size(); ++i) shadowLines_[i] = b.RecordOf(int(i) + 1);
   b.ForgetChanges();
 }
 
 void UndoHistory::Reset(const MessageBuffer& b) {
-  copies_.assign(std::size_t(b.MaxLines()) + 1, LineRecord());
-  for (int n = 0; n <= b.MaxLines(); ++n) copies_[b.RecordOf(n)] = b.Line(n);
-  b.ForgetChanges();
   Sync(b);
   undo_.clear();
   redo_.clear();
@@ -192,7 +188,7 @@ void UndoHistory::Record(const MessageBuffer& b) {
   step.Before = std::uint16_t(oldEnd - tail - first + 1);
   step.After = std::uint16_t(newEnd - tail - first + 1);
   const int paired = std::min(step.Before, step.After);
-  auto old = [&](int i) -> const LineRecord& { return copies_[shadowLines_[std::size_t(first + i - 1)]]; };
+  auto old = [&](int i) -> const LineRecord& { return b.RecordAsItWas(shadowLines_[std::size_t(first + i - 1)]); };
   for (int i = 0; i < paired; ++i) PutChange(step.Lines, old(i), b.Line(first + i));
   for (int i = paired; i < step.Before; ++i) PutLine(step.Lines, old(i));
   for (int i = paired; i < step.After; ++i) PutLine(step.Lines, b.Line(first + i));

@@ -2,8 +2,8 @@
 // Undo and redo for the message: every change, in order, back to the message
 // as it was loaded.
 //
-// The history keeps its own copy of the text as it stood after the last
-// recorded step (the shadow). When a command has run, the text is compared
+// The history knows the text as it stood after the last recorded step (the
+// shadow). When a command has run, the text is compared
 // with the shadow: the lines between the first and the last difference, as
 // they were and as they are, make one step, with the cursor and block marks
 // from before and after the command. So every kind of change is caught the
@@ -13,10 +13,12 @@
 //
 // Invariant: between commands the shadow equals the text; an undo or redo
 // changes both alike. The shadow is kept as the buffer keeps its text: which
-// record holds each line, and a copy of each record. A line whose record is
-// the same and was not reached for a change since (MessageText::
-// MayHaveChanged) needs no comparing, so finding what a command changed costs
-// a nanosecond or two a line however long the message.
+// record held each line; what a record held then is the buffer's own
+// (MessageText::RecordAsItWas: the record itself, or the copy its first
+// change since kept). A line whose record is the same and was not reached
+// for a change since (MessageText::MayHaveChanged) needs no comparing, so
+// finding what a command changed costs a nanosecond or two a line however
+// long the message, and the history holds no copy of the text.
 //
 // A step keeps of each line it changed only what differs: the characters
 // between the parts the line had before and after alike (a typed letter is a
@@ -106,12 +108,11 @@ class UndoHistory {
   // Whether old line `o` (of the shadow) and new line n of b hold the same,
   // by comparing them.
   bool Same(const MessageBuffer& b, int o, int n) const;
-  // The shadow made equal to b again: the copies of the records that may
-  // have changed, and which record holds each line.
+  // The shadow made equal to b again: which record holds each line, and
+  // the records as they are now (b forgets what they were).
   void Sync(const MessageBuffer& b);
 
   std::vector<std::uint16_t> shadowLines_;  // lines 1.. as of the last step: their records
-  std::vector<LineRecord> copies_;          // each record as of the last step
   std::deque<Step> undo_;
   std::deque<Step> redo_;
   std::size_t bytesKept_ = 0;

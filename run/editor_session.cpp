@@ -10,6 +10,7 @@
 #include "dialogues/search_dialogue.h"
 #include "extras/operator_tools.h"
 #include "platform/exit.h"
+#include "quote/quote_lines.h"
 #include "save/result_files.h"
 #include "save/stored_line.h"
 #include "terminal/prompts.h"
@@ -48,9 +49,10 @@ void StartSession(Editor& ed) {
   options.ColourChars = ed.Run.Set.COLORS;
   options.MciChars = ed.Run.Set.MCI;
   options.CursorShowsMode = ed.Run.Set.CURSOR;
-  // Quoted lines begin with the prefix as the text shows it, colour codes gone.
-  if (!ed.Run.Set.PREFIX.empty())
-    options.QuotePrefix = std::string(TextToLine(ed.Run.Set.PREFIX, LineRecord::kCapacity).record.Text());
+  // Quoted lines begin with the prefix as the text shows it, colour codes
+  // gone: PREFIX, or the one a quote takes when PREFIX is empty.
+  const std::string_view prefix = ed.Run.Set.PREFIX.empty() ? kDefaultQuotePrefix : ed.Run.Set.PREFIX;
+  options.QuotePrefix = std::string(TextToLine(prefix, LineRecord::kCapacity).record.Text());
   ed.Edit = std::make_unique<EditContext>(EditContext{b, *ed.Host, options, &ed.History});
 
   ed.Title = ed.Run.Door.MessageTitle;

@@ -1,8 +1,11 @@
 #pragma once
 // The editor screen: the header rows of the layout, the editing window and
-// its incremental redraw. ScreenImage holds what each window row shows; the
-// window is redrawn by comparing each row with it and sending only the tail
-// that changed, with a colour change only where the colour does change.
+// its incremental redraw. The screen image (`image_`) holds what each window
+// row shows; the window is redrawn by comparing each row with it and sending
+// only what changed, with a colour change only where the colour does change:
+// the row from its first difference on, or, on a terminal that moves text,
+// rows scrolled and characters shifted where that costs fewer bytes
+// (MoveShiftedRows, row_painter.h). The image moves as the terminal does.
 #include <string>
 #include <utility>
 #include <vector>

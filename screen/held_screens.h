@@ -3,7 +3,7 @@
 // local screen's cells (in a screen file, or in memory), the cells a caller
 // on a line of their own was sent, the cursor and the colour in force. A
 // dialogue that was on them (a prompt, the exit menu) is shown again as it
-// was, and what the editing window shows stays what ScreenImage says.
+// was, and what the editing window shows stays what the screen image says.
 #include <string>
 
 #include "screen/editor_screen.h"

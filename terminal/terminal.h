@@ -146,7 +146,7 @@ class Terminal {
   void SetMouseClicked(bool clicked) { mouseClicked_ = clicked; }
   int MouseColumn() const { return mouseCol_; }
   int MouseRow() const { return mouseRow_; }
-  // Sleeps until the left button is let go; its cell (Part of one-key answers).
+  // Sleeps until the left button is let go; its cell (a click answers a one-key prompt).
   ButtonReport WaitForRelease();
 
   // The screen a dialogue shows, drawn again when the window changes size

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "buffer/message_buffer.h"
 
 namespace dv {
@@ -75,6 +77,32 @@ TEST(BufferLines, InsertPiecePadsInLastColour) {
   b.InsertPieceInto(MakePiece('b', '0'), full, 1);
   EXPECT_EQ(full.Length(), 81);
   EXPECT_EQ(full.CharAt(1), 'b');
+}
+
+// What the undo history compares with: a record reads as it was at the last
+// ForgetChanges until then, however often it is changed meanwhile; a record
+// never made reads as an empty, hard-ended line, before and after.
+TEST(BufferLines, RecordAsItWasHoldsUntilChangesAreForgotten) {
+  MessageBuffer b(5);
+  b.Line(1).Assign("one", "");
+  b.ForgetChanges();
+  const std::uint16_t first = b.RecordOf(1), third = b.RecordOf(3);
+  EXPECT_FALSE(b.MayHaveChanged(first));
+  EXPECT_EQ(b.RecordAsItWas(first).Text(), "one");
+  b.Line(1).Assign("two", "");
+  b.Line(1).HardEnd = false;
+  b.Line(1).Assign("three", "");
+  EXPECT_TRUE(b.MayHaveChanged(first));
+  EXPECT_EQ(b.RecordAsItWas(first).Text(), "one");
+  EXPECT_TRUE(b.RecordAsItWas(first).HardEnd);
+  EXPECT_TRUE(std::as_const(b).Line(3).Empty());
+  EXPECT_TRUE(std::as_const(b).Line(3).HardEnd);
+  b.Line(3).Assign("new", "");
+  EXPECT_TRUE(b.RecordAsItWas(third).Empty());
+  b.ForgetChanges();
+  EXPECT_EQ(b.RecordAsItWas(first).Text(), "three");
+  EXPECT_FALSE(b.RecordAsItWas(first).HardEnd);
+  EXPECT_EQ(b.RecordAsItWas(third).Text(), "new");
 }
 
 TEST(BufferCursor, MoveCursorToIsTheOneClamp) {
