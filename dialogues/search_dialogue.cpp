@@ -85,15 +85,16 @@ struct LoopStart {
   }
 };
 
-// The next match from the cursor, going on from the top once, as a search
-// does. False when there is none before the loop is back where it started.
+// The next match from the cursor. The first one is looked for from the top
+// too, as a search does, and replacing all goes on from the top once; after
+// either the loop ends back where it started.
 bool NextMatch(MessageBuffer& b, const SearchState& s, LoopStart& start, Answer state) {
   // A match at the cursor counts at the start and after a replacement (the
   // cursor is then just after it); after N it is the match just offered.
   int col = state == Answer::No ? b.CurCol : b.CurCol - 1;
   int line = b.CurLine;
   if (!FindText(b, col, line, s.SearchPattern, s.SearchOptions)) {
-    if (start.wrapped) return false;
+    if (start.wrapped || (state != Answer::None && state != Answer::All)) return false;
     start.wrapped = true;
     col = 0;
     line = 1;

@@ -102,7 +102,10 @@ TEST_F(Search, ReplaceAsksAtEveryMatch) {
   }
 }
 
-TEST_F(Search, ReplaceGoesOnFromTheTopUpToWhereItStarted) {
+// With no match after the cursor the first one is looked for from the top,
+// and the loop then ends back where it started; a first match after the
+// cursor makes the end of the message the end, unless A goes round.
+TEST_F(Search, ReplaceLooksFromTheTopWhenNothingFollowsTheCursor) {
   struct Case {
     int line, col;
     std::string answers;
@@ -110,9 +113,9 @@ TEST_F(Search, ReplaceGoesOnFromTheTopUpToWhereItStarted) {
   } cases[] = {
       {3, 1, "yyy", "a cat sat on a mat", "a dog", "Occurrences replaced: 3"},  // below every match
       {3, 1, "ynq", "a cat sat on the mat", "the dog", "Occurrences replaced: 1"},
-      {2, 1, "yyy", "a cat sat on a mat", "a dog", "Occurrences replaced: 3"},
-      {2, 1, "nnn", "the cat sat on the mat", "the dog", "Occurrences replaced: 0"},
-      {1, 5, "ynn", "the cat sat on a mat", "the dog", "Occurrences replaced: 1"},
+      {2, 5, "a", "a cat sat on a mat", "a dog", "Occurrences replaced: 3"},
+      {2, 1, "y", "the cat sat on the mat", "a dog", "Occurrences replaced: 1"},
+      {1, 5, "yn", "the cat sat on a mat", "the dog", "Occurrences replaced: 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.line) + ":" + std::to_string(c.col) + " " + c.answers);
@@ -123,6 +126,7 @@ TEST_F(Search, ReplaceGoesOnFromTheTopUpToWhereItStarted) {
     EXPECT_EQ(Text(1), c.text1);
     EXPECT_EQ(Text(2), c.text2);
     EXPECT_EQ(StatusRow(), c.status);
+    EXPECT_FALSE(ft.term->Input().KeyAvailable()) << "a question for every answer, no more";
   }
 }
 
