@@ -93,7 +93,7 @@ constexpr SlashEntry kSlashTable[] = {
     {[](std::string_view t, const Editor&) { return t == "/QUOTE" || t == "/Q"; },
      [](Editor& ed, EditorCommand&) {
        RemoveSlashLine(ed.B());
-       QuoteCommand(ed, true);
+       QuoteCommand(ed.Parts(), ed.Run.Form, ed.Run.Set.QUOTER, ed.QuotePrefix, true);
      }},
 };
 

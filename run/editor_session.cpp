@@ -102,7 +102,7 @@ void EditorSession::SaveNow() {
 }
 
 void EditorSession::Help() { ShowHelp(ed_.Parts(), ed_.Run.HomeDir, ed_.Run.Set.LOCAL, ed_.Run.Set.COLORS); }
-void EditorSession::Quote() { QuoteCommand(ed_, false); }
+void EditorSession::Quote() { QuoteCommand(ed_.Parts(), ed_.Run.Form, ed_.Run.Set.QUOTER, ed_.QuotePrefix, false); }
 void EditorSession::JumpToLine() { JumpDialogue(ed_.Parts()); }
 void EditorSession::Search() { SearchDialogue(ed_.Parts(), *ed_.Edit, ed_.Searches); }
 void EditorSession::SearchReplace() { ReplaceDialogue(ed_.Parts(), *ed_.Edit, ed_.Searches, ed_.History); }
