@@ -28,19 +28,29 @@ PROMPT_ROW, ANSWER_COLUMN = 7, 13
 
 class DialogueScreen(pyte.Screen):
     """The caller's screen; `words` gets the word of row 4 each time the
-    choice prompt's answer is cleared (the one clear to the end of the line
-    at column 13 of row 7 a dialogue sends, the last bytes before its key)."""
+    choice prompt's answer is cleared, the last bytes a dialogue sends before
+    its key: a clear to the end of the line at column 13 of row 7 (a first
+    dialogue's prompt, and every prompt on a terminal that does not move
+    text), or a blank written over the old answer and a step back to it."""
 
     def __init__(self):
         super().__init__(pty_run.COLS, pty_run.ROWS)
         self.words = []
 
-    def erase_in_line(self, how=0, private=False):
-        super().erase_in_line(how, private)
-        if (how == 0 and (self.cursor.x, self.cursor.y) == (ANSWER_COLUMN - 1, PROMPT_ROW - 1)
+    def _answer_cleared(self):
+        if ((self.cursor.x, self.cursor.y) == (ANSWER_COLUMN - 1, PROMPT_ROW - 1)
                 and self.display[PROMPT_ROW - 1].startswith(PROMPT)):
             row = self.display[3]
             self.words.append(row[len("Word : "):].rstrip() if row.startswith("Word : ") else "?")
+
+    def erase_in_line(self, how=0, private=False):
+        super().erase_in_line(how, private)
+        if how == 0:
+            self._answer_cleared()
+
+    def backspace(self):
+        super().backspace()
+        self._answer_cleared()
 REDRAWN = b"Title : "  # the editor screen's header, drawn when the pass has ended
 WIDTH = 78
 # The bytes of this pass, measured with this driver, when every line examined

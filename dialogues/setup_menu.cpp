@@ -69,7 +69,8 @@ std::string Setup::ItemValue(char item) {
 
 void Setup::DrawMenu() {
   out_.ClearScreen();
-  Line(screen_.GetString(kStringSetupTitle) + " " + ColourCode('1') + "Version " + kVersion + screen_.GetString(kStringSetupKept));
+  Line(screen_.GetString(kStringSetupTitle) + " " + ColourCode('1') + "Version " + kVersion +
+       screen_.GetString(kStringSetupKept));
   out_.NewLine();
   for (int i = 1; i <= 7; ++i) {
     char item = char('A' + i - 1);

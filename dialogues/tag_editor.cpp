@@ -27,12 +27,19 @@ int ModeRow(int m) { return m + kFirstModeRow; }
 class TagPage {
  public:
   TagPage(const ScreenParts& screen, CallerRecord& caller, const std::string& stateDir)
-      : screen_(screen), out_(screen.Out()), caller_(caller), rec_(caller.Record), saved_(caller.Record), stateDir_(stateDir) {}
+      : screen_(screen),
+        out_(screen.Out()),
+        caller_(caller),
+        rec_(caller.Record),
+        saved_(caller.Record),
+        stateDir_(stateDir) {}
 
   void Run();
 
  private:
-  std::string ModeName(int m) { return screen_.Strings.GetStringPadded(StringNumber(kStringTagModes + m), kModeNameWidth); }
+  std::string ModeName(int m) {
+    return screen_.Strings.GetStringPadded(StringNumber(kStringTagModes + m), kModeNameWidth);
+  }
   void Draw();
   void Erase(char key);
   void ChooseMode();

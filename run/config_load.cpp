@@ -211,8 +211,6 @@ bool ConfigLoad(RunConfig& run, Editor& ed) {
   if (!pref.PrefKeyFile.empty()) ed.BindingsName = pref.PrefKeyFile;
   LoadKeyBindings(ed.Config(), ed.BindingsName, ed.Keys);
 
-  // "/B:0": the caller is not on the serial line this time.
-  if (run.Set.COMPORT > 0 && FindSwitch(run.Args, "B") == "0") run.Set.COMPORT = 0;
   TerminalIo io;
   io.callerLine = OpenCallerLine(device);
 

@@ -46,8 +46,7 @@ ExitChoice EditLoop(Editor& ed) {
     // it is the host's.
     if (EndsEditLoop(command) || command == EditorCommand::Enter || !t.Input().KeyAvailable())
       ed.Screen->UpdateWindow();
-  } while (!EndsEditLoop(command));
-  ed.Screen->UpdateWindow();
+  } while (!EndsEditLoop(command));  // the ending command's update is the one above
   return ExitChoiceOf(command);
 }
 

@@ -47,7 +47,8 @@ bool ExitMenu(Editor& ed, ExitChoice& choice) {
     std::string part = tagsOn ? ed.GetString(kStringExitTagEntry) : std::string();
     std::string tagLetter(tagsOn ? 1 : 0, 'T');
     allowed += tagLetter;
-    const std::string question = ed.GetString(kStringExitQuestion) + part + " [ASRDC" + tagLetter + "] > " + ColourCode('1');
+    const std::string question =
+        ed.GetString(kStringExitQuestion) + part + " [ASRDC" + tagLetter + "] > " + ColourCode('1');
     bool reallyAbort = false;  // the second question, after A
     auto askAbort = [&] {
       out.SetColour('0');
@@ -80,7 +81,8 @@ bool ExitMenu(Editor& ed, ExitChoice& choice) {
     if (key == 'A') choice = ExitChoice::Abort;
     if (key == 'S') choice = ExitChoice::Save;
   }
-  if (ed.Run.Set.REPLY > 0 && (choice == ExitChoice::Save || choice == ExitChoice::SaveAtOnce) && !ReplyNotice(ed)) result = false;
+  const bool saves = choice == ExitChoice::Save || choice == ExitChoice::SaveAtOnce;
+  if (ed.Run.Set.REPLY > 0 && saves && !ReplyNotice(ed)) result = false;
   return result;
 }
 

@@ -79,9 +79,11 @@ void EditorScreen::MoveShiftedRows() {
   const RowPainter painter(out);
   const LineRecord blank;
   auto cost = [&](int n, std::size_t limit) {
-    std::size_t bytes = n == 0 ? 0
-                               : ScrollRowsSequence(view_.WindowTopRow + changed, view_.WindowTopRow + end - 1, n).size() +
-                                     (out.ScreenColour() != '0' ? out.ColourCost('0') : 0);
+    std::size_t bytes = 0;
+    if (n != 0) {
+      bytes = ScrollRowsSequence(view_.WindowTopRow + changed, view_.WindowTopRow + end - 1, n).size();
+      if (out.ScreenColour() != '0') bytes += out.ColourCost('0');
+    }
     for (int i = changed; i < end && bytes < limit; ++i) {
       int source = i + n;
       bytes += painter.Cost(source >= changed && source < end ? at(source) : blank, Drawn(view_.TopLine + i, marked));

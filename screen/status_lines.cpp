@@ -18,15 +18,9 @@ StatusLines::StatusLines(Terminal& t, MessageBuffer& b, const WindowView& view)
   t_.Hooks().AfterKeyHook = [this] { AfterKey(); };
 }
 
-int StatusLines::StatusRow() const {
-  int row = view_.WindowBottomRow + 1;
-  return keepWithin_ > 0 ? std::min(row, keepWithin_) : row;
-}
-
-int StatusLines::MessageRow() const {
-  int row = view_.WindowBottomRow + 2;
-  return keepWithin_ > 0 ? std::min(row, keepWithin_) : row;
-}
+int StatusLines::Kept(int row) const { return keepWithin_ > 0 ? std::min(row, keepWithin_) : row; }
+int StatusLines::StatusRow() const { return Kept(view_.WindowBottomRow + 1); }
+int StatusLines::MessageRow() const { return Kept(view_.WindowBottomRow + 2); }
 
 void StatusLines::ShowOnRow(int row, std::string_view text, bool keepCursor) {
   OutputStream& out = t_.Output();

@@ -74,6 +74,8 @@ class StatusLines {
   enum class Pending { None, Status, Message };
   void ShowOnRow(int row, std::string_view text, bool keepCursor);
   void AfterKey();
+  // `row`, kept within the window while KeepWithin holds.
+  int Kept(int row) const;
 
   Terminal& t_;
   MessageBuffer& b_;

@@ -5,6 +5,9 @@
 namespace dv {
 
 Editor::Editor(const RunConfig& run)
-    : Run(run), BootConsole(WaitForLocalKeyPress), ConfigOut(&BootConsole), Strings(run.HomeDir, run.StateDir, BootConsole) {}
+    : Run(run),
+      BootConsole(WaitForLocalKeyPress),
+      ConfigOut(&BootConsole),
+      Strings(run.HomeDir, run.StateDir, BootConsole) {}
 
 }  // namespace dv

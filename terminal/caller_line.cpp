@@ -46,8 +46,7 @@ void CallerLine::WriteCell(std::uint8_t ch) {
 // While a repaint is due, what is written is in the grid it will paint.
 void CallerLine::Queue(std::string_view encoded) {
   if (repaintDue_) return;
-  if (pending_.empty()) lastProgressMs_ = MonotonicMs();
-  pending_.append(encoded);
+  Hold(encoded);
   if (pending_.size() <= kQueueBound) return;
   Drain();
   if (pending_.size() > kQueueBound && repaintFrom_ && !dead_) {
@@ -58,9 +57,14 @@ void CallerLine::Queue(std::string_view encoded) {
 
 void CallerLine::SendRaw(std::string_view bytes) {
   if (dead_) return;
+  Hold(bytes);
+  Flush();
+}
+
+// Output that begins to wait starts the stall limit's count.
+void CallerLine::Hold(std::string_view bytes) {
   if (pending_.empty()) lastProgressMs_ = MonotonicMs();
   pending_.append(bytes);
-  Flush();
 }
 
 void CallerLine::Flush() {

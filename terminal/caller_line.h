@@ -100,6 +100,7 @@ class CallerLine final : public ScreenWriter, public ByteSource {
 
  private:
   void Queue(std::string_view encoded);
+  void Hold(std::string_view bytes);
   // Writes what the line takes now; ends the line when it has hung up, or
   // when nothing went for the stall limit.
   void Drain();

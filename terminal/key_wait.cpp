@@ -116,8 +116,10 @@ bool Terminal::RunHotKeys(bool& warned) {
   if (!options_.LocalOnlyActive() || (!options_.ChatKey && !options_.DosKey)) return false;
   HotKey pressed = console_ ? console_->TakeHotKey() : HotKey::None;
   if (hotKeyRunning_) return false;
-  if (pressed == HotKey::None && hooks_.ShiftState)
-    if (std::optional<int> state = hooks_.ShiftState()) pressed = ChooseHotKey(*state, options_.ChatKey, options_.DosKey);
+  if (pressed == HotKey::None && hooks_.ShiftState) {
+    if (std::optional<int> state = hooks_.ShiftState())
+      pressed = ChooseHotKey(*state, options_.ChatKey, options_.DosKey);
+  }
   const std::function<void()>& hook = pressed == HotKey::Chat ? hooks_.RunChat : hooks_.RunShell;
   if (pressed == HotKey::None || !hook) return false;
   hotKeyRunning_ = true;  // a failure inside ends the run, so no guard is needed

@@ -64,10 +64,12 @@ TEST_F(DialoguesTagEditor, ChangesAndErasuresAreKeptOnlyWhenTheCallerSaysSo) {
     std::array<std::string, 4> tags;  // in memory afterwards
     const char* notice;
   } cases[] = {
-      {"modify, keep", std::string("Mnew words") + kEndOfText + "2QY", true, {"", "first tag", "new words", "third tag"}, "Saved."},
+      {"modify, keep", std::string("Mnew words") + kEndOfText + "2QY", true,
+       {"", "first tag", "new words", "third tag"}, "Saved."},
       {"erase, keep", "E3QY", true, {"", "first tag", "", ""}, "Saved."},
       {"modify and erase, keep", std::string("Mnew") + kEndOfText + "1E3QY", true, {"", "new", "", ""}, "Saved."},
-      {"modify, do not keep", std::string("Mnew words") + kEndOfText + "1QN", false, {"", "first tag", "", "third tag"}, "Not Saved."},
+      {"modify, do not keep", std::string("Mnew words") + kEndOfText + "1QN", false,
+       {"", "first tag", "", "third tag"}, "Not Saved."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
