@@ -45,8 +45,13 @@ void WriteVisible(OutputStream& out, std::string_view text, std::string_view col
   }
 }
 
-void ClearRows(OutputStream& out, int first, int last) {
-  for (int row = first; row <= last; ++row) {
+void ClearRowsBelowPrompt(OutputStream& out, int last) {
+  if (out.Abilities().MovesText) {
+    out.MoveCursor(1, kAnswerRow);
+    out.ClearToEndOfScreen();
+    return;
+  }
+  for (int row = kAnswerRow; row <= last; ++row) {
     out.MoveCursor(1, row);
     out.ClearToEndOfLine();
   }

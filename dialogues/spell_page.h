@@ -38,7 +38,9 @@ void ShowLineNumber(Editor& ed, int lineNumber, std::string& shown);
 // character and before each one whose colour differs from the one before.
 void WriteVisible(OutputStream& out, std::string_view text, std::string_view colours);
 
-// Clears rows first..last from column 1 to the end of each row.
-void ClearRows(OutputStream& out, int first, int last);
+// Clears the rows from kAnswerRow to `last`, below which the page is blank:
+// on a terminal that moves text with one clear to the screen's end, else
+// each row from column 1 to its end.
+void ClearRowsBelowPrompt(OutputStream& out, int last);
 
 }  // namespace dv

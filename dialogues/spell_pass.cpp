@@ -38,6 +38,22 @@ class QuietKeyHooks {
   std::function<void()> afterKey_;
 };
 
+// The page of the pass goes in the terse forms of the output stream: a long
+// message puts hundreds of words to the caller, each dialogue with its three
+// colour changes and its cursor positions, and on a slow line those whole
+// forms cost more than the dialogue's own text. The editing window, drawn
+// again afterwards, gets its whole forms back.
+class TersePage {
+ public:
+  explicit TersePage(OutputStream& out) : out_(out) { out_.SetTerseForms(true); }
+  ~TersePage() { out_.SetTerseForms(false); }
+  TersePage(const TersePage&) = delete;
+  TersePage& operator=(const TersePage&) = delete;
+
+ private:
+  OutputStream& out_;
+};
+
 // A space or Q typed while the pass runs stops it; any other key is dropped.
 bool StopKeyTyped(Editor& ed) {
   InputQueues& input = ed.T().Input();
@@ -103,6 +119,7 @@ void SpellCheckMessage(Editor& ed) {
   std::string failure;
   try {
     QuietKeyHooks quiet(ed.T().Hooks());
+    TersePage terse(ed.Out());
     DrawSpellPage(ed);
     end = CheckMessage(ed, checker, questionedWords);
     if (end == PassEnd::Interrupted) {

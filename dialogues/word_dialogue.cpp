@@ -32,6 +32,7 @@ class WordDialogue {
   std::string WordColours() const { return ColoursAt(ed_.B().Line(line_), word_.column, WordLength()); }
   void ShowWord();
   void ShowChoicePrompt();
+  void ClearOldAnswer();
   void Ignore();
   void AddToPersonalList();
   void EditSpelling();
@@ -77,11 +78,11 @@ WordOutcome WordDialogue::Run() {
     default: ChooseSuggestion(); break;
   }
   if (!correction_.text.empty()) Replace();
-  out_.SetColour('0');
+  // The colour stays as the dialogue left it: what is written next sets its own.
   if (maxRow_ > ed_.View.ScreenRows) {  // the dialogue ran off the bottom and scrolled the page
+    out_.SetColour('0');                // the page is cleared in it
     DrawSpellPage(ed_);
     ShowLineNumber(ed_, line_);
-    out_.SetColour('0');
     page_ = {};
   } else {
     page_.LastRow = maxRow_;
@@ -117,21 +118,31 @@ void WordDialogue::ShowWord() {
   page_.LineRow = std::move(lineRow);
 }
 
+// Past the prompt its row holds no more than the one-letter answer, on
+// blanks in the answer's colour: on a terminal that moves text a blank over
+// it and a step back cost less than a clear to the end of the row.
+void WordDialogue::ClearOldAnswer() {
+  if (!out_.Abilities().MovesText) return out_.ClearToEndOfLine();
+  out_.Write(' ');
+  out_.MoveCursor(13, kChoiceRow);
+}
+
 // The rows below the prompt clear, the prompt, and the colour of the answer
 // after it; of a prompt already on the page only the old answer is cleared.
 void WordDialogue::ShowChoicePrompt() {
   if (page_.LastRow >= kAnswerRow) {
     if (out_.ScreenColour() != '0') out_.SetColour('0');
-    ClearRows(out_, kAnswerRow, page_.LastRow);
+    ClearRowsBelowPrompt(out_, page_.LastRow);
   }
   if (!page_.Shown) {
     out_.MoveCursor(1, kChoiceRow);
     out_.Write(ColourCode('2') + "Choice [S]> " + ColourCode('1'));
+    out_.ClearToEndOfLine();
   } else {
     out_.MoveCursor(13, kChoiceRow);
     if (out_.ScreenColour() != '1') out_.SetColour('1');
+    ClearOldAnswer();
   }
-  out_.ClearToEndOfLine();
   page_.Shown = true;
   page_.LastRow = kChoiceRow;
 }
@@ -143,7 +154,8 @@ void WordDialogue::AddTo(std::string_view listName, int err) {
 void WordDialogue::Ignore() {
   out_.NewLine();
   out_.Write(ed_.GetString(kStringAskIgnoreWord) + " ");
-  if (AskYesNo(ed_.T())) AddTo(kIgnoreListName, checker_.AddToIgnoreList(word_.word));
+  // The answer ends the dialogue, and what is written next places the cursor itself.
+  if (AnswerYesNo(ed_.T())) AddTo(kIgnoreListName, checker_.AddToIgnoreList(word_.word));
   maxRow_ += 1;
 }
 
@@ -256,7 +268,7 @@ void WordDialogue::Confirm() {
   out_.WriteVisible(correction_.text);
   out_.NewLine();
   out_.Write(ed_.GetString(kStringIsThatRight) + " ");
-  if (!AskYesNo(ed_.T())) correction_ = {};
+  if (!AnswerYesNo(ed_.T())) correction_ = {};
   maxRow_ += 3;
 }
 

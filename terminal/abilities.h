@@ -20,8 +20,9 @@ enum class AbilitySetting : std::uint8_t {
 AbilitySetting AbilitySettingOf(std::uint8_t value);
 
 struct TerminalAbilities {
-  // Scroll region, IL/DL, ICH/DCH/ECH, and no cursor move where the cursor
-  // already stands.
+  // Scroll region, IL/DL, ICH/DCH/ECH, erase to the screen's end, colour
+  // changes by their differing parameters, and no cursor move where the
+  // cursor already stands.
   bool MovesText = false;
   bool operator==(const TerminalAbilities&) const = default;
 };

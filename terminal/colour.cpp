@@ -53,15 +53,35 @@ bool ShowsColour(std::string_view term, bool noColour) {
   return true;
 }
 
-std::string AttributeSequence(std::uint8_t attribute) {
+namespace {
+
+// The SGR parameters of an attribute: [1;] 3f ; 4b [;5].
+std::string AttributeParameters(std::uint8_t attribute) {
   int fg = attribute & 0x0F;
   int bg = (attribute & 0x70) >> 4;
-  std::string s = "\x1b[0m\x1b[";
-  if (fg >= 8) s += "1;";
+  std::string s = fg >= 8 ? "1;" : "";
   s += Decimal(30 + kAnsiColourOrder[fg % 8]) + ";" + Decimal(40 + kAnsiColourOrder[bg]);
   if (attribute & 0x80) s += ";5";
-  s += "m";
   return s;
+}
+
+}  // namespace
+
+std::string AttributeSequence(std::uint8_t attribute) {
+  return "\x1b[0m\x1b[" + AttributeParameters(attribute) + "m";
+}
+
+std::string AttributeChange(std::uint8_t from, std::uint8_t to) {
+  if (from == to) return {};
+  constexpr std::uint8_t kBright = 0x08, kBlink = 0x80;
+  if ((from & ~to) & (kBright | kBlink)) return "\x1b[0;" + AttributeParameters(to) + "m";
+  std::string s;
+  auto add = [&s](const std::string& p) { s += (s.empty() ? "" : ";") + p; };
+  if (to & ~from & kBright) add("1");
+  if ((to & 0x07) != (from & 0x07)) add(Decimal(30 + kAnsiColourOrder[to & 0x07]));
+  if ((to & 0x70) != (from & 0x70)) add(Decimal(40 + kAnsiColourOrder[(to & 0x70) >> 4]));
+  if (to & ~from & kBlink) add("5");
+  return "\x1b[" + s + "m";
 }
 
 }  // namespace dv

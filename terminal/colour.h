@@ -44,4 +44,10 @@ inline constexpr std::array<int, 8> kAnsiColourOrder{0, 4, 2, 6, 1, 5, 3, 7};
 // "ESC[" [1;] 3f ; 4b [;5] "m" (ECMA-48 SGR).
 std::string AttributeSequence(std::uint8_t attribute);
 
+// The colour change that takes a terminal known to show attribute `from` to
+// `to`: only the parameters that differ (nothing when none does); when
+// bright or blink must go, a reset and every parameter in one sequence
+// ("ESC[0;" ... "m"), the form every terminal of the moving kind knows for it.
+std::string AttributeChange(std::uint8_t from, std::uint8_t to);
+
 }  // namespace dv

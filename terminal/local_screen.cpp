@@ -48,6 +48,10 @@ void LocalScreen::ClearToEndOfRow() {
   for (int i = pos_; i < end; ++i) cells_[std::size_t(i)] = Cell{' ', attr_};
 }
 
+void LocalScreen::ClearToEnd() {
+  for (std::size_t i = std::size_t(std::max(pos_, 0)); i < cells_.size(); ++i) cells_[i] = Cell{' ', attr_};
+}
+
 void LocalScreen::ScrollUp(int left, int top, int right, int bottom) {
   left = std::max(left, 1), top = std::max(top, 1);
   right = std::min(right, kColumns), bottom = std::min(bottom, rows_);

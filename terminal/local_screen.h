@@ -48,6 +48,7 @@ class LocalScreen {
   void MoveTo(int column, int row);
   void Clear();             // every cell blank in the current attribute
   void ClearToEndOfRow();   // from the cursor, current attribute
+  void ClearToEnd();        // from the cursor to the last row's end, current attribute
   // One line up or down inside the rectangle (inclusive, 1-based); the new
   // line is blank in attribute 07h.
   void ScrollUp(int left, int top, int right, int bottom);

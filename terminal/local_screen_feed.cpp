@@ -108,6 +108,7 @@ void LocalScreen::RunControl(char final, const std::vector<int>& p, bool private
     case 'H': case 'f': MoveTo(Arg(p, 1, 1), Arg(p, 0, 1)); break;
     case 'J':
       if (p[0] == 2) Clear();
+      else if (p[0] == 0) ClearToEnd();
       break;
     case 'K':
       if (p[0] == 0) ClearToEndOfRow();

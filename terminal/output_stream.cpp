@@ -101,6 +101,7 @@ void OutputStream::Track(std::uint8_t b) {
     // A bell, a tab or DEL counts a column here, but no terminal moves by
     // one for it; after the last column the terminal waits there.
     if (b < 32 || b == 127) cursorKnown_ = false;
+    if (b == 27) attributeKnown_ = false;  // an escape sequence in the text may set one
     if (++trackedColumn_ > kScreenWidth) {
       trackedColumn_ = 1;
       ++trackedRow_;
@@ -146,7 +147,10 @@ void OutputStream::ApplyColour(char ch) {
     textAttribute_ = attr;
     direct_->SetAttribute(attr);
   } else {
-    Send(AttributeSequence(attr));
+    const bool terse = terseForms_ && abilities_.MovesText && attributeKnown_;
+    Send(terse ? AttributeChange(sentAttribute_, attr) : AttributeSequence(attr));
+    sentAttribute_ = attr;
+    attributeKnown_ = true;
   }
 }
 

@@ -34,8 +34,10 @@ class DirectScreen {
 // so a colour code takes none; with `backspaces`, each byte 8 counts -1 too.
 int CentredWidth(std::string_view s, bool backspaces);
 
-// The cursor to (column, row), both from 1 (ECMA-48 CUP).
+// The cursor to (column, row), both from 1 (ECMA-48 CUP); the terse form
+// leaves out a column of 1, which the terminal takes as its default.
 std::string CursorSequence(int column, int row);
+std::string TerseCursorSequence(int column, int row);
 // Insert or delete n characters at the cursor (ICH, DCH; ECMA-48).
 std::string InsertCharsSequence(int n);
 std::string DeleteCharsSequence(int n);
@@ -45,8 +47,9 @@ std::string DeleteCharsSequence(int n);
 std::string ScrollRowsSequence(int top, int bottom, int n);
 // The shortest bytes that take a cursor known to stand at (fromColumn,
 // fromRow) to (column, row) on a terminal that moves text: nothing, back
-// spaces, CUF or CUB, CR LF to the next row's start, else CUP.
-std::string ShortMoveSequence(int fromColumn, int fromRow, int column, int row);
+// spaces, CUF or CUB, CR LF to the next row's start, else CUP (terse with
+// `terse`).
+std::string ShortMoveSequence(int fromColumn, int fromRow, int column, int row, bool terse = false);
 
 class OutputStream {
  public:
@@ -71,18 +74,26 @@ class OutputStream {
   int CurrentRow();
   // The operations of a terminal that moves text (TerminalAbilities): rows
   // top..bottom scrolled by n (up when n > 0), the rows let in blank in the
-  // colour in force; n characters inserted or deleted at the cursor.
+  // colour in force; n characters inserted or deleted at the cursor; the
+  // screen cleared from the cursor to its end.
   void ScrollRows(int top, int bottom, int n);
   void InsertChars(int n);
   void DeleteChars(int n);
+  void ClearToEndOfScreen();
   // True when the terminal's cursor is known to stand at (column, row): not
   // after a character written in the last column (the terminal keeps it
   // there until the next one, where the tracked position has wrapped), nor
-  // after bytes this stream did not send (ForgetCursor).
+  // after bytes this stream did not send (ForgetCursor, which forgets the
+  // attribute the terminal shows as well).
   bool CursorIsAt(int column, int row);
-  // The bytes a change to colour `ch` sends on this terminal.
+  // The bytes a whole change to colour `ch` sends on this terminal.
   std::size_t ColourCost(char ch) const;
-  void ForgetCursor() { cursorKnown_ = false; }
+  void ForgetCursor() { cursorKnown_ = attributeKnown_ = false; }
+  // Terse forms, on a terminal that moves text: a colour change sends only
+  // what differs from the attribute the terminal is known to show
+  // (AttributeChange), a cursor position leaves out a column of 1. Off, every
+  // change is whole and every position full, as the editing window sends them.
+  void SetTerseForms(bool on) { terseForms_ = on; }
   // Blanks to centre `s` on the 80 columns (at least one), `s`, CR LF.
   void WriteCentred(std::string_view s);
   void NewLine() { Write("\r\n"); }
@@ -132,6 +143,9 @@ class OutputStream {
   int trackedRow_ = 1;     // not limited to the screen height
   bool cursorKnown_ = false;
   TerminalAbilities abilities_;
+  bool terseForms_ = false;
+  bool attributeKnown_ = false;       // the terminal shows sentAttribute_
+  std::uint8_t sentAttribute_ = 0;
   int foreground_ = 7, background_ = 0;
   std::uint8_t textAttribute_ = kPlainAttribute;
   char lastColourChar_ = '0';

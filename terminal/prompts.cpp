@@ -77,17 +77,21 @@ std::uint8_t ReadChoiceEcho(Terminal& t, const AllowedKeys& allowed) {
   return b;
 }
 
-bool AskYesNo(Terminal& t) {
+bool AnswerYesNo(Terminal& t) {
   t.Output().SetColour('1');
   std::uint8_t b = ReadChoiceEcho(t, KeySet("\rNY"));
   if (b == 'N') {
     t.Output().Write("o");
-    t.Output().NewLine();
     return false;
   }
   t.Output().Write(b == 'Y' ? "es" : "Yes");
-  t.Output().NewLine();
   return true;
+}
+
+bool AskYesNo(Terminal& t) {
+  bool yes = AnswerYesNo(t);
+  t.Output().NewLine();
+  return yes;
 }
 
 void ShowPauseMark(Terminal& t) {

@@ -24,8 +24,10 @@ void ReadRawLine(Terminal& t, std::string& text);
 std::uint8_t ReadChoice(Terminal& t, const AllowedKeys& allowed);
 // The same, echoing a printable answer (32-127).
 std::uint8_t ReadChoiceEcho(Terminal& t, const AllowedKeys& allowed);
-// Enter or Y: "Yes" and true; N: "No" and false.
+// Enter or Y: "Yes" and true; N: "No" and false; then a line end.
 bool AskYesNo(Terminal& t);
+// The same without the line end, where what comes next places the cursor.
+bool AnswerYesNo(Terminal& t);
 // "[PAUSE]" until a key, then the prompt is wiped. The colour stays '3'.
 void Pause(Terminal& t);
 // The "[PAUSE]" prompt alone, the cursor on its first character.

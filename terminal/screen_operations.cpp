@@ -16,6 +16,10 @@ std::string CursorSequence(int column, int row) {
   return kEsc + "[" + Decimal(row) + ";" + Decimal(column) + "H";
 }
 
+std::string TerseCursorSequence(int column, int row) {
+  return column == 1 ? kEsc + "[" + Decimal(row) + "H" : CursorSequence(column, row);
+}
+
 namespace {
 std::string CsiCount(int n, char final) { return kEsc + "[" + (n == 1 ? "" : Decimal(n)) + final; }
 }  // namespace
@@ -33,8 +37,8 @@ std::string ScrollRowsSequence(int top, int bottom, int n) {
   return CursorSequence(1, away) + CsiCount(count, 'M') + CursorSequence(1, back) + CsiCount(count, 'L');
 }
 
-std::string ShortMoveSequence(int fromColumn, int fromRow, int column, int row) {
-  std::string best = CursorSequence(column, row);
+std::string ShortMoveSequence(int fromColumn, int fromRow, int column, int row, bool terse) {
+  std::string best = terse ? TerseCursorSequence(column, row) : CursorSequence(column, row);
   auto consider = [&best](std::string s) {
     if (s.size() < best.size()) best = std::move(s);
   };
@@ -49,8 +53,9 @@ std::string ShortMoveSequence(int fromColumn, int fromRow, int column, int row) 
 }
 
 std::string OutputStream::MoveSequence(int column, int row) const {
-  if (abilities_.MovesText && cursorKnown_) return ShortMoveSequence(trackedColumn_, trackedRow_, column, row);
-  return CursorSequence(column, row);
+  const bool terse = terseForms_ && abilities_.MovesText;
+  if (abilities_.MovesText && cursorKnown_) return ShortMoveSequence(trackedColumn_, trackedRow_, column, row, terse);
+  return terse ? TerseCursorSequence(column, row) : CursorSequence(column, row);
 }
 
 std::size_t OutputStream::ColourCost(char ch) const {
@@ -79,6 +84,11 @@ void OutputStream::InsertChars(int n) {
 void OutputStream::DeleteChars(int n) {
   RunFilter();
   if (n > 0 && abilities_.MovesText) Send(DeleteCharsSequence(n));
+}
+
+void OutputStream::ClearToEndOfScreen() {
+  RunFilter();
+  if (abilities_.MovesText) Send(kEsc + "[J");
 }
 
 bool OutputStream::CursorIsAt(int column, int row) {
@@ -133,6 +143,7 @@ void OutputStream::MoveCursorLeft(int n) {
 
 void OutputStream::ReverseOn() {
   reverseActive_ = true;
+  attributeKnown_ = false;  // reverse video on top of it; ReverseOff sends the whole change
   RunFilter();
   if (mode_ == OutputMode::LocalDirect)
     SwapDirectColours();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "terminal/local_screen.h"
 #include "terminal/output_stream.h"
 
 namespace dv {
@@ -151,6 +152,66 @@ TEST(ScreenOperations, ReverseOffResendsTheColourInForce) {
   EXPECT_EQ(s.Take(), E + "[0m" + E + "[1;37;44m" + E + "[7mx" + E + "[0m" + E + "[0m" + E +
                           "[1;37;44m" + E + "[0m" + E + "[1;33;40m");
   EXPECT_EQ(s.out.ScreenColour(), '2');
+}
+
+// Whatever the two attributes, the change from one takes a terminal to the
+// other (the local screen model reads SGR as such a terminal does); bright
+// or blink going away resets inside the one sequence.
+TEST(ColourChange, TakesTheTerminalFromEveryAttributeToEveryOther) {
+  for (int from = 0; from < 256; ++from)
+    for (int to = 0; to < 256; ++to) {
+      LocalScreen s(1);
+      s.Feed(AttributeSequence(std::uint8_t(from)) + AttributeChange(std::uint8_t(from), std::uint8_t(to)));
+      ASSERT_EQ(s.Attribute(), to) << from;
+    }
+  struct Case {
+    std::uint8_t from, to;
+    std::string bytes;
+  } cases[] = {{0x07, 0x07, ""},
+               {0x07, 0x0B, E + "[1;36m"},          // '0' to '1': bright comes, the colour changes
+               {0x0B, 0x0E, E + "[33m"},            // '1' to '2'
+               {0x0E, 0x07, E + "[0;37;40m"},       // bright goes
+               {0x07, 0x1F, E + "[1;44m"},          // '0' to '4': bright and a background
+               {0x8C, 0x0C, E + "[0;1;31;40m"},     // blink goes
+               {0x0C, 0x8C, E + "[5m"}};
+  for (const Case& c : cases) EXPECT_EQ(AttributeChange(c.from, c.to), c.bytes) << int(c.from) << " " << int(c.to);
+}
+
+// The spell page's terse forms: a colour change says what differs from the
+// attribute the terminal is known to show, and only on a terminal that
+// moves text; whenever the stream cannot know it the change is whole again.
+TEST(ScreenOperations, TerseFormsOnATerminalThatMovesText) {
+  Stream s;
+  s.out.SetAbilities(TerminalAbilities{true});
+  s.out.SetTerseForms(true);
+  s.out.SetColour('0');  // nothing sent before: whole
+  s.out.MoveCursor(1, 6);
+  s.out.SetColour('1');
+  s.out.SetColour('1');  // the same attribute: nothing
+  s.out.Write(C + "2x");
+  s.out.MoveCursor(5, 8);
+  s.out.ClearToEndOfScreen();
+  EXPECT_EQ(s.Take(), E + "[0m" + E + "[37;40m" + E + "[6H" + E + "[1;36m" + E + "[33mx" + E + "[8;5H" + E + "[J");
+  s.out.ShowControlChar(1);  // reverse video ends in a reset: the colour after it is whole
+  EXPECT_EQ(s.Take(), E + "[7mA" + E + "[0m" + E + "[0m" + E + "[1;33;40m");
+  for (auto unknown : {+[](OutputStream& o) { o.ForgetCursor(); }, +[](OutputStream& o) { o.Write("\x1b[m"); }}) {
+    unknown(s.out);
+    s.Take();
+    s.out.SetColour('0');
+    EXPECT_EQ(s.Take(), E + "[0m" + E + "[37;40m");
+  }
+  s.out.SetTerseForms(false);
+  s.out.SetColour('1');
+  s.out.MoveCursor(1, 3);
+  EXPECT_EQ(s.Take(), E + "[0m" + E + "[1;36;40m" + E + "[3;1H");
+
+  Stream ansi;  // terse forms asked for, but the terminal is not known to follow them
+  ansi.out.SetTerseForms(true);
+  ansi.out.SetColour('0');
+  ansi.out.SetColour('1');
+  ansi.out.MoveCursor(1, 3);
+  ansi.out.ClearToEndOfScreen();
+  EXPECT_EQ(ansi.Take(), E + "[0m" + E + "[37;40m" + E + "[0m" + E + "[1;36;40m" + E + "[3;1H");
 }
 
 TEST(ScreenOperations, MoveCursorLeftNeverPastColumnOne) {

@@ -51,12 +51,14 @@ TEST(AskYesNo, AnswersAndEcho) {
     std::string keys;
     bool yes;
     std::string echo;
-  } cases[] = {{"y", true, "Yes\r\n"}, {"\r", true, "Yes\r\n"}, {"xN", false, "No\r\n"}};
+  } cases[] = {{"y", true, "Yes"}, {"\r", true, "Yes"}, {"xN", false, "No"}};
   for (const Case& c : cases) {
-    FakeTerminal f;
-    f.source.Arrive(c.keys);
-    EXPECT_EQ(AskYesNo(*f.term), c.yes);
-    EXPECT_EQ(f.Output(), "\x1b[0m\x1b[1;36;40m" + c.echo) << c.keys;
+    for (bool lineEnd : {true, false}) {
+      FakeTerminal f;
+      f.source.Arrive(c.keys);
+      EXPECT_EQ(lineEnd ? AskYesNo(*f.term) : AnswerYesNo(*f.term), c.yes);
+      EXPECT_EQ(f.Output(), "\x1b[0m\x1b[1;36;40m" + c.echo + (lineEnd ? "\r\n" : "")) << c.keys;
+    }
   }
 }
 

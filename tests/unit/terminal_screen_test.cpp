@@ -76,6 +76,10 @@ TEST(LocalScreenFeed, FollowsTheSequencesTheOutputLayerSends) {
   s.Feed("\x1b[25;1H\r\nlast");       // a line feed on the last row scrolls
   EXPECT_EQ(s.ReadText(1, 25).substr(0, 4), "last");
   EXPECT_EQ(s.CharAt(1, 10), 'y');
+  s.Feed("\x1b[12;1Hab\x1b[13Hcd\x1b[12;2H\x1b[J");  // to the screen's end
+  EXPECT_EQ(s.ReadText(1, 12), "a" + std::string(79, ' '));
+  EXPECT_EQ(s.ReadText(1, 13), std::string(80, ' '));
+  EXPECT_EQ(s.CharAt(1, 10), 'y');
   s.Feed("\x1b[1;1H\x1b[2J");
   EXPECT_EQ(s.ReadText(1, 10), std::string(80, ' '));
 }
