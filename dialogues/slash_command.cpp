@@ -70,7 +70,9 @@ constexpr SlashEntry kSlashTable[] = {
     {[](std::string_view t, const Editor& ed) { return t == "/TI" && ed.Run.Door.TitleChangeAllowed; },
      [](Editor& ed, EditorCommand&) { RemoveThen(ed, EditTitle); }},
     {[](std::string_view t, const Editor&) { return t == "/CHECK" || t == "/SPELL"; },
-     [](Editor& ed, EditorCommand&) { RemoveThen(ed, SpellCheckMessage); }},
+     [](Editor& ed, EditorCommand&) {
+       RemoveThen(ed, [](Editor& e) { SpellCheckMessage(e.Parts(), *e.Edit, e.Run, e.SpellUnavailable); });
+     }},
     {[](std::string_view t, const Editor&) { return t == "/RF"; },
      [](Editor& ed, EditorCommand&) {
        RemoveSlashLine(ed);
