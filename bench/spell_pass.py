@@ -6,9 +6,13 @@ every word the pass questions is answered I Y (ignore it for the rest of the
 run, so each distinct word is asked once) as soon as its prompt is there. The
 pass ends when the editor screen is drawn again. Its time is from C to that
 redraw; its bytes are everything written meanwhile. hunspell -l lists the
-misspelled words of the same text as a whole process. Each run checks its
-words: the words ours asks about must be those of its first run, and the
-comparison with hunspell's list (both, only one) goes into the row.
+misspelled words of the same text as a whole process.
+
+The first run, not timed, reads the dialogues off a pyte screen: the words
+asked (compared with hunspell's list: both, only one) and where in the byte
+stream each dialogue waits for its answer. A timed run answers at those
+places, so the driver's own screen parsing (pyte takes longer than the pass)
+is not in the time, and must write exactly the bytes of the first run.
 """
 import glob
 import os
@@ -76,8 +80,10 @@ def forget_ignored(bench, home):
             os.remove(path)
 
 
-def our_pass(bench, path, home):
-    """(seconds, processor seconds, bytes, [questioned words]) of one pass."""
+def our_pass(bench, path, home, first=None):
+    """(seconds, processor seconds, bytes written, [questioned words], [where in those
+    bytes each dialogue waited]) of one pass. Given `first`, the (bytes, waits) of the
+    first run, the dialogues are known by those places and the run must repeat the bytes."""
     forget_ignored(bench, home)
     with pty_run.Program(bench.ours.argv(path), bench.env) as p:
         p.settle(0.3)
@@ -88,46 +94,54 @@ def our_pass(bench, path, home):
         p.send(b"C")
         screen = DialogueScreen()
         stream = pyte.ByteStream(screen)
-        fed, answered = [start], 0
+        fed, answered, waits = [start], 0, []
 
-        def ready(out):
+        def asked(out):
+            if first:
+                return answered < len(first[1]) and len(out) - start >= first[1][answered]
             if len(out) > fed[0]:
                 stream.feed(out[fed[0]:])
                 fed[0] = len(out)
-            return len(screen.words) > answered or out.find(REDRAWN, start) >= 0
+            return len(screen.words) > answered
+
+        def ready(out):
+            return asked(out) or out.find(REDRAWN, start) >= 0
         while True:
             at = p.read_until(ready, 60)
             if at is None:
                 raise RuntimeError("the spell pass stalled after %d words" % answered)
-            if len(screen.words) == answered:
+            if not asked(p.out):
                 ended = at
                 break
+            waits.append(len(p.out) - start)
             answered += 1
             p.send(b"IY")
         words = screen.words
         p.settle(0.05, first=0.5)
         cpu = (p.sched()[0] - cpu0) / 1e9
-        sent = len(p.out) - start
+        sent = p.out[start:]
         p.send(bench.ours.keys["quit"])
         p.wait_exit()
     forget_ignored(bench, home)
-    return ended - began, cpu, sent, words
+    if first and (sent != first[0] or waits != first[1]):
+        raise WrongResult("the pass wrote other bytes than its first run (%d dialogues, %d bytes; first run %d, %d)"
+                          % (len(waits), len(sent), len(first[1]), len(first[0])), ended - began)
+    return ended - began, cpu, sent, words, waits
 
 
 def rows(bench, table):
     ours_path, lf_path, line_count = message(bench)
     home = bench.homes["off"]
-    _, _, sent, asked = our_pass(bench, ours_path, home)
+    _, _, stream, asked, waits = our_pass(bench, ours_path, home)
+    sent = len(stream)
     hs_cmd = ["hunspell", "-d", "en_US", "-l", lf_path]
     hs_list = spell_bench.flagged_words(spell_bench.run(hs_cmd, None)[1])
     both, only_ours, only_hs = spell_bench.compare(asked, hs_list)
     cpu = []
 
     def ours():
-        took, used, _, words = our_pass(bench, ours_path, home)
+        took, used, _, _, _ = our_pass(bench, ours_path, home, (stream, waits))
         cpu.append(used)
-        if words != asked:
-            raise WrongResult("the pass asked about %d words, its first run %d" % (len(words), len(asked)), took)
         return took
 
     def theirs():

@@ -1,5 +1,6 @@
 #include "common/text.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace dv {
@@ -93,6 +94,22 @@ int VisibleLength(std::string_view s) {
     ++n;
   }
   return n;
+}
+
+std::string CutToColumns(std::string_view s, int columns) {
+  int shown = 0;
+  std::size_t end = 0;
+  while (end < s.size()) {
+    if (s[end] == kColourCode) {
+      end += 2;
+    } else if (shown < columns) {
+      ++shown;
+      ++end;
+    } else {
+      break;
+    }
+  }
+  return std::string(s.substr(0, std::min(end, s.size())));
 }
 
 std::string VisibleName(std::string_view name) {

@@ -34,6 +34,9 @@ std::string Cut(std::string_view s, std::size_t n);
 // Number of screen columns a text takes: a colour code (byte 3 and the
 // character after it) takes none.
 int VisibleLength(std::string_view s);
+// The start of a text that takes at most `columns` screen columns, colour
+// codes kept.
+std::string CutToColumns(std::string_view s, int columns);
 
 // A file name from outside made safe to show: control bytes (colour codes
 // and escapes among them) and DEL become '?', so the name cannot act on the

@@ -25,32 +25,34 @@ void PlaceCursorAfterMessage(MessageBuffer& b, WindowView& view, int firstQuoted
 }
 }  // namespace
 
-void QuoteCommand(Editor& ed, bool fromSlashLine) {
-  if (fromSlashLine && ed.Run.Set.QUOTER == 1) {
-    ed.T().SignalHost(17);
+void QuoteCommand(const ScreenParts& parts, const HostForm& form, int quoter, std::string& quotePrefix,
+                  bool fromSlashLine) {
+  if (fromSlashLine && quoter == 1) {
+    parts.T().SignalHost(17);
     return;
   }
-  if (fromSlashLine && ed.Run.Set.QUOTER != 2) return;
-  MessageBuffer& b = ed.B();
+  if (fromSlashLine && quoter != 2) return;
+  MessageBuffer& b = parts.B();
+  StatusLines& status = parts.Status;
   if (!FileExists(kQuotesFile)) {
-    ed.Status->ShowStatusUntilKey(fromSlashLine ? ed.GetString(kStringNoQuoteFile) : "No text available for quoting.");
+    status.ShowStatusUntilKey(fromSlashLine ? parts.GetString(kStringNoQuoteFile) : "No text available for quoting.");
     return;
   }
   if (b.MaxLines() - b.LastLine <= kReservedLines) {
-    ed.Status->ShowStatusUntilKey("You don't have enough lines left.");
+    status.ShowStatusUntilKey("You don't have enough lines left.");
     return;
   }
   QuoteOutcome outcome =
-      QuoteFromFile(ed.T(), ed.QuotePrefix, kQuotesOutFile, b.MaxLines() - b.LastLine - kReservedLines);
+      QuoteFromFile(parts.T(), quotePrefix, kQuotesOutFile, b.MaxLines() - b.LastLine - kReservedLines);
   if (outcome.Written) {
     const int firstQuoted = b.CurLine;
-    LoadMessage(ed.Parts(), ed.Run.Form, kQuotesOutFile, firstQuoted);
-    ed.Out().ClearScreen();
-    PlaceCursorAfterMessage(b, ed.View, firstQuoted);
+    LoadMessage(parts, form, kQuotesOutFile, firstQuoted);
+    parts.Out().ClearScreen();
+    PlaceCursorAfterMessage(b, parts.View, firstQuoted);
     EraseFile(kQuotesOutFile);
   }
-  ed.Screen->FullRedraw();
-  if (!outcome.Failure.empty()) ed.Status->ShowStatusUntilKey(outcome.Failure);
+  parts.Screen.FullRedraw();
+  if (!outcome.Failure.empty()) status.ShowStatusUntilKey(outcome.Failure);
 }
 
 }  // namespace dv

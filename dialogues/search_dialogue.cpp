@@ -21,58 +21,57 @@ constexpr std::string_view kNoMatch = "No match found";
 
 // The field offers the last text, selected; the message line says how to
 // take, replace or edit it while the field is open.
-FieldAnswer AskKeptText(Editor& ed, std::string_view prompt, LineRecord& field, bool colourAllowed) {
-  FieldAnswer answer =
-      AskOnStatusLine(ed.Parts(), *ed.Edit, prompt, field, kPatternLength, colourAllowed, true, ed.GetString(kStringClearFieldHint));
-  ed.Status->DrawInfoLine();
+FieldAnswer AskKeptText(const ScreenParts& parts, EditContext& edit, std::string_view prompt, LineRecord& field,
+                        bool colourAllowed) {
+  FieldAnswer answer = AskOnStatusLine(parts, edit, prompt, field, kPatternLength, colourAllowed, true,
+                                       parts.GetString(kStringClearFieldHint));
+  parts.Status.DrawInfoLine();
   return answer;
 }
 
 // Steps shared by search and replace: asks for the search text and keeps it.
-bool AskSearchPattern(Editor& ed) {
-  SearchState& s = ed.Searches;
+bool AskSearchPattern(const ScreenParts& parts, EditContext& edit, SearchState& s) {
   LineRecord field = FieldOf(s.SearchPattern);
-  if (!AskKeptText(ed, Coloured('2', "Search for > "), field, false).Accepted) {
-    ed.Status->ShowStatus("");
+  if (!AskKeptText(parts, edit, Coloured('2', "Search for > "), field, false).Accepted) {
+    parts.Status.ShowStatus("");
     return false;
   }
   s.SearchPattern = LineToText(field, kPlainForm);
-  ed.Out().SetColour('0');
+  parts.Out().SetColour('0');
   s.SearchOptions.assign(1, 'U');
-  ed.Status->ShowStatus("");
+  parts.Status.ShowStatus("");
   return true;
 }
 
 // From the cursor (a match at the cursor column itself skipped), then from
 // the top of the message: the cursor goes to the match, and the status line
 // says when the search went round, or that there was no match at all.
-void FindFromCursor(Editor& ed) {
-  MessageBuffer& b = ed.B();
-  const SearchState& s = ed.Searches;
-  if (s.SearchPattern.empty()) return ed.Status->ShowStatusUntilKey(kNoMatch);
+void FindFromCursor(const ScreenParts& parts, const SearchState& s) {
+  MessageBuffer& b = parts.B();
+  StatusLines& status = parts.Status;
+  if (s.SearchPattern.empty()) return status.ShowStatusUntilKey(kNoMatch);
   if (FindText(b, b.CurCol, b.CurLine, s.SearchPattern, s.SearchOptions)) return;
   int col = 0, line = 1;
-  if (!FindText(b, col, line, s.SearchPattern, s.SearchOptions)) return ed.Status->ShowStatusUntilKey(kNoMatch);
+  if (!FindText(b, col, line, s.SearchPattern, s.SearchOptions)) return status.ShowStatusUntilKey(kNoMatch);
   b.MoveCursorTo(line, col);
-  ed.Status->ShowStatusUntilKey(ed.GetString(kStringSearchWrapped));
+  status.ShowStatusUntilKey(parts.GetString(kStringSearchWrapped));
 }
 
 enum class Answer : char { None = 0, Yes = 'Y', No = 'N', All = 'A', Quit = 'Q', Escape = 27 };
 
-Answer AskReplace(Editor& ed) {
-  ed.Status->ShowStatus(ColourCode('2') + "Replace" + ColourCode('6') + "?" + ColourCode('2') + " [YNAQ] ");
-  ed.Screen->KeepCursorInWindow();
-  ed.Screen->UpdateWindow();
-  return Answer(ReadChoice(ed.T(), KeySet("\x1b" "ANQY")));
+Answer AskReplace(const ScreenParts& parts) {
+  parts.Status.ShowStatus(ColourCode('2') + "Replace" + ColourCode('6') + "?" + ColourCode('2') + " [YNAQ] ");
+  parts.Screen.KeepCursorInWindow();
+  parts.Screen.UpdateWindow();
+  return Answer(ReadChoice(parts.T(), KeySet("\x1b" "ANQY")));
 }
 
 // One replacement; false when the full buffer could not take it.
-bool ReplaceHere(Editor& ed, const LineRecord& replacement) {
-  const SearchState& s = ed.Searches;
+bool ReplaceHere(const ScreenParts& parts, EditorHost& host, const SearchState& s, const LineRecord& replacement) {
   int matched = int(PreparedPattern(s.SearchPattern, s.SearchOptions).size());
-  if (ReplaceAtCursor(ed.B(), matched, replacement)) return true;
-  ed.Edit->Host.Bell();
-  ed.Status->ShowStatusUntilKey(Coloured('6', "No room left for the replacement."));
+  if (ReplaceAtCursor(parts.B(), matched, replacement)) return true;
+  host.Bell();
+  parts.Status.ShowStatusUntilKey(Coloured('6', "No room left for the replacement."));
   return false;
 }
 
@@ -86,16 +85,16 @@ struct LoopStart {
   }
 };
 
-// The next match from the cursor; replacing all goes on from the top once.
-// False at the end of the message (after going round), or back where the
-// loop started.
+// The next match from the cursor. The first one is looked for from the top
+// too, as a search does, and replacing all goes on from the top once; after
+// either the loop ends back where it started.
 bool NextMatch(MessageBuffer& b, const SearchState& s, LoopStart& start, Answer state) {
   // A match at the cursor counts at the start and after a replacement (the
   // cursor is then just after it); after N it is the match just offered.
   int col = state == Answer::No ? b.CurCol : b.CurCol - 1;
   int line = b.CurLine;
   if (!FindText(b, col, line, s.SearchPattern, s.SearchOptions)) {
-    if (start.wrapped || state != Answer::All) return false;
+    if (start.wrapped || (state != Answer::None && state != Answer::All)) return false;
     start.wrapped = true;
     col = 0;
     line = 1;
@@ -106,82 +105,83 @@ bool NextMatch(MessageBuffer& b, const SearchState& s, LoopStart& start, Answer 
   return true;
 }
 
-void ReplaceLoop(Editor& ed, const LineRecord& replacement) {
-  MessageBuffer& b = ed.B();
-  const SearchState& s = ed.Searches;
+void ReplaceLoop(const ScreenParts& parts, EditorHost& host, const SearchState& s, UndoHistory& history,
+                 const LineRecord& replacement) {
+  MessageBuffer& b = parts.B();
+  StatusLines& status = parts.Status;
   Answer state = Answer::None;
   LoopStart start{b.CurLine, b.CurCol};
   int replaced = 0;
   for (;;) {
     if (!NextMatch(b, s, start, state)) {
       if (state == Answer::None)
-        ed.Status->ShowStatusUntilKey(ColourCode('0') + std::string(kNoMatch));
+        status.ShowStatusUntilKey(ColourCode('0') + std::string(kNoMatch));
       else
-        ed.Status->ShowStatusUntilKey(ColourCode('0') + ed.GetString(kStringReplacedCount) + " " + Decimal(replaced));
+        status.ShowStatusUntilKey(ColourCode('0') + parts.GetString(kStringReplacedCount) + " " + Decimal(replaced));
       return;
     }
     // Each confirmed replacement is one step for undo, and all those after A
     // together are one; each starts with the cursor at its match.
     if (state != Answer::All) {
-      state = AskReplace(ed);
-      ed.History.Checkpoint(b);
+      state = AskReplace(parts);
+      history.Checkpoint(b);
     }
     if (state == Answer::Yes || state == Answer::All) {
       const int lines = b.LastLine, length = b.LineLength(b.CurLine), line = b.CurLine;
-      if (!ReplaceHere(ed, replacement)) return;
+      if (!ReplaceHere(parts, host, s, replacement)) return;
       ++replaced;
       // Before the start, on its line or above it, a replacement moves the start.
       if (start.wrapped && line == start.line) start.col += b.LineLength(line) - length;
       if (start.wrapped && line < start.line) start.line += b.LastLine - lines;
     }
-    if (state == Answer::Yes) ed.History.Checkpoint(b);
+    if (state == Answer::Yes) history.Checkpoint(b);
     if (state == Answer::Quit || state == Answer::Escape) {
       if (replaced > 0)
-        ed.Status->ShowStatusUntilKey(ColourCode('0') + ed.GetString(kStringReplacedCount) + " " + Decimal(replaced));
+        status.ShowStatusUntilKey(ColourCode('0') + parts.GetString(kStringReplacedCount) + " " + Decimal(replaced));
       else
-        ed.Status->ShowStatus("");
+        status.ShowStatus("");
       return;
     }
-    ed.Status->ShowStatus("");
+    status.ShowStatus("");
   }
 }
 
 }  // namespace
 
-void SearchDialogue(Editor& ed) {
-  if (AskSearchPattern(ed)) FindFromCursor(ed);
+void SearchDialogue(const ScreenParts& parts, EditContext& edit, SearchState& searches) {
+  if (AskSearchPattern(parts, edit, searches)) FindFromCursor(parts, searches);
 }
 
-void SearchAgain(Editor& ed) { FindFromCursor(ed); }
+void SearchAgain(const ScreenParts& parts, const SearchState& searches) { FindFromCursor(parts, searches); }
 
-void ReplaceDialogue(Editor& ed) {
-  if (!AskSearchPattern(ed)) return;
-  SearchState& s = ed.Searches;
-  LineRecord field = FieldOf(s.ReplacePattern);
-  if (!AskKeptText(ed, Coloured('2', "Replace with > "), field, true).Accepted) {
-    ed.Status->ShowStatus("");
+void ReplaceDialogue(const ScreenParts& parts, EditContext& edit, SearchState& searches, UndoHistory& history) {
+  if (!AskSearchPattern(parts, edit, searches)) return;
+  LineRecord field = FieldOf(searches.ReplacePattern);
+  if (!AskKeptText(parts, edit, Coloured('2', "Replace with > "), field, true).Accepted) {
+    parts.Status.ShowStatus("");
     return;
   }
-  s.ReplacePattern = LineToText(field, kPlainForm);
-  ReplaceLoop(ed, field);
+  searches.ReplacePattern = LineToText(field, kPlainForm);
+  ReplaceLoop(parts, edit.Host, searches, history, field);
 }
 
-void JumpDialogue(Editor& ed) {
-  MessageBuffer& b = ed.B();
-  ed.Status->ShowStatus(ColourCode('2') + "Jump to which line? > " + ColourCode('4') + "    \b\b\b\b");
+void JumpDialogue(const ScreenParts& parts) {
+  MessageBuffer& b = parts.B();
+  StatusLines& status = parts.Status;
+  status.ShowStatus(ColourCode('2') + "Jump to which line? > " + ColourCode('4') + "    \b\b\b\b");
   std::string text;
-  ReadLine(ed.T(), text, 4);
+  ReadLine(parts.T(), text, 4);
   long n = LeadingNumber(text);
   const bool possible = n >= 1 && n < b.MaxLines();
   if (possible) {
     b.MoveCursorTo(int(n), 1);
-    ed.View.ShowFrom(int(n), b.MaxLines());
+    parts.View.ShowFrom(int(n), b.MaxLines());
   }
-  ed.Out().SetColour('0');
-  ed.Status->ShowStatus("");
+  parts.Out().SetColour('0');
+  status.ShowStatus("");
   // An empty answer is a change of mind; anything else that is no line says so.
   if (!possible && !Trim(text).empty())
-    ed.Status->ShowStatusUntilKey(ColourCode('6') + ed.GetString(kStringNoSuchLine) + " " +
+    status.ShowStatusUntilKey(ColourCode('6') + parts.GetString(kStringNoSuchLine) + " " +
                                   Decimal(b.MaxLines() - 1) + "." + ColourCode('0'));
 }
 

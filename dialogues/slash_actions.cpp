@@ -1,5 +1,6 @@
 #include "dialogues/slash_actions.h"
 
+#include "bbs/door_info.h"
 #include "bbs/host_text.h"
 #include "common/text.h"
 #include "save/stored_line.h"
@@ -36,12 +37,12 @@ std::string CentredText(const LineRecord& r) {
 
 }  // namespace
 
-void ListMessage(Editor& ed) {
-  OutputStream& out = ed.Out();
-  MessageBuffer& b = ed.B();
+void ListMessage(const ScreenParts& parts, std::string_view title) {
+  OutputStream& out = parts.Out();
+  MessageBuffer& b = parts.B();
   out.ClearScreen();
   out.SetColour('0');
-  out.Write(HostTextForScreen(ed.Title));
+  out.Write(HostTextForScreen(title));
   out.NewLine();
   for (int n = 1; n <= b.LastLine; ++n) {
     const LineRecord& r = b.Line(n);
@@ -51,36 +52,40 @@ void ListMessage(Editor& ed) {
       out.WriteCentred(CentredText(r));
     else
       WriteLineText(out, r);
-    bool stop = ed.T().CheckPauseAbort();
+    bool stop = parts.T().CheckPauseAbort();
     if (!centred) out.NewLine();
     out.SetColour('0');
     if (stop) break;
   }
-  Pause(ed.T());
-  ed.Screen->FullRedraw();
+  Pause(parts.T());
+  parts.Screen.FullRedraw();
 }
 
-void EditTitle(Editor& ed) {
-  OutputStream& out = ed.Out();
-  std::string& title = ed.Title;
+bool EditTitle(const ScreenParts& parts, EditContext& edit, std::string& title, const HostForm& form,
+               bool colourAllowed) {
+  OutputStream& out = parts.Out();
   out.MoveCursor(kTitleColumn, kTitleRow);
   out.SetColour('0');
   out.Write(HostTextForScreen(title));
   out.SetColour('0');
-  LineRecord field = ColouredTextToLine(title, ed.Run.Form);
+  LineRecord field = ColouredTextToLine(title, form);
   int pos = field.Length() + 1;
-  TerminalField term(ed.T());
-  if (EditField(*ed.Edit, term, field, kTitleColumn, kTitleRow, pos, kTitleFieldMax, ed.Run.Set.COLORTITLE)) {
-    title = Cut(LineToText(field, ed.Run.Form), kHeaderTextCapacity);
-    ed.Outcome.TitleChanged = true;
-    ed.Screen->Header.Title = HostTextForScreen(title);
+  TerminalField term(parts.T());
+  const bool confirmed = EditField(edit, term, field, kTitleColumn, kTitleRow, pos, kTitleFieldMax, colourAllowed);
+  if (confirmed) {
+    title = Cut(LineToText(field, form), kHeaderTextCapacity);
+    parts.Screen.Header.Title = HostTextForScreen(title);
   } else {
+    // What was typed before leaving goes with the rest of the row.
     out.MoveCursor(kTitleColumn, kTitleRow);
+    out.SetColour('0');
+    out.ClearToEndOfLine();
     out.SetColour('1');
     out.Write(HostTextForScreen(title));
   }
   // Layouts 1 and 4 have no title row: the field was drawn over the window.
-  if (ed.View.ScreenLayout == 1 || ed.View.ScreenLayout == 4) ed.Screen->FullRedraw();
+  if (parts.View.ScreenLayout == 1 || parts.View.ScreenLayout == 4) parts.Screen.FullRedraw();
+  return confirmed;
 }
 
 }  // namespace dv

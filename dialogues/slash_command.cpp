@@ -25,18 +25,12 @@ struct SlashEntry {
 
 // The paragraph that ends on the line above the cursor (where the command
 // was typed under it) reflowed; the cursor stays on its line below it.
-void ReflowAbove(Editor& ed) {
-  MessageBuffer& b = ed.B();
+void ReflowAbove(MessageBuffer& b, const std::string& quotePrefix) {
   const int below = b.LastLine - b.CurLine;  // lines after the cursor's, which the reflow leaves alone
   const int column = b.CurCol;
   b.MoveCursorToLine(b.CurLine - 1);
-  ReflowParagraph(b, ed.Edit->Options.QuotePrefix);
+  ReflowParagraph(b, quotePrefix);
   b.MoveCursorTo(b.LastLine - below, column);
-}
-
-void RemoveThen(Editor& ed, void (*then)(Editor&)) {
-  RemoveSlashLine(ed);
-  then(ed);
 }
 
 // Tried in this order; no text matches two entries. The save and abort lines
@@ -44,14 +38,13 @@ void RemoveThen(Editor& ed, void (*then)(Editor&)) {
 constexpr SlashEntry kSlashTable[] = {
     {[](std::string_view t, const Editor&) { return !t.empty() && BeginsWith("/DEFAULTS", t); },
      [](Editor& ed, EditorCommand&) {
-       RemoveThen(ed, [](Editor& e) {
-         SetupMenu(e.Parts(), e.Run, {e.Caller.Record, e.BindingsName, e.Keys, e.Config(), *e.Host});
-       });
+       RemoveSlashLine(ed.B());
+       SetupMenu(ed.Parts(), ed.Run, {ed.Caller.Record, ed.BindingsName, ed.Keys, ed.Config(), *ed.Host});
        ed.Screen->FullRedraw();
      }},
     {[](std::string_view t, const Editor&) { return t == "/HELP"; },
      [](Editor& ed, EditorCommand&) {
-       RemoveSlashLine(ed);
+       RemoveSlashLine(ed.B());
        ShowHelp(ed.Parts(), ed.Run.HomeDir, ed.Run.Set.LOCAL, ed.Run.Set.COLORS);
      }},
     {[](std::string_view t, const Editor&) { return t == "/CLR"; },
@@ -61,26 +54,34 @@ constexpr SlashEntry kSlashTable[] = {
      }},
     {[](std::string_view t, const Editor&) { return t == "/RL"; },
      [](Editor& ed, EditorCommand&) {
-       RemoveSlashLine(ed);
+       RemoveSlashLine(ed.B());
        // On line 1 there is no line before the slash line to take with it.
-       if (ed.B().CurLine > 1) RemoveSlashLine(ed);
+       if (ed.B().CurLine > 1) RemoveSlashLine(ed.B());
      }},
     {[](std::string_view t, const Editor&) { return t == "/LI"; },
-     [](Editor& ed, EditorCommand&) { RemoveThen(ed, ListMessage); }},
+     [](Editor& ed, EditorCommand&) {
+       RemoveSlashLine(ed.B());
+       ListMessage(ed.Parts(), ed.Title);
+     }},
     {[](std::string_view t, const Editor& ed) { return t == "/TI" && ed.Run.Door.TitleChangeAllowed; },
-     [](Editor& ed, EditorCommand&) { RemoveThen(ed, EditTitle); }},
+     [](Editor& ed, EditorCommand&) {
+       RemoveSlashLine(ed.B());
+       if (EditTitle(ed.Parts(), *ed.Edit, ed.Title, ed.Run.Form, ed.Run.Set.COLORTITLE))
+         ed.Outcome.TitleChanged = true;
+     }},
     {[](std::string_view t, const Editor&) { return t == "/CHECK" || t == "/SPELL"; },
      [](Editor& ed, EditorCommand&) {
-       RemoveThen(ed, [](Editor& e) { SpellCheckMessage(e.Parts(), *e.Edit, e.Run, e.SpellUnavailable); });
+       RemoveSlashLine(ed.B());
+       SpellCheckMessage(ed.Parts(), *ed.Edit, ed.Run, ed.SpellUnavailable);
      }},
     {[](std::string_view t, const Editor&) { return t == "/RF"; },
      [](Editor& ed, EditorCommand&) {
-       RemoveSlashLine(ed);
-       ReflowAbove(ed);
+       RemoveSlashLine(ed.B());
+       ReflowAbove(ed.B(), ed.Edit->Options.QuotePrefix);
      }},
     {[](std::string_view t, const Editor&) { return t == "/RD"; },
      [](Editor& ed, EditorCommand&) {
-       RemoveSlashLine(ed);
+       RemoveSlashLine(ed.B());
        ed.Screen->FullRedraw();
      }},
     {[](std::string_view t, const Editor&) {
@@ -91,15 +92,14 @@ constexpr SlashEntry kSlashTable[] = {
      [](Editor&, EditorCommand& command) { command = EditorCommand::ExitAbort; }},
     {[](std::string_view t, const Editor&) { return t == "/QUOTE" || t == "/Q"; },
      [](Editor& ed, EditorCommand&) {
-       RemoveSlashLine(ed);
-       QuoteCommand(ed, true);
+       RemoveSlashLine(ed.B());
+       QuoteCommand(ed.Parts(), ed.Run.Form, ed.Run.Set.QUOTER, ed.QuotePrefix, true);
      }},
 };
 
 }  // namespace
 
-void RemoveSlashLine(Editor& ed) {
-  MessageBuffer& b = ed.B();
+void RemoveSlashLine(MessageBuffer& b) {
   b.MoveCursorToLine(b.CurLine - 1);
   b.DeleteLine(b.CurLine);
   b.SeparateAt(b.CurLine);

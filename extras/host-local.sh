@@ -8,9 +8,9 @@
 #
 #   host-local.sh MESSAGE-FILE [WIDTH [ROWS [MAX-LINES]]]
 #
-# The settings file must say SETUP: [1], LOCAL: [Y] and COMPORT: [0]; copy
-# DEFAULT.DEF to CONFIG/LOCAL.DEF, change those lines and run with
-# SETTINGS=LOCAL (the default here).
+# The settings file must say SETUP: [1], LOCAL: [Y] and COMPORT: [0]. The
+# shipped CONFIG/LOCAL.DEF (SETTINGS=LOCAL, the default here) says all of
+# that but SETUP: [2] (it reads EDITOR.INF): change that line to SETUP: [1].
 # Exit code: the editor's, 0 saved and 1 not saved; the script also says which.
 #
 # Environment: DARIVIDI (the program) and SETTINGS (the settings file's name).

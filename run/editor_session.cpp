@@ -102,11 +102,11 @@ void EditorSession::SaveNow() {
 }
 
 void EditorSession::Help() { ShowHelp(ed_.Parts(), ed_.Run.HomeDir, ed_.Run.Set.LOCAL, ed_.Run.Set.COLORS); }
-void EditorSession::Quote() { QuoteCommand(ed_, false); }
-void EditorSession::JumpToLine() { JumpDialogue(ed_); }
-void EditorSession::Search() { SearchDialogue(ed_); }
-void EditorSession::SearchReplace() { ReplaceDialogue(ed_); }
-void EditorSession::SearchAgain() { dv::SearchAgain(ed_); }
+void EditorSession::Quote() { QuoteCommand(ed_.Parts(), ed_.Run.Form, ed_.Run.Set.QUOTER, ed_.QuotePrefix, false); }
+void EditorSession::JumpToLine() { JumpDialogue(ed_.Parts()); }
+void EditorSession::Search() { SearchDialogue(ed_.Parts(), *ed_.Edit, ed_.Searches); }
+void EditorSession::SearchReplace() { ReplaceDialogue(ed_.Parts(), *ed_.Edit, ed_.Searches, ed_.History); }
+void EditorSession::SearchAgain() { dv::SearchAgain(ed_.Parts(), ed_.Searches); }
 void EditorSession::DeleteBlock() { DeleteBlockLines(ed_.B()); }
 void EditorSession::MoveBlock() {
   if (MoveBlockTo(ed_.B(), ed_.B().CurLine)) ShowBlock();

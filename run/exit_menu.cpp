@@ -1,3 +1,6 @@
+#include <optional>
+#include <string>
+
 #include "buffer/message_buffer.h"
 #include "common/string_numbers.h"
 #include "common/text.h"
@@ -13,6 +16,14 @@ namespace dv {
 
 namespace {
 constexpr char kEscape = 27;
+
+// The question and its answer on one row of the window: in a window too
+// narrow for the whole text (it shows the too-small notice) the words are
+// cut, the letters that answer it kept.
+std::string WithinWindow(const std::string& words, const std::string& letters, std::optional<int> columns) {
+  if (!columns) return words + letters;
+  return CutToColumns(words, *columns - VisibleLength(letters) - 1) + letters;
+}
 
 void RunMenuEntry(Editor& ed, char key) {
   switch (key) {
@@ -47,8 +58,8 @@ bool ExitMenu(Editor& ed, ExitChoice& choice) {
     std::string part = tagsOn ? ed.GetString(kStringExitTagEntry) : std::string();
     std::string tagLetter(tagsOn ? 1 : 0, 'T');
     allowed += tagLetter;
-    const std::string question =
-        ed.GetString(kStringExitQuestion) + part + " [ASRDC" + tagLetter + "] > " + ColourCode('1');
+    const std::string question = WithinWindow(ed.GetString(kStringExitQuestion) + part, " [ASRDC" + tagLetter + "] > ",
+                                              ed.T().WindowColumnsNow()) + ColourCode('1');
     bool reallyAbort = false;  // the second question, after A
     auto askAbort = [&] {
       out.SetColour('0');

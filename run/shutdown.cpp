@@ -21,6 +21,11 @@ void AskAboutTag(Editor& ed) {
 
 SaveStatus FinalSave(Editor& ed) {
   AskAboutTag(ed);
+  // The save's progress text goes on the last row, not after a question
+  // answered on the row above (where it ran over the row's end), and the
+  // line end after it leaves the host's next output below the screen
+  // rather than inside the text.
+  ed.Status->ShowMessage("");
   SaveFlag saveFlag = SaveFlag::NotGiven;
   return SaveForTheHost(ed, SaveMoment::Final, saveFlag);
 }
@@ -34,9 +39,6 @@ bool SaveOnTheWayOut(Editor& ed, ExitChoice choice) {
     WithdrawMessageSaved();
     return true;
   }
-  // The save's progress text goes on the last row, and the line end after it
-  // leaves the shell's prompt below the screen rather than inside the text.
-  if (choice == ExitChoice::SaveAtOnce) ed.Status->ShowMessage("");
   SaveStatus status = FinalSave(ed);
   if (status.Ok()) {
     if (status.nothingWritten)

@@ -47,7 +47,7 @@ class TextLineReader {
   std::string_view lineEnd_;
   std::size_t pos_ = 0;
   std::size_t len_ = 0;
-  std::array<char, 65536> buf_{};
+  std::array<char, 65536> buf_;  // only [pos_, len_) holds bytes read
 };
 
 }  // namespace dv

@@ -14,23 +14,9 @@ namespace dv {
 
 namespace {
 
-// The notice cut to the window's width, so that it stays on its one row
-// (a colour code in it takes no column).
+// The notice cut to the window's width, so that it stays on its one row.
 std::string WithinColumns(const std::string& notice, std::optional<int> columns) {
-  if (!columns) return notice;
-  int shown = 0;
-  std::size_t end = 0;
-  while (end < notice.size()) {
-    if (notice[end] == kColourCode) {
-      end += 2;
-    } else if (shown < *columns) {
-      ++shown;
-      ++end;
-    } else {
-      break;
-    }
-  }
-  return notice.substr(0, std::min(end, notice.size()));
+  return columns ? CutToColumns(notice, *columns) : notice;
 }
 
 }  // namespace

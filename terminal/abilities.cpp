@@ -3,27 +3,23 @@
 #include <cctype>
 #include <string>
 
+#include "common/text.h"
+
 namespace dv {
 
 namespace {
 
-std::string Lower(std::string_view s) {
-  std::string out;
-  for (char c : s) out += char(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 // The family a name belongs to: what stands before the first '-', '.' or '+'
 // ("xterm-256color", "screen.xterm", "rxvt+unicode").
 std::string Family(std::string_view name) {
-  std::string lower = Lower(name);
-  return lower.substr(0, lower.find_first_of("-.+"));
+  std::string upper = Upper(name);
+  return upper.substr(0, upper.find_first_of("-.+"));
 }
 
 // "vt100", "vt102", "vt220" ... "vt525": the VT100 and its successors (the
 // VT52 has none of the operations).
 bool IsVtModel(std::string_view family) {
-  if (family.size() < 5 || family.size() > 6 || family.substr(0, 2) != "vt") return false;
+  if (family.size() < 5 || family.size() > 6 || family.substr(0, 2) != "VT") return false;
   for (char c : family.substr(2))
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;
   return std::stoi(std::string(family.substr(2))) >= 100;
@@ -36,7 +32,7 @@ AbilitySetting AbilitySettingOf(std::uint8_t value) {
 }
 
 bool NameMovesText(std::string_view name) {
-  static constexpr std::string_view kFamilies[] = {"xterm", "screen", "tmux", "rxvt", "linux", "putty"};
+  static constexpr std::string_view kFamilies[] = {"XTERM", "SCREEN", "TMUX", "RXVT", "LINUX", "PUTTY"};
   std::string family = Family(name);
   for (std::string_view known : kFamilies)
     if (family == known) return true;

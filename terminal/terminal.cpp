@@ -188,8 +188,9 @@ std::optional<int> Terminal::CallerWindowColumns() const {
   return callerLine_ ? callerLine_->Codec().WindowColumns() : std::nullopt;
 }
 
-// The local keyboard going away while a caller is on another line only
-// silences it; when it is the caller's own line, the caller has hung up.
+// A caller's line going away is the caller hanging up: the run ends with its
+// notice. The operator's keyboard going away beside a caller on a line of
+// their own only silences it; with nobody else there it ends the run.
 void Terminal::OnHangUp(ByteSource& source) {
   if (&source != console_.get()) EndSaying(kStringCallerHungUp);
   if (!options_.CallerDeviceActive()) Exit(1);

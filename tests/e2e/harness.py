@@ -44,6 +44,32 @@ class AnsweringScreen(pyte.Screen):
         if self.answering:
             self.answers += data.encode("ascii")
 
+    # pyte 0.8 moves rows and cells as a terminal does, with two slips that
+    # leave text on the screen which a real terminal has moved away: a row
+    # never written since it was last emptied does not blank the row a line
+    # delete moves it to, and a character pushed past the last column by an
+    # insert stays there and comes back with the next character delete.
+    def delete_lines(self, count=None):
+        count = count or 1
+        top, bottom = self.margins or pyte.screens.Margins(0, self.lines - 1)
+        if top <= self.cursor.y <= bottom:
+            self.dirty.update(range(self.cursor.y, self.lines))
+            for y in range(self.cursor.y, bottom + 1):
+                if y + count <= bottom and y + count in self.buffer:
+                    self.buffer[y] = self.buffer.pop(y + count)
+                else:
+                    self.buffer.pop(y, None)
+            self.carriage_return()
+
+    def insert_characters(self, count=None):
+        count = count or 1
+        self.dirty.add(self.cursor.y)
+        line = self.buffer[self.cursor.y]
+        for x in range(self.columns, self.cursor.x - 1, -1):
+            if x + count < self.columns:
+                line[x + count] = line[x]
+            line.pop(x, None)
+
 
 class Cp437Stream(pyte.Stream):
     """Bytes shown one character each, as a one-byte (CP437) terminal shows them."""

@@ -57,11 +57,14 @@ class TidyEnd(unittest.TestCase):
             self.assertEqual(last_words(s), [IDLE, "EXIT=1"])
 
     def test_a_save_and_an_abort_leave_the_host_a_row_of_its_own(self):
-        # The save's own notice is its last word; an abort from the menu ends
-        # as the abort command does, on a cleared screen.
+        # The save's own notice is its last word, on a row of its own also
+        # after the menu's question (without tag lines that question leaves
+        # no room for it on its row); an abort from the menu ends as the abort
+        # command does, on a cleared screen.
         for keys, words in (("\x0bX", ["Saving 1 line...", "EXIT=0"]), ("\x0bQ", ["EXIT=1"]),
-                            ("\x1aAY", ["EXIT=1"])):
-            with self.subTest(keys=keys), HostedSession(args=STANDARD_ARGS) as s:
+                            ("\x1aAY", ["EXIT=1"]), ("\x1aS", ["Saving 1 line...", "EXIT=0"])):
+            untagged = lambda s: s.configure(settings(TAG="Y"))
+            with self.subTest(keys=keys), HostedSession(args=STANDARD_ARGS, setup=untagged) as s:
                 s.wait_for("Max lines")
                 s.send("some text" + keys)
                 s.wait_for("EXIT=")

@@ -118,7 +118,9 @@ class WindowSizeTest(unittest.TestCase):
                 if question:
                     s.send(keys[0])
                     s.wait_for(question)
-                    self.assertIn(question, "".join(s.screen.display[-2:]), (rows, cols, s.text()))
+                    # The whole question on one row, its answer letters included.
+                    self.assertTrue(any(r.startswith("Exit:") and question in r and "] >" in r
+                                        for r in s.screen.display[-2:]), (rows, cols, s.text()))
                     keys = keys[1:]
                 s.send(keys)
                 self.assertEqual(s.wait_exit(), code, (rows, cols, keys))

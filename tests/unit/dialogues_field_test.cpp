@@ -2,31 +2,21 @@
 // screen shows while it is open, and who typed the answer.
 #include <gtest/gtest.h>
 
-#include "common/text.h"
 #include "dialogues/dialogue_field.h"
-#include "dialogues_test_keys.h"
+#include "dialogues_test_screen.h"
 #include "save/stored_line.h"
-#include "screen_test_editor.h"
-#include "terminal/local_screen.h"
 
 namespace dv {
 namespace {
 
-struct StatusField : test::EditorScreenTest {
-  explicit StatusField(TerminalOptions options = {}) : EditorScreenTest(options) { ft.term->SetKeyTable(&keys); }
-  KeyBindingTable keys = test::DialogueKeys();
+struct StatusField : test::DialogueScreenTest {
+  explicit StatusField(TerminalOptions options = {}) : DialogueScreenTest(options) {}
 
   FieldAnswer Ask(const std::string& typed, LineRecord& field, int maxLen, bool offered,
                   std::string_view hint = {}) {
     ft.source.Arrive(typed);
     return AskOnStatusLine(Parts(), ctx, "Name? ", field, maxLen, false, offered, hint);
   }
-  // A row of what the caller's terminal shows, fed every byte sent so far.
-  std::string Row(int row) {
-    shown.Feed(ft.Output());
-    return Trim(shown.ReadText(1, row));
-  }
-  LocalScreen shown{25};
 };
 
 TEST_F(StatusField, AnswersForTheKeysTyped) {
@@ -58,7 +48,7 @@ TEST_F(StatusField, AnswersForTheKeysTyped) {
 TEST_F(StatusField, PromptAndTextOnTheStatusRowHintOnTheMessageRow) {
   LineRecord field = FieldOf("old");
   Ask("ab\r", field, 60, false, "Type a name");
-  EXPECT_EQ(Row(lines.StatusRow()), "Name? oldab");
+  EXPECT_EQ(StatusRow(), "Name? oldab");
   EXPECT_EQ(Row(lines.MessageRow()), "Type a name");
   EXPECT_EQ(b.LastLine, 0) << "the message is not touched";
 }
@@ -73,7 +63,7 @@ TEST_F(StatusField, RedrawnAtANewWindowSizeWithTheHint) {
   ft.term->Hooks().AfterKeyHook = [&] {
     if (afterKey) afterKey();
     if (++keysRead != 2) return;
-    shown.Feed(ft.Output());
+    Sent();
     shown.Resize(30);
     SetScreenRows(*ft.term, view, 30);
     (*ft.term->DialogueRedraw())();
@@ -83,7 +73,7 @@ TEST_F(StatusField, RedrawnAtANewWindowSizeWithTheHint) {
   ASSERT_NE(lines.StatusRow(), oldStatusRow);
   EXPECT_TRUE(answer.Accepted);
   EXPECT_EQ(LineToText(field, kPlainForm), "abc");
-  EXPECT_EQ(Row(lines.StatusRow()), "Name? abc");
+  EXPECT_EQ(StatusRow(), "Name? abc");
   EXPECT_EQ(Row(lines.MessageRow()), "Type a name");
 }
 

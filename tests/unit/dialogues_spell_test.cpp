@@ -12,8 +12,7 @@
 #include "dialogues/spell_failure.h"
 #include "dialogues/spell_page.h"
 #include "dialogues/spell_pass.h"
-#include "dialogues_test_keys.h"
-#include "screen_test_editor.h"
+#include "dialogues_test_screen.h"
 #include "spell/dictionary_builder.h"
 #include "spell/word_lists.h"
 #include "spell_test_support.h"
@@ -39,9 +38,8 @@ std::string Plain(std::string_view text) {
 
 // Every dialogue's answer comes a second after the one before: the pass
 // drops a key it finds waiting between lines, so none may be there early.
-struct SpellPass : test::EditorScreenTest {
-  explicit SpellPass(TerminalOptions options = {}) : EditorScreenTest(options) {
-    ft.term->SetKeyTable(&keys);
+struct SpellPass : test::DialogueScreenTest {
+  explicit SpellPass(TerminalOptions options = {}) : DialogueScreenTest(options) {
     run.DictDir = dict.Path();
     run.WordListDir = lists.Path();
     run.WorkDir = work.Path();
@@ -49,29 +47,17 @@ struct SpellPass : test::EditorScreenTest {
                                                             "dog", "and", "its", "tail", "with"})),
               0);
   }
-  void Message(std::initializer_list<const char*> text) {
-    int n = 0;
-    for (const char* line : text) b.Line(++n).Assign(line, "");
-    b.LastLine = n;
-    b.CurLine = n, b.CurCol = 1;
-  }
-  // The pass, each string of `answers` typed when the dialogue waits; what
-  // the caller's terminal shows afterwards.
+  // The pass, each string of `answers` typed when the dialogue waits.
   void Pass(std::initializer_list<std::string> answers) {
-    for (const std::string& keys : answers)
-      for (char key : keys) ft.source.Arrive(std::string(1, key), 1000);
+    for (const std::string& typed : answers)
+      for (char key : typed) ft.source.Arrive(std::string(1, key), 1000);
     SpellCheckMessage(Parts(), ctx, run, unavailable);
-    shown.Feed(ft.Output());
   }
-  std::string Row(int row) const { return Trim(shown.ReadText(1, row)); }
-  std::string Text(int n) { return std::string(b.Line(n).Text()); }
   std::string List(std::string_view name) { return test::ReadBytes(WordListPath(lists.Path(), name)); }
 
-  KeyBindingTable keys = test::DialogueKeys();
   test::TempDir dict, lists, work;
   RunConfig run{{}, home.Path()};
   std::string unavailable;
-  LocalScreen shown{25};
 };
 
 TEST_F(SpellPass, EachAnswerDoesItsWorkAndThePassSaysItEnded) {
@@ -85,8 +71,9 @@ TEST_F(SpellPass, EachAnswerDoesItsWorkAndThePassSaysItEnded) {
   EXPECT_EQ(test::ReadBytes(work / "IGNORE.DIC"), "brwn\r\n");
   EXPECT_EQ(List(PersonalListName(false, 0)), "jumpd\r\n");
   EXPECT_EQ(Row(5) + "|" + Row(6), Text(1) + "|" + Text(2)) << "the editor screen is drawn again";
-  EXPECT_EQ(Row(24), Trim(Plain(strings.GetString(kStringCheckFinished))));
+  EXPECT_EQ(StatusRow(), Trim(Plain(strings.GetString(kStringCheckFinished))));
   EXPECT_EQ(b.CurLine, 2);
+  EXPECT_EQ(b.CurCol, 24) << "at the end of the last line examined";
 }
 
 TEST_F(SpellPass, HowThePassEnds) {
@@ -98,20 +85,18 @@ TEST_F(SpellPass, HowThePassEnds) {
   } cases[] = {
       {{"the fox", "and its tail"}, "", "", 2, 13, kStringNothingQuestioned},
       {{"the fox", "its tial wags"}, "", "Q", 2, 5, 0},    // stops on the word: the cursor stays there
-      {{"teh fox", "its tail"}, " ", "", 2, 1, 0},         // a space before the first line: put back
+      {{"teh fox", "its tail"}, " ", "", 1, 3, 0},         // a space before the first line: put back
       {{"the fox", "its tail"}, "x", "", 2, 9, kStringNothingQuestioned},  // another key is dropped
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message[1] + (" " + c.typedFirst));
-    b.Line(1).Assign(c.message[0], "");
-    b.Line(2).Assign(c.message[1], "");
-    b.LastLine = 2;
-    b.CurLine = 2, b.CurCol = 1;
+    Message({c.message[0], c.message[1]});
+    b.MoveCursorTo(1, 3);
     if (!c.typedFirst.empty()) ft.source.Arrive(c.typedFirst);
     Pass({c.answer});
     EXPECT_EQ(b.CurLine, c.line);
     EXPECT_EQ(b.CurCol, c.column);
-    EXPECT_EQ(Row(24), c.status ? Trim(Plain(strings.GetString(c.status))) : "");
+    EXPECT_EQ(StatusRow(), c.status ? Trim(Plain(strings.GetString(c.status))) : "");
   }
 }
 
@@ -119,13 +104,13 @@ TEST_F(SpellPass, WhatCannotBeUsedIsSaidOnTheStatusLine) {
   Message({"teh fox"});
   unavailable = "No dictionary here.";
   Pass({});
-  EXPECT_EQ(Row(24), "No dictionary here.");
-  EXPECT_EQ(Row(1), "") << "no page is drawn";
+  EXPECT_EQ(StatusRow(), "No dictionary here.");
+  EXPECT_EQ(Sent().find("Spell Checker"), std::string::npos) << "no page is drawn";
 
   unavailable.clear();
   test::WriteBytes(dict / "DARIVIDI.DIC", std::string(4000, 'x'));
   Pass({});
-  EXPECT_EQ(Row(24), "The dictionary file " + dict.Path() + "DARIVIDI.DIC is damaged.");
+  EXPECT_EQ(StatusRow(), "The dictionary file " + dict.Path() + "DARIVIDI.DIC is damaged.");
 
   std::filesystem::remove_all(dict.Path());
   EXPECT_EQ(Plain(CheckDictionaryAtStart(strings, dict.Path())),
@@ -137,8 +122,8 @@ TEST_F(SpellPass, AListThatCannotBeWrittenEndsThePassWithTheMessageKept) {
   std::filesystem::remove_all(lists.Path());
   Pass({"A"});
   EXPECT_EQ(Text(1), "teh fox");
-  EXPECT_TRUE(BeginsWith(Row(24), "Could not write to " + WordListPath(lists.Path(), PersonalListName(false, 0))))
-      << Row(24);
+  EXPECT_TRUE(BeginsWith(StatusRow(), "Could not write to " + WordListPath(lists.Path(), PersonalListName(false, 0))))
+      << StatusRow();
   EXPECT_EQ(Row(5), "teh fox") << "the editor screen is drawn again";
 }
 
@@ -178,7 +163,7 @@ struct PageOn : SpellPass {
       for (char key : keys) ft.source.Arrive(std::string(1, key), 1000);
     // No key comes for the last word: the fake clock gives up waiting.
     EXPECT_ANY_THROW(SpellCheckMessage(Parts(), ctx, run, unavailable));
-    shown.Feed(ft.Output());
+    Sent();
     std::string cells;
     for (int row = 1; row <= 25; ++row)
       for (int col = 1; col <= LocalScreen::kColumns; ++col) {

@@ -2,15 +2,14 @@
 
 #include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <functional>
 
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "temp_dir.h"
+#include "unprivileged.h"
 
 namespace dv {
 namespace {
@@ -61,17 +60,11 @@ TEST(PlatformFiles, WildcardMatchIgnoresCase) {
 // Runs `body` in a child as `uid` with `gid` and the supplementary group
 // `group`, under umask 022; true when it ran and passed.
 bool RunAs(uid_t uid, gid_t gid, gid_t group, const std::function<void()>& body) {
-  std::fflush(nullptr);
-  pid_t pid = ::fork();
-  if (pid == 0) {
+  auto drop = [&] {
     ::umask(022);
-    if (::setgroups(1, &group) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(99);
-    body();
-    std::fflush(nullptr);
-    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 0;
-  return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ::setgroups(1, &group) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0;
+  };
+  return test::RunInChild(drop, body) == 0;
 }
 
 // Two node accounts in one group share a group-writable home, each with a
