@@ -12,11 +12,10 @@ MessageText::MessageText(int maxLines)
       records_(std::size_t(maxLines_) + 1),
       before_(std::size_t(maxLines_) + 1),
       lines_(std::size_t(maxLines_) + 1),
-      touched_(std::size_t(maxLines_) + 1, std::uint8_t(1)),
-      touchedList_(std::size_t(maxLines_) + 1) {
+      touched_(std::size_t(maxLines_) + 1) {
   std::iota(lines_.begin(), lines_.end(), std::uint16_t(0));
-  // All new: each record was the empty line before_ reads as.
-  std::iota(touchedList_.begin(), touchedList_.end(), std::uint16_t(0));
+  // Untouched since construction: each record is the empty line it was made as.
+  touchedList_.reserve(touched_.size());
 }
 
 LineRecord& MessageText::Line(int n) {

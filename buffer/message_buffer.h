@@ -56,11 +56,11 @@ class MessageText {
   int LastLine = 0;
 
   // For the undo history: which record holds line n (0..MaxLines), whether
-  // a record may have changed since ForgetChanges (it was reached through
-  // the changing Line), and what it held then. A line whose record is the
-  // same and has not been reached so holds what it held: no need to compare
-  // it. The first reach keeps a copy of the record as it was, so only the
-  // records a command reaches are ever copied.
+  // a record may have changed since ForgetChanges or the construction (it
+  // was reached through the changing Line), and what it held then. A line
+  // whose record is the same and has not been reached so holds what it held:
+  // no need to compare it. The first reach keeps a copy of the record as it
+  // was, so only the records a command reaches are ever copied.
   std::uint16_t RecordOf(int n) const { return lines_[std::size_t(n)]; }
   bool MayHaveChanged(std::uint16_t record) const { return touched_[record] != 0; }
   const LineRecord& RecordAsItWas(std::uint16_t record) const {
@@ -82,7 +82,7 @@ class MessageText {
   LineRecords before_;  // per record reached since ForgetChanges: what it held then
   std::vector<std::uint16_t> lines_;  // line number -> index into records_
   mutable std::vector<std::uint8_t> touched_;        // per record: reached through the changing Line
-  mutable std::vector<std::uint16_t> touchedList_;   // those records (room for all made at the start)
+  mutable std::vector<std::uint16_t> touchedList_;   // those records (room for all reserved at the start)
 };
 
 // The cursor and the block marks, lines and columns from 1 (a mark of 0 is

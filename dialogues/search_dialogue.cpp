@@ -182,7 +182,7 @@ void JumpDialogue(const ScreenParts& parts) {
   // An empty answer is a change of mind; anything else that is no line says so.
   if (!possible && !Trim(text).empty())
     status.ShowStatusUntilKey(ColourCode('6') + parts.GetString(kStringNoSuchLine) + " " +
-                                  Decimal(b.MaxLines() - 1) + "." + ColourCode('0'));
+                              Decimal(b.MaxLines() - 1) + "." + ColourCode('0'));
 }
 
 }  // namespace dv

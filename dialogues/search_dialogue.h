@@ -14,11 +14,12 @@ void SearchDialogue(const ScreenParts& parts, EditContext& edit, SearchState& se
 void SearchAgain(const ScreenParts& parts, const SearchState& searches);
 // Asks for the text and its replacement, then offers every match from the
 // cursor on (from the top when there is none after the cursor): Y replaces
-// it, N leaves it, A replaces it and all after it without asking, going
-// round the message once, Q or Escape stops. A match that begins at the
-// cursor is offered too. After a replacement the search goes on right after the
-// replacement text, so adjacent occurrences are all offered. Each answered
-// replacement is a step of `history`, and all those after A together are one.
+// it, N leaves it, A replaces it and all the others without asking, going
+// round the message once; Q or Escape stops. A match that begins at the
+// cursor is offered too. After a replacement the search goes on right after
+// the replacement text, so adjacent occurrences are all offered. Each
+// answered replacement is a step of `history`, and all those after A
+// together are one.
 void ReplaceDialogue(const ScreenParts& parts, EditContext& edit, SearchState& searches, UndoHistory& history);
 void JumpDialogue(const ScreenParts& parts);
 

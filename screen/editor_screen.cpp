@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "buffer/block_ops.h"
 #include "common/text.h"
 #include "screen/row_painter.h"
 
@@ -44,7 +45,7 @@ LineRecord Centred(const LineRecord& line, int lineWidth) {
 }  // namespace
 
 bool EditorScreen::InBlock(int line) const {
-  return b_.BlockBegin >= 1 && b_.BlockEnd >= b_.BlockBegin && line >= b_.BlockBegin && line <= b_.BlockEnd;
+  return BlockValid(b_) && line >= b_.BlockBegin && line <= b_.BlockEnd;
 }
 
 const LineRecord& EditorScreen::Drawn(int line, LineRecord& made) const {

@@ -93,7 +93,7 @@ void CallerLine::Drain() {
     pending_ = codec_.Encode(screen);
   }
   std::size_t before = pending_.size();
-  DrainResult r = pending_.empty() ? DrainResult::Stalled : modem_.AfterDrain(DrainTo(out_, pending_, 0));
+  DrainResult r = pending_.empty() ? DrainResult::Stalled : modem_.AfterDrain(DrainTo(out_, pending_, DrainWait::Never));
   if (r == DrainResult::HungUp) return End(onHangUp_);
   std::int64_t now = MonotonicMs();
   if (pending_.size() < before) lastProgressMs_ = now;

@@ -60,7 +60,7 @@ void ConsoleWriter::WriteCell(std::uint8_t ch) {
 
 void ConsoleWriter::Flush() {
   if (failed_ || pending_.empty()) return;
-  if (DrainTo(fd_, pending_, -1) == DrainResult::Done) return;
+  if (DrainTo(fd_, pending_, DrainWait::ForRoom) == DrainResult::Done) return;
   failed_ = true;  // from now on everything is dropped
   pending_.clear();
   if (onFailure_) std::exchange(onFailure_, nullptr)();

@@ -20,15 +20,13 @@ bool Writable(int fd, int timeoutMs) {
   return ::poll(&p, 1, timeoutMs) == 1 && (p.revents & POLLOUT);
 }
 
-DrainResult DrainTo(int fd, std::string& pending, int stallMs) {
+DrainResult DrainTo(int fd, std::string& pending, DrainWait wait) {
   std::size_t done = 0;
-  std::int64_t lastProgress = MonotonicMs();
   DrainResult result = DrainResult::Done;
   while (done < pending.size()) {
     ssize_t n = ::write(fd, pending.data() + done, pending.size() - done);
     if (n > 0) {
       done += std::size_t(n);
-      lastProgress = MonotonicMs();
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -36,17 +34,12 @@ DrainResult DrainTo(int fd, std::string& pending, int stallMs) {
       result = DrainResult::HungUp;  // EPIPE, EIO of a hung-up terminal ...
       break;
     }
-    int wait = 1000;
-    if (stallMs >= 0) {
-      std::int64_t left = lastProgress + stallMs - MonotonicMs();
-      if (left <= 0) {
-        result = DrainResult::Stalled;
-        break;
-      }
-      wait = int(left < wait ? left : wait);
+    if (wait == DrainWait::Never) {
+      result = DrainResult::Stalled;
+      break;
     }
     pollfd p{fd, POLLOUT, 0};
-    if (::poll(&p, 1, wait) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) && !(p.revents & POLLOUT)) {
+    if (::poll(&p, 1, 1000) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) && !(p.revents & POLLOUT)) {
       result = DrainResult::HungUp;
       break;
     }

@@ -1,19 +1,21 @@
 #pragma once
-// Output to a line that may be slow or stop reading: everything is written,
-// waiting for room when the kernel's buffer is full, but never longer than
-// the stall limit without a single byte going out.
+// Output to a descriptor that may be slow or stop reading: what the kernel
+// takes now (a caller's line, whose own queue bounds the wait), or everything,
+// waiting for room when the kernel's buffer is full (the operator's console).
 #include <cstdint>
 #include <string>
 
 namespace dv {
 
 enum class DrainResult { Done, HungUp, Stalled };
+// Whether DrainTo waits for room when the descriptor takes no more.
+enum class DrainWait { Never, ForRoom };
 
-// Writes all of `pending` to `fd` (best opened non-blocking), erasing what
-// went. `stallMs` < 0 waits as long as it takes. HungUp: the other side has
-// gone (a write error, POLLHUP); Stalled: no byte could go for `stallMs`.
-// Whatever could not be written stays in `pending`.
-DrainResult DrainTo(int fd, std::string& pending, int stallMs);
+// Writes `pending` to `fd` (best opened non-blocking), erasing what went.
+// HungUp: the other side has gone (a write error, POLLHUP); Stalled (with
+// DrainWait::Never): the rest does not fit now. Whatever could not be
+// written stays in `pending`.
+DrainResult DrainTo(int fd, std::string& pending, DrainWait wait);
 
 // Whether `fd` takes a byte within `timeoutMs` (0: now).
 bool Writable(int fd, int timeoutMs = 0);

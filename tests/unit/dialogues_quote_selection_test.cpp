@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogues/quote_selection.h"
+#include "dialogues_test_quotes.h"
 #include "temp_dir.h"
 #include "terminal_fakes.h"
 
@@ -8,13 +9,7 @@ namespace dv {
 namespace {
 
 using dv::fakes::FakeTerminal;
-
-// A QUOTES.TXT of two header lines and `count` lines "line 1", "line 2", ...
-std::string QuotesText(int count) {
-  std::string text = "header one\r\nheader two\r\n";
-  for (int i = 1; i <= count; ++i) text += "line " + std::to_string(i) + "\r\n";
-  return text;
-}
+using test::QuotesText;
 
 struct Selection {
   test::TempDir dir;

@@ -5,18 +5,14 @@
 
 #include "common/string_numbers.h"
 #include "dialogues/quote.h"
+#include "dialogues_test_quotes.h"
 #include "dialogues_test_screen.h"
 #include "temp_dir.h"
 
 namespace dv {
 namespace {
 
-// QUOTES.TXT of two header lines and "line 1" .. "line `count`".
-std::string QuotesText(int count) {
-  std::string text = "header one\r\nheader two\r\n";
-  for (int i = 1; i <= count; ++i) text += "line " + std::to_string(i) + "\r\n";
-  return text;
-}
+using test::QuotesText;
 
 struct Quote : test::DialogueScreenTest {
   explicit Quote(TerminalOptions options = {}) : DialogueScreenTest(options) {}
