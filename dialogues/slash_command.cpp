@@ -72,7 +72,7 @@ constexpr SlashEntry kSlashTable[] = {
     {[](std::string_view t, const Editor&) { return t == "/CHECK" || t == "/SPELL"; },
      [](Editor& ed, EditorCommand&) {
        RemoveSlashLine(ed.B());
-       SpellCheckMessage(ed);
+       SpellCheckMessage(ed.Parts(), *ed.Edit, ed.Run, ed.SpellUnavailable);
      }},
     {[](std::string_view t, const Editor&) { return t == "/RF"; },
      [](Editor& ed, EditorCommand&) {

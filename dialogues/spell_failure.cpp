@@ -8,16 +8,17 @@
 
 namespace dv {
 
-std::string DictionaryProblem(Editor& ed, const DictionaryError& error) {
+std::string DictionaryProblem(StringFile& strings, const std::string& dictDir, const DictionaryError& error) {
+  const std::string path = dictDir + error.fileName;
   if (error.kind == DictionaryError::Kind::Damaged)
-    return ColourCode('6') + "The dictionary file " + ed.Run.DictDir + error.fileName + " is damaged." + ColourCode('0');
-  if (error.kind != DictionaryError::Kind::CannotOpen)
-    return FileFailure(error.err, "Could not read", ed.Run.DictDir + error.fileName).message;
-  return ColourCode('6') + ed.GetString(kStringCannotOpenDictionary) + " " + ed.Run.DictDir + error.fileName + "." + ColourCode('0');
+    return ColourCode('6') + "The dictionary file " + path + " is damaged." + ColourCode('0');
+  if (error.kind != DictionaryError::Kind::CannotOpen) return FileFailure(error.err, "Could not read", path).message;
+  return ColourCode('6') + strings.GetString(kStringCannotOpenDictionary) + " " + path + "." + ColourCode('0');
 }
 
-void CheckDictionaryAtStart(Editor& ed) {
-  if (auto error = CheckDictionaryFiles(ed.Run.DictDir)) ed.SpellUnavailable = DictionaryProblem(ed, *error);
+std::string CheckDictionaryAtStart(StringFile& strings, const std::string& dictDir) {
+  auto error = CheckDictionaryFiles(dictDir);
+  return error ? DictionaryProblem(strings, dictDir, *error) : std::string();
 }
 
 void FailSpellPass(std::string_view what, const std::string& path, int err) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/editor.h"
+#include "config/string_file.h"
 #include "spell/dictionary.h"
 
 namespace dv {
@@ -16,13 +16,14 @@ struct SpellPassFailure {
   std::string Message;  // for the status line, colour codes included
 };
 
-// The line that says why the dictionary cannot be used.
-std::string DictionaryProblem(Editor& ed, const DictionaryError& error);
+// The line that says why the dictionary in `dictDir` cannot be used.
+std::string DictionaryProblem(StringFile& strings, const std::string& dictDir, const DictionaryError& error);
 
 // Checks at start-up what can be seen cheaply of the dictionary (the word
-// file itself is read when a pass first needs it); when that fails the spell
-// checker is marked unavailable (ed.SpellUnavailable) and choosing it says why.
-void CheckDictionaryAtStart(Editor& ed);
+// file itself is read when a pass first needs it): "" when that is sound,
+// else the line that says why, which the run keeps as the reason the spell
+// checker is unavailable and shows when it is chosen.
+std::string CheckDictionaryAtStart(StringFile& strings, const std::string& dictDir);
 
 // "<what> <path> (<reason>)": ends the pass.
 [[noreturn]] void FailSpellPass(std::string_view what, const std::string& path, int err);

@@ -6,33 +6,31 @@
 
 namespace dv {
 
-void DrawSpellPage(Editor& ed) {
-  OutputStream& out = ed.Out();
+void DrawSpellPage(OutputStream& out, StringFile& strings) {
   out.ClearScreen();
   out.SetColour('4');
   out.Write(std::string("DARIVidi Version ") + kVersion + " Spell Checker");
   out.NewLine();
-  out.Write(ed.GetString(kStringSpellKeys));
+  out.Write(strings.GetString(kStringSpellKeys));
   out.NewLine();
-  out.Write(ed.GetString(kStringSpellLineNumber));
+  out.Write(strings.GetString(kStringSpellLineNumber));
   out.NewLine();
 }
 
-void ShowLineNumber(Editor& ed, int lineNumber, std::string& shown) {
+void ShowLineNumber(OutputStream& out, int lineNumber, std::string& shown) {
   const std::string digits = Decimal(lineNumber);
   std::size_t same = 0;
   while (same < digits.size() && same < shown.size() && digits[same] == shown[same]) ++same;
   if (same == digits.size() && shown.size() == digits.size()) return;
-  OutputStream& out = ed.Out();
   out.MoveCursor(7 + int(same), 3);
   if (out.ScreenColour() != '2') out.SetColour('2');
   out.Write(std::string_view(digits).substr(same));
   shown = digits;
 }
 
-void ShowLineNumber(Editor& ed, int lineNumber) {
+void ShowLineNumber(OutputStream& out, int lineNumber) {
   std::string none;
-  ShowLineNumber(ed, lineNumber, none);
+  ShowLineNumber(out, lineNumber, none);
 }
 
 void WriteVisible(OutputStream& out, std::string_view text, std::string_view colours) {

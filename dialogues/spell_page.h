@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "buffer/line_record.h"
-#include "session/editor.h"
+#include "config/string_file.h"
+#include "terminal/output_stream.h"
 
 namespace dv {
 
@@ -14,7 +15,7 @@ inline constexpr int kWordRow = 4;     // first row of the dialogue for one word
 inline constexpr int kChoiceRow = 7;   // the choice prompt
 inline constexpr int kAnswerRow = 8;   // first row below the prompt
 
-void DrawSpellPage(Editor& ed);
+void DrawSpellPage(OutputStream& out, StringFile& strings);
 
 // What the last word's dialogue left on the page below the line number, so
 // that the next one sends only what differs: the labels and the choice
@@ -30,8 +31,8 @@ struct DialogueRows {
 // The number of the line being examined, whole; and only the digits that
 // differ from `shown` (the digits on the screen, "" when none are), which then
 // become it: a pass over a long message sends a byte or two a line.
-void ShowLineNumber(Editor& ed, int lineNumber);
-void ShowLineNumber(Editor& ed, int lineNumber, std::string& shown);
+void ShowLineNumber(OutputStream& out, int lineNumber);
+void ShowLineNumber(OutputStream& out, int lineNumber, std::string& shown);
 
 // Message text as the editing window shows it (OutputStream::WriteVisible) in
 // the text's own colours, a colour code before the first

@@ -55,8 +55,7 @@ class TersePage {
 };
 
 // A space or Q typed while the pass runs stops it; any other key is dropped.
-bool StopKeyTyped(Editor& ed) {
-  InputQueues& input = ed.T().Input();
+bool StopKeyTyped(InputQueues& input) {
   if (!input.KeyAvailable()) return false;
   int key = std::toupper(input.ReadInputByte());
   return key == ' ' || key == 'Q';
@@ -67,8 +66,9 @@ bool StopKeyTyped(Editor& ed) {
 // (a correction reflows the line around the cursor, and may move it),
 // counting the words put to the caller. False when the caller quit in the
 // dialogue.
-bool CheckLine(Editor& ed, SpellChecker& checker, int n, int& questionedWords, DialogueRows& page) {
-  MessageBuffer& b = ed.B();
+bool CheckLine(const ScreenParts& parts, EditContext& edit, SpellChecker& checker, int n, int& questionedWords,
+               DialogueRows& page) {
+  MessageBuffer& b = parts.B();
   b.MoveCursorTo(n, 1);
   std::string split = SplitWords(b.Line(n).Text());
   while (int(split.size()) > b.CurCol) {
@@ -80,7 +80,7 @@ bool CheckLine(Editor& ed, SpellChecker& checker, int n, int& questionedWords, D
     WordOutcome outcome;
     if (questioned) {
       ++questionedWords;
-      outcome = AskAboutWord(ed, checker, n, *word, page);
+      outcome = AskAboutWord(parts, edit, checker, n, *word, page);
       if (outcome.Stop) return false;
       split = SplitWords(b.Line(n).Text());
     }
@@ -92,36 +92,37 @@ bool CheckLine(Editor& ed, SpellChecker& checker, int n, int& questionedWords, D
 enum class PassEnd { Finished, Quit, Interrupted };
 
 // LastLine is read again before every line: corrections may add lines.
-PassEnd CheckMessage(Editor& ed, SpellChecker& checker, int& questionedWords) {
-  MessageBuffer& b = ed.B();
+PassEnd CheckMessage(const ScreenParts& parts, EditContext& edit, SpellChecker& checker, int& questionedWords) {
+  MessageBuffer& b = parts.B();
   std::string shownNumber;  // a dialogue leaves the number of its line on the page
   DialogueRows page;        // and its own rows, which the next dialogue brings up to date
   for (int n = 1; n <= b.LastLine; ++n) {
-    if (StopKeyTyped(ed)) return PassEnd::Interrupted;
-    ShowLineNumber(ed, n, shownNumber);
-    if (!CheckLine(ed, checker, n, questionedWords, page)) return PassEnd::Quit;
+    if (StopKeyTyped(parts.T().Input())) return PassEnd::Interrupted;
+    ShowLineNumber(parts.Out(), n, shownNumber);
+    if (!CheckLine(parts, edit, checker, n, questionedWords, page)) return PassEnd::Quit;
   }
   return PassEnd::Finished;
 }
 
 }  // namespace
 
-void SpellCheckMessage(Editor& ed) {
-  if (!ed.SpellUnavailable.empty()) return ed.Status->ShowStatusUntilKey(ed.SpellUnavailable);
-  SpellChecker checker(ed.Run.DictDir, PersonalListName(ed.Run.Set.PERSONALDICT, ed.Run.Door.UserNumber),
-                       ed.Run.WorkDir, ed.Run.WordListDir);
+void SpellCheckMessage(const ScreenParts& parts, EditContext& edit, const RunConfig& run,
+                       const std::string& unavailable) {
+  if (!unavailable.empty()) return parts.Status.ShowStatusUntilKey(unavailable);
+  SpellChecker checker(run.DictDir, PersonalListName(run.Set.PERSONALDICT, run.Door.UserNumber), run.WorkDir,
+                       run.WordListDir);
   if (auto error = checker.OpenDictionary())
-    return ed.Status->ShowStatusUntilKey(DictionaryProblem(ed, *error));
-  MessageBuffer& b = ed.B();
+    return parts.Status.ShowStatusUntilKey(DictionaryProblem(parts.Strings, run.DictDir, *error));
+  MessageBuffer& b = parts.B();
   const int startLine = b.CurLine, startCol = b.CurCol;
   int questionedWords = 0;
   PassEnd end;
   std::string failure;
   try {
-    QuietKeyHooks quiet(ed.T().Hooks());
-    TersePage terse(ed.Out());
-    DrawSpellPage(ed);
-    end = CheckMessage(ed, checker, questionedWords);
+    QuietKeyHooks quiet(parts.T().Hooks());
+    TersePage terse(parts.Out());
+    DrawSpellPage(parts.Out(), parts.Strings);
+    end = CheckMessage(parts, edit, checker, questionedWords);
     if (end == PassEnd::Interrupted) {
       b.MoveCursorTo(startLine, startCol);
     } else if (b.LastLine > 0) {
@@ -134,13 +135,13 @@ void SpellCheckMessage(Editor& ed) {
     failure = f.Message;
     b.MoveCursorTo(b.CurLine, b.CurCol, MessageBuffer::Columns::WithinText);
   }
-  ed.Screen->FullRedraw();
-  if (!failure.empty()) return ed.Status->ShowStatusUntilKey(failure);
+  parts.Screen.FullRedraw();
+  if (!failure.empty()) return parts.Status.ShowStatusUntilKey(failure);
   // The pass that went through to the end says so: after the last question
   // the editor screen would otherwise look as if nothing had happened, and a
   // pass that put no word to the caller as if it had not run at all.
   if (end == PassEnd::Finished)
-    ed.Status->ShowStatusUntilKey(ed.GetString(questionedWords == 0 ? kStringNothingQuestioned : kStringCheckFinished));
+    parts.Status.ShowStatusUntilKey(parts.GetString(questionedWords == 0 ? kStringNothingQuestioned : kStringCheckFinished));
 }
 
 }  // namespace dv

@@ -22,14 +22,16 @@ constexpr int kSuggestionWidth = 35;
 
 class WordDialogue {
  public:
-  WordDialogue(Editor& ed, SpellChecker& checker, int lineNumber, const WordAt& word, DialogueRows& page)
-      : ed_(ed), out_(ed.Out()), checker_(checker), line_(lineNumber), word_(word), field_(ed.T()), page_(page) {}
+  WordDialogue(const ScreenParts& parts, EditContext& edit, SpellChecker& checker, int lineNumber, const WordAt& word,
+               DialogueRows& page)
+      : parts_(parts), edit_(edit), out_(parts.Out()), checker_(checker), line_(lineNumber), word_(word),
+        field_(parts.T()), page_(page) {}
 
   WordOutcome Run();
 
  private:
   int WordLength() const { return int(word_.word.size()); }
-  std::string WordColours() const { return ColoursAt(ed_.B().Line(line_), word_.column, WordLength()); }
+  std::string WordColours() const { return ColoursAt(parts_.B().Line(line_), word_.column, WordLength()); }
   void ShowWord();
   void ShowChoicePrompt();
   void ClearOldAnswer();
@@ -43,7 +45,8 @@ class WordDialogue {
   void Replace();
   void AddTo(std::string_view listName, int err);
 
-  Editor& ed_;
+  ScreenParts parts_;
+  EditContext& edit_;
   OutputStream& out_;
   SpellChecker& checker_;
   int line_;
@@ -61,14 +64,14 @@ WordOutcome WordDialogue::Run() {
   std::uint8_t choice = 0;
   {
     // The page, the word and the prompt, drawn again at a new window size.
-    ShownScreen onResize(ed_.T(), [this] {
-      DrawSpellPage(ed_);
-      ShowLineNumber(ed_, line_);
+    ShownScreen onResize(parts_.T(), [this] {
+      DrawSpellPage(out_, parts_.Strings);
+      ShowLineNumber(out_, line_);
       page_ = {};  // the page holds nothing of a dialogue now
       ShowWord();
       ShowChoicePrompt();
     });
-    choice = ReadChoiceEcho(ed_.T(), KeySet("\rAEIQS"));
+    choice = ReadChoiceEcho(parts_.T(), KeySet("\rAEIQS"));
   }
   switch (choice) {
     case 'Q': outcome_.Stop = true; break;
@@ -79,10 +82,10 @@ WordOutcome WordDialogue::Run() {
   }
   if (!correction_.text.empty()) Replace();
   // The colour stays as the dialogue left it: what is written next sets its own.
-  if (maxRow_ > ed_.View.ScreenRows) {  // the dialogue ran off the bottom and scrolled the page
-    out_.SetColour('0');                // the page is cleared in it
-    DrawSpellPage(ed_);
-    ShowLineNumber(ed_, line_);
+  if (maxRow_ > parts_.View.ScreenRows) {  // the dialogue ran off the bottom and scrolled the page
+    out_.SetColour('0');                   // the page is cleared in it
+    DrawSpellPage(out_, parts_.Strings);
+    ShowLineNumber(out_, line_);
     page_ = {};
   } else {
     page_.LastRow = maxRow_;
@@ -94,26 +97,15 @@ void WordDialogue::ShowWord() {
   LineRecord wordRow;
   wordRow.Assign("Word : " + word_.word, std::string(6, '4') + std::string(word_.word.size() + 1, '0'));
   LineRecord lineRow;
-  const std::string_view text = ed_.B().Line(line_).Text();
+  const std::string_view text = parts_.B().Line(line_).Text();
   lineRow.Assign(text, std::string(text.size(), '0'));
-  if (!page_.Shown) {
-    out_.SetColour('1');
-    out_.MoveCursor(1, kWordRow);
-    out_.Write(Coloured('4', "Word :") + " ");
-    out_.WriteVisible(word_.word);
-    out_.ClearToEndOfLine();
-    out_.NewLine();
+  if (!page_.Shown) {  // a fresh page: the label between the rows, which are painted from nothing
+    out_.MoveCursor(1, kWordRow + 1);
     out_.Write(ColourCode('5') + "In Context:");
-    out_.NewLine();
-    out_.SetColour('0');
-    out_.WriteVisible(text);
-    out_.ClearToEndOfLine();
-    out_.NewLine();
-  } else {
-    RowPainter painter(out_);
-    painter.Update(page_.WordRow, wordRow, kWordRow);
-    painter.Update(page_.LineRow, lineRow, kWordRow + 2);
   }
+  RowPainter painter(out_);
+  painter.Update(page_.WordRow, wordRow, kWordRow);
+  painter.Update(page_.LineRow, lineRow, kWordRow + 2);
   page_.WordRow = std::move(wordRow);
   page_.LineRow = std::move(lineRow);
 }
@@ -153,9 +145,9 @@ void WordDialogue::AddTo(std::string_view listName, int err) {
 
 void WordDialogue::Ignore() {
   out_.NewLine();
-  out_.Write(ed_.GetString(kStringAskIgnoreWord) + " ");
+  out_.Write(parts_.GetString(kStringAskIgnoreWord) + " ");
   // The answer ends the dialogue, and what is written next places the cursor itself.
-  if (AnswerYesNo(ed_.T())) AddTo(kIgnoreListName, checker_.AddToIgnoreList(word_.word));
+  if (AnswerYesNo(parts_.T())) AddTo(kIgnoreListName, checker_.AddToIgnoreList(word_.word));
   maxRow_ += 1;
 }
 
@@ -173,21 +165,21 @@ void WordDialogue::EditSpelling() {
   WriteVisible(out_, field.Text(), field.Colours());
   int pos = field.Length() + 1;
   // Leaving the field with the menu key gives up the edit: the word comes back.
-  if (EditField(*ed_.Edit, field_, field, 1, kAnswerRow + 1, pos, kFieldLength, true))
+  if (EditField(edit_, field_, field, 1, kAnswerRow + 1, pos, kFieldLength, true))
     correction_ = Piece{std::string(field.Text()), std::string(field.Colours())};
   outcome_.Stay = true;
 }
 
 void WordDialogue::ChooseSuggestion() {
   out_.MoveCursor(1, kAnswerRow);
-  out_.Write(ed_.GetString(kStringLookingForWords));
+  out_.Write(parts_.GetString(kStringLookingForWords));
   out_.NewLine();
-  out_.Write(ed_.GetString(kStringOneMoment) + " ");
+  out_.Write(parts_.GetString(kStringOneMoment) + " ");
   out_.MoveCursor(1, kAnswerRow + 1);
   maxRow_ = kAnswerRow;
   std::vector<std::string> list = checker_.SuggestReplacements(word_.word);
   CheckDictionaryRead(checker_);
-  InputQueues& input = ed_.T().Input();
+  InputQueues& input = parts_.T().Input();
   while (input.KeyAvailable()) input.ReadInputByte();  // typed while the caller waited
   out_.ClearToEndOfLine();
   int count = ShowSuggestions(list);
@@ -207,7 +199,7 @@ void WordDialogue::ChooseSuggestion() {
 int WordDialogue::ShowSuggestions(const std::vector<std::string>& list) {
   constexpr int kFirstRow = kAnswerRow + 1;
   constexpr int kRowsBelow = 6;  // the answer prompt and the question
-  const int room = std::max(1, ed_.View.ScreenRows - kRowsBelow - kFirstRow + 1);
+  const int room = std::max(1, parts_.View.ScreenRows - kRowsBelow - kFirstRow + 1);
   const int columns = int(list.size()) <= 2 * room ? 2 : 3;
   const int width = columns == 2 ? 40 : 26;
   int count = std::min({int(list.size()), columns * room, int(kShownSuggestions)});
@@ -237,16 +229,16 @@ bool WordDialogue::ReadAnswer(const std::vector<std::string>& list, int count) {
   out_.MoveCursor(1, maxRow_);
   maxRow_ += 2;
   for (int n = kStringSuggestionHelp; n <= kStringSuggestionHelp + 1; ++n) {
-    out_.Write(ed_.GetString(n));
+    out_.Write(parts_.GetString(n));
     out_.ClearToEndOfLine();
     out_.NewLine();
   }
-  out_.Write(ed_.GetString(kStringYourChoice) + " ");
+  out_.Write(parts_.GetString(kStringYourChoice) + " ");
   out_.ClearToEndOfLine();
   LineRecord field;
   int pos = 1;
-  bool entered = EditField(*ed_.Edit, field_, field, out_.CurrentColumn(),
-                           std::min(out_.CurrentRow(), ed_.View.ScreenRows), pos, kFieldLength, true);
+  bool entered = EditField(edit_, field_, field, out_.CurrentColumn(),
+                           std::min(out_.CurrentRow(), parts_.View.ScreenRows), pos, kFieldLength, true);
   outcome_.Stay = true;
   correction_ = {};
   if (!entered) return true;  // left with the menu key: the word is shown again
@@ -264,32 +256,32 @@ bool WordDialogue::ReadAnswer(const std::vector<std::string>& list, int count) {
 
 void WordDialogue::Confirm() {
   out_.NewLine();
-  out_.Write(ed_.GetString(kStringReplaceWith) + " ");
+  out_.Write(parts_.GetString(kStringReplaceWith) + " ");
   out_.WriteVisible(correction_.text);
   out_.NewLine();
-  out_.Write(ed_.GetString(kStringIsThatRight) + " ");
-  if (!AnswerYesNo(ed_.T())) correction_ = {};
+  out_.Write(parts_.GetString(kStringIsThatRight) + " ");
+  if (!AnswerYesNo(parts_.T())) correction_ = {};
   maxRow_ += 3;
 }
 
 // A full buffer refuses a correction that needs new lines; the word stays as
 // it was, and the caller is told before the dialogue goes on.
 void WordDialogue::Replace() {
-  if (ReplaceWord(ed_.B(), line_, word_.column, WordLength(), correction_)) {
+  if (ReplaceWord(parts_.B(), line_, word_.column, WordLength(), correction_)) {
     if (!outcome_.Stay) outcome_.LengthChange = int(correction_.text.size()) - WordLength();
     return;
   }
   maxRow_ += 1;
-  out_.MoveCursor(1, std::min(maxRow_, ed_.View.ScreenRows));
+  out_.MoveCursor(1, std::min(maxRow_, parts_.View.ScreenRows));
   out_.Write(Coloured('6', "No More Lines Left.\a") + " ");
-  Pause(ed_.T());
+  Pause(parts_.T());
 }
 
 }  // namespace
 
-WordOutcome AskAboutWord(Editor& ed, SpellChecker& checker, int lineNumber, const WordAt& word,
-                         DialogueRows& page) {
-  return WordDialogue(ed, checker, lineNumber, word, page).Run();
+WordOutcome AskAboutWord(const ScreenParts& parts, EditContext& edit, SpellChecker& checker, int lineNumber,
+                         const WordAt& word, DialogueRows& page) {
+  return WordDialogue(parts, edit, checker, lineNumber, word, page).Run();
 }
 
 void CheckDictionaryRead(const SpellChecker& checker) {

@@ -3,8 +3,9 @@
 // in its line, the caller's choice (suggestions, own spelling, ignore, add to
 // the personal list, quit), and the correction it leads to, written into the
 // message.
+#include "buffer/dispatcher.h"
 #include "dialogues/spell_page.h"
-#include "session/editor.h"
+#include "session/screen_parts.h"
 #include "spell/spell_checker.h"
 #include "spell/word_lookup.h"
 
@@ -20,10 +21,10 @@ struct WordOutcome {
 // correction into the message. `page` is what the dialogue before it left on
 // the page; the dialogue stays there (nothing cleared) and `page` says what
 // it left for the next one.
-WordOutcome AskAboutWord(Editor& ed, SpellChecker& checker, int lineNumber, const WordAt& word,
-                         DialogueRows& page);
+WordOutcome AskAboutWord(const ScreenParts& parts, EditContext& edit, SpellChecker& checker, int lineNumber,
+                         const WordAt& word, DialogueRows& page);
 
-// Ends the program with the read error when a dictionary read has failed.
+// Ends the pass with the read error when a dictionary read has failed.
 void CheckDictionaryRead(const SpellChecker& checker);
 
 }  // namespace dv

@@ -40,7 +40,7 @@ void RunMenuEntry(Editor& ed, char key) {
       ed.Screen->FullRedraw();
       break;
     case 'C':
-      SpellCheckMessage(ed);
+      SpellCheckMessage(ed.Parts(), *ed.Edit, ed.Run, ed.SpellUnavailable);
       break;
     default:
       break;

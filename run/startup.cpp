@@ -57,7 +57,7 @@ bool StartUp(RunConfig& run, Editor& ed) {
   ReadHostHook();
   if (!ConfigLoad(run, ed)) return false;
   RemoveLeftovers(ed);
-  CheckDictionaryAtStart(ed);
+  ed.SpellUnavailable = CheckDictionaryAtStart(ed.Strings, ed.Run.DictDir);
   ed.T().Input().FillInputQueue();
   ed.Out().ClearScreen();
   return true;
