@@ -196,13 +196,17 @@ class SetupMenuTest(unittest.TestCase):
         self.assertEqual(self.item(s, "E"), "PLAIN")
         s.send("Q")
         s.wait_for("Max lines")
-        # PLAIN binds no cursor keys: the up arrow's Escape opens the exit
-        # menu and its last letter, A, asks whether to abort.
+        # PLAIN binds no cursor keys: the up arrow does nothing (with
+        # DEFAULT it would move up to line 1), and Escape opens the exit menu.
         s.send("a\rb")
         s.settle(0.1)
         s.key("up")
-        s.wait_for("Really throw this message away?")
-        s.send("Y")
+        s.send("c")
+        s.wait_for("bc")
+        self.assertEqual(s.row(5).rstrip(), "a")
+        s.send("\x1b")
+        s.wait_for("[ASRDC")
+        s.send("AY")
         self.assertEqual(s.wait_exit(), 1)
 
         restart(s)

@@ -32,6 +32,23 @@ class UnboundKeys(unittest.TestCase):
             self.assertEqual(run.wait_exit(), 0)
             self.assertEqual(run.read("MSG.TXT"), MESSAGE)
 
+    def test_with_the_control_keys_only_file_cursor_keys_open_nothing(self):
+        # PLAIN binds Esc alone and no cursor key: the arrows and F1 a
+        # terminal sends all the same are dropped whole, one key a read as
+        # typed, rather than opening the exit menu (Up then asked whether to
+        # abort, Right started the spell check) or typing "OP".
+        with editor(message=MESSAGE, extra_args=["/KEY:PLAIN"]) as s:
+            for key in ("\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D", "\x1bOP", "\x1b[5~"):
+                s.send(key)
+                quiet_for(s, 0.3)
+                self.assertEqual(s.row(5).rstrip(), "hello", repr(key))
+                self.assertEqual(s.row(24).strip(), "", repr(key))
+            s.send("\x1b")
+            s.wait_for("[ASRDC")
+            s.send("S")
+            self.assertEqual(s.wait_exit(), 0)
+            self.assertEqual(s.read("MSG.TXT"), MESSAGE)
+
     def test_a_lone_escape_then_a_letter_still_opens_the_exit_menu(self):
         with editor(message=MESSAGE) as s:
             s.send("\x1b")
