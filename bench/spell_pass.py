@@ -12,7 +12,8 @@ The first run, not timed, reads the dialogues off a pyte screen: the words
 asked (compared with hunspell's list: both, only one) and where in the byte
 stream each dialogue waits for its answer. A timed run answers at those
 places, so the driver's own screen parsing (pyte takes longer than the pass)
-is not in the time, and must write exactly the bytes of the first run.
+is not in the time, and must write exactly the bytes of the first run up to
+its last dialogue (the redraw after it shows the clock).
 """
 import glob
 import os
@@ -123,7 +124,9 @@ def our_pass(bench, path, home, first=None):
         p.send(bench.ours.keys["quit"])
         p.wait_exit()
     forget_ignored(bench, home)
-    if first and (sent != first[0] or waits != first[1]):
+    # Up to the last dialogue's prompt; the redraw after it shows the clock.
+    asked_part = waits[-1] if waits else 0
+    if first and (waits != first[1] or sent[:asked_part] != first[0][:asked_part]):
         raise WrongResult("the pass wrote other bytes than its first run (%d dialogues, %d bytes; first run %d, %d)"
                           % (len(waits), len(sent), len(first[1]), len(first[0])), ended - began)
     return ended - began, cpu, sent, words, waits

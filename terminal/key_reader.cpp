@@ -78,7 +78,12 @@ KeyMatch Terminal::CollectKey(KeyPress& press) {
   press.Last = GetKey(false);
   if (seq.empty()) press.FirstLocal = lastKeyLocal_;
   seq += char(press.Last);
-  return WholeSequence(press, MatchKeySequence(seq));
+  KeyMatch m = MatchKeySequence(seq);
+  // An escaped lead byte waits the escape time for the rest of its sequence
+  // even when only one binding begins with it (a key file with a single
+  // cursor key); when nothing comes in that time it is decided as before.
+  if (seq.size() == 1 && escaped.find(seq[0]) != std::string::npos && m.Unique && !m.Exact) m.Unique = false;
+  return WholeSequence(press, m);
 }
 
 // An escape sequence is taken whole. One that only a longer binding begins
