@@ -31,6 +31,12 @@ inline constexpr StringNumber kStringReallyAbort = 98;
 inline constexpr StringNumber kStringAskTagLine = 101;
 inline constexpr StringNumber kStringNoQuoteFile = 102;
 inline constexpr StringNumber kStringChatTitle = 103;
+// The header rows of the editor screen: their labels, and the menu and help
+// keys beside the time.
+inline constexpr StringNumber kStringHeaderTitle = 104;
+inline constexpr StringNumber kStringHeaderTo = 105;
+inline constexpr StringNumber kStringHeaderTime = 106;
+inline constexpr StringNumber kStringHeaderKeys = 107;
 // The spell checker.
 inline constexpr StringNumber kStringMaxLines = 108;  // the information line
 inline constexpr StringNumber kStringCannotOpenDictionary = 109;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "buffer/block_ops.h"
+#include "common/string_numbers.h"
 #include "common/text.h"
 #include "screen/row_painter.h"
 
@@ -202,17 +203,17 @@ void EditorScreen::DrawHeader() {
   if (layout == 0 || layout == 2 || layout == 3) {
     out.MoveCursor(1, 1);
     out.ClearToEndOfLine();
-    out.Write(str(104) + Cut(Header.Title, 70));
+    out.Write(str(kStringHeaderTitle) + Cut(Header.Title, 70));
     out.NewLine();
   }
   if (layout == 0) {
     out.ClearToEndOfLine();
-    out.Write(str(105) + Cut(Header.Destination, 70));
+    out.Write(str(kStringHeaderTo) + Cut(Header.Destination, 70));
     out.NewLine();
     out.ClearToEndOfLine();
-    out.Write(str(106) + t_.ClockText());
+    out.Write(str(kStringHeaderTime) + t_.ClockText());
     out.MoveCursor(40, out.CurrentRow());
-    out.Write(str(107));
+    out.Write(str(kStringHeaderKeys));
     out.NewLine();
   }
   if (layout == 0 || layout == 2 || layout == 4) {

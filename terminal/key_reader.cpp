@@ -8,6 +8,7 @@
 namespace dv {
 
 namespace {
+constexpr std::uint8_t kNoCommand = 0;
 constexpr std::uint8_t kTypeChar = 1;
 constexpr std::uint8_t kMouseGoto = 55;
 constexpr char kEsc = 27;
@@ -77,7 +78,12 @@ KeyMatch Terminal::CollectKey(KeyPress& press) {
   press.Last = GetKey(false);
   if (seq.empty()) press.FirstLocal = lastKeyLocal_;
   seq += char(press.Last);
-  return WholeSequence(press, MatchKeySequence(seq));
+  KeyMatch m = MatchKeySequence(seq);
+  // An escaped lead byte waits the escape time for the rest of its sequence
+  // even when only one binding begins with it (a key file with a single
+  // cursor key); when nothing comes in that time it is decided as before.
+  if (seq.size() == 1 && escaped.find(seq[0]) != std::string::npos && m.Unique && !m.Exact) m.Unique = false;
+  return WholeSequence(press, m);
 }
 
 // An escape sequence is taken whole. One that only a longer binding begins
@@ -113,10 +119,15 @@ CommandKey Terminal::ReadCommand() {
     if (!m.IsPrefix) {
       // Only the operator's own keys play macros: a caller could send 0 + scan.
       const std::string& seq = press.Sequence;
+      const bool dropped = seq.size() >= 2 && !m.Unique;
       if (seq.size() >= 2 && seq[0] == '\0' && options_.Macros && press.FirstLocal &&
           options_.LocalOnlyActive() && hooks_.PlayMacro)
         hooks_.PlayMacro(std::uint8_t(seq[1]));
       StartKeyPress(press);
+      // A sequence no binding names is gone whole; when nothing else waits,
+      // the caller hears of a key that does nothing, so that the edit loop
+      // draws what the keys typed ahead of it changed before waiting on.
+      if (dropped && !input_.KeyAvailable()) return CommandKey{kNoCommand, press.Last};
     }
     if (m.Unique) return CommandKey{m.Command, press.Last};
   }

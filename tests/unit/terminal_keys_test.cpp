@@ -67,6 +67,23 @@ struct ReadCase {
   std::vector<std::pair<int, int>> want;              // command, last byte
 };
 
+// Each case on a terminal of its own with an escape wait of 10 passes: the
+// keys arrive as given and ReadCommand returns the wanted commands in turn.
+template <std::size_t N>
+void ExpectReads(const KeyBindingTable& table, const ReadCase (&cases)[N]) {
+  for (const ReadCase& c : cases) {
+    TerminalOptions o;
+    o.EscapeWait = 10;
+    KeyedTerminal f(table, o);
+    for (auto& [bytes, delay] : c.arrivals) f.source.Arrive(bytes, delay);
+    for (auto [command, last] : c.want) {
+      CommandKey k = f.term->ReadCommand();
+      EXPECT_EQ(k.Command, command) << c.name;
+      EXPECT_EQ(k.LastByte, last) << c.name;
+    }
+  }
+}
+
 TEST(ReadCommand, Table) {
   // Real tables bind several keys behind each lead: a lead that begins only
   // one entry is decided at once (as NoCommand), like ^O here.
@@ -86,26 +103,33 @@ TEST(ReadCommand, Table) {
       {"unbound modified keys are dropped whole",
        {{"\x1b[1;2A\x1b[15;2~\x1b[6;5~\x1b[1;3P\x1bOPq", 0}}, {{kTypeChar, 'q'}}},
       {"the rest of an unbound sequence comes slowly", {{"\x1b[1;2", 0}, {"A", 3}, {"q", 3}},
-       {{kTypeChar, 'q'}}},
+       {{kNoCommand, 'A'}, {kTypeChar, 'q'}}},
       // Alt with a cursor or function key comes with an Escape in front.
       {"Alt with an unbound key is dropped whole", {{"\x1b\x1b[A\x1b\x1b[11~\x1b\x1bOP\x1bO2Pq", 0}},
        {{kTypeChar, 'q'}}},
       {"a bound modified key still counts", {{"\x1b[1;2A\x1b[5;5~", 0}}, {{13 + 1, '~'}}},
+      // Typed ahead of an unbound key that ends the input: the edit loop
+      // must hear of it to draw the text before waiting on.
+      {"an unbound key with nothing after it does nothing", {{"x\x1b[1;2A", 0}}, {{kTypeChar, 'x'}, {kNoCommand, 'A'}}},
       {"prefix bound alone decided at once", {{"\x0f", 0}, {"C", 0}}, {{kNoCommand, 0x0f}, {kTypeChar, 'C'}}},
       {"plain text", {{"xy", 0}}, {{kTypeChar, 'x'}, {kTypeChar, 'y'}}},
       {"bound extended key", {{std::string("\0;", 2), 0}}, {{12, ';'}}},
   };
-  for (const ReadCase& c : cases) {
-    TerminalOptions o;
-    o.EscapeWait = 10;
-    KeyedTerminal f(table, o);
-    for (auto& [bytes, delay] : c.arrivals) f.source.Arrive(bytes, delay);
-    for (auto [command, last] : c.want) {
-      CommandKey k = f.term->ReadCommand();
-      EXPECT_EQ(k.Command, command) << c.name;
-      EXPECT_EQ(k.LastByte, last) << c.name;
-    }
-  }
+  ExpectReads(table, cases);
+}
+
+// A key file with a single sequence behind its escaped lead (only the right
+// arrow, say): the lead is not decided at once as a prefix only one binding
+// begins; it waits the escape time for the rest, and alone it is nothing.
+TEST(ReadCommand, AnEscapedLeadOfOneBindingWaitsForItsSequence) {
+  constexpr std::uint8_t kCursorRight = 4;
+  KeyBindingTable table = Table({{kCursorRight, "\x1b[C"}, {kEnter, "\r"}}, "\x1b");
+  ReadCase cases[] = {
+      {"at once", {{"\x1b[C\r", 0}}, {{kCursorRight, 'C'}, {kEnter, '\r'}}},
+      {"inside the wait", {{"\x1b", 0}, {"[", 3}, {"C", 3}}, {{kCursorRight, 'C'}}},
+      {"alone, then text", {{"\x1b", 0}, {"x", 500}}, {{kNoCommand, 0}, {kTypeChar, 'x'}}},
+  };
+  ExpectReads(table, cases);
 }
 
 TEST(ReadCommand, EscapeNotInEscapedKeysWaitsUntimed) {
