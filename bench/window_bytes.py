@@ -1,5 +1,6 @@
 """Bytes of the window updates a caller pays for most: paging, deleting a line,
-and a word typed at the start of a long paragraph, with TERM=xterm and ansi.
+a word typed at the start of a long paragraph and a character typed at the
+end of a line, with TERM=xterm and ansi and for telnet callers naming either.
 
 Each editor runs in its own pty on the same message; a key is sent alone once
 the answer to the one before has settled, and its answer is every byte
@@ -22,10 +23,11 @@ TELNET = {"XTERM": "xterm", "ANSI": "ansi"}
 # What the plain update (the bytes every ANSI terminal gets) sent before the
 # terminal's abilities were used, measured on this message with this driver:
 # an ANSI caller must get exactly these bytes still.
-PLAIN_BEFORE = {"page": 1634, "per line": 109, "top": 1634, "middle": 781, "word": 528}
+PLAIN_BEFORE = {"page": 1634, "per line": 109, "top": 1634, "middle": 781, "word": 528, "char": 8}
 PAGE_LIMIT = 400
 WORD = "many "
 PARAGRAPH_CHARS = 2000
+TYPED_CHARS = 60
 
 
 def telnet_answer(name, rows=pty_run.ROWS, cols=pty_run.COLS):
@@ -138,6 +140,22 @@ def paragraph_word(bench, editor, env, telnet=None):
         s.close()
 
 
+def typed_at_line_end(bench, editor, env, telnet=None):
+    """Bytes of each character of prose typed into an empty message that went
+    where the cursor stood and moved it one column on (typed at a line's end)."""
+    s = Session(editor, bench.copy(bench.empty, "W.TXT"), env, telnet)
+    try:
+        got = []
+        for ch in bench.prose(TYPED_CHARS):
+            x, y = s.screen.cursor()
+            answer = s.key(ch.encode())
+            if s.screen.cursor() == (x + 1, y) and s.screen.cells()[y][x] == ch:
+                got.append(len(answer))
+        return got
+    finally:
+        s.close()
+
+
 def line_time(ours, theirs):
     """What the bytes take a caller at 2400 bit/s (240 bytes a second)."""
     return "; at 2400 bit/s %.1f s against %.1f s" % (ours / 240, theirs / 240)
@@ -187,6 +205,13 @@ def term_rows(bench, table, term, study, telnet=None):
     table.add("Word \"%s\" typed at the start of a %d-character paragraph (sum of %d keys%s)"
               % (WORD.strip(), PARAGRAPH_CHARS, len(WORD), line_time(n, nano_n)), "nano -b --fill=79", n, nano_n,
               ratio(n, nano_n), "—", text, met, [w for w in (wrong, nano_wrong) if w])
+    chars = {e.name: typed_at_line_end(bench, e, env, telnet) for e in (bench.ours, bench.nano)}
+    c, nano_c = median(chars["darividi"]), median(chars["nano"])
+    # Where the terminal is known to keep up, the character alone; elsewhere its
+    # cursor position goes in front of it as before.
+    text, met = ("≤ 2", c <= 2) if moving else goal(c, nano_c, "char")
+    table.add("Character typed at the end of a line (median of %d)" % len(chars["darividi"]), "nano -b --fill=79",
+              "%g" % c, "%g" % nano_c, ratio(c, nano_c), "—", text, met)
     return {"page": page, "word": n, "nano word": nano_n,
             "lines a page": count / max(1, len(ours)), "nano lines a page": count / max(1, len(theirs))}
 

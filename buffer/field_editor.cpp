@@ -94,6 +94,9 @@ bool EditField(EditContext& ctx, FieldTerminal& term, LineRecord& field, int col
     view.Colour(b.CurColour);
     view.MoveTo(column + pos - 1);
     KeyCommand key = term.ReadCommand();
+    // A key that does nothing (bound to nothing, or a sequence dropped whole)
+    // leaves the field as it is, its offer included.
+    if (key.Command == C::NoCommand) continue;
     if (std::exchange(offered, false) && (ReplacesOffer(key.Command) || RemovesOffer(key.Command))) {
       field.Clear();
       pos = 1;

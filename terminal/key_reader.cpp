@@ -8,6 +8,7 @@
 namespace dv {
 
 namespace {
+constexpr std::uint8_t kNoCommand = 0;
 constexpr std::uint8_t kTypeChar = 1;
 constexpr std::uint8_t kMouseGoto = 55;
 constexpr char kEsc = 27;
@@ -118,10 +119,15 @@ CommandKey Terminal::ReadCommand() {
     if (!m.IsPrefix) {
       // Only the operator's own keys play macros: a caller could send 0 + scan.
       const std::string& seq = press.Sequence;
+      const bool dropped = seq.size() >= 2 && !m.Unique;
       if (seq.size() >= 2 && seq[0] == '\0' && options_.Macros && press.FirstLocal &&
           options_.LocalOnlyActive() && hooks_.PlayMacro)
         hooks_.PlayMacro(std::uint8_t(seq[1]));
       StartKeyPress(press);
+      // A sequence no binding names is gone whole; when nothing else waits,
+      // the caller hears of a key that does nothing, so that the edit loop
+      // draws what the keys typed ahead of it changed before waiting on.
+      if (dropped && !input_.KeyAvailable()) return CommandKey{kNoCommand, press.Last};
     }
     if (m.Unique) return CommandKey{m.Command, press.Last};
   }

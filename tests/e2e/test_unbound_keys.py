@@ -23,6 +23,17 @@ class UnboundKeys(unittest.TestCase):
             self.assertEqual(s.wait_exit(), 0)
             self.assertEqual(s.read("MSG.TXT"), MESSAGE)
 
+    def test_text_typed_ahead_of_an_unbound_key_is_shown(self):
+        # The text and the key in one read, as type-ahead or a slow line
+        # brings them: the window once stayed as it was until the next key.
+        with editor(message=MESSAGE) as s:
+            for key in ("\x1b[1;2A", "\x1bS"):
+                s.send("abc" + key)
+                quiet_for(s, 0.3)
+                self.assertEqual(s.row(5).rstrip(), "abchello", repr(key))
+                s.send("\x7f" * 3)
+                quiet_for(s, 0.2)
+
     def test_unbound_sequences_type_nothing_on_a_callers_line(self):
         with CallerRun("serial", files={"MSG.TXT": MESSAGE}) as run:
             for key in UNBOUND.split("\x1b")[1:]:   # one key a read, as a terminal sends them

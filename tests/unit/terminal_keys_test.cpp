@@ -103,11 +103,14 @@ TEST(ReadCommand, Table) {
       {"unbound modified keys are dropped whole",
        {{"\x1b[1;2A\x1b[15;2~\x1b[6;5~\x1b[1;3P\x1bOPq", 0}}, {{kTypeChar, 'q'}}},
       {"the rest of an unbound sequence comes slowly", {{"\x1b[1;2", 0}, {"A", 3}, {"q", 3}},
-       {{kTypeChar, 'q'}}},
+       {{kNoCommand, 'A'}, {kTypeChar, 'q'}}},
       // Alt with a cursor or function key comes with an Escape in front.
       {"Alt with an unbound key is dropped whole", {{"\x1b\x1b[A\x1b\x1b[11~\x1b\x1bOP\x1bO2Pq", 0}},
        {{kTypeChar, 'q'}}},
       {"a bound modified key still counts", {{"\x1b[1;2A\x1b[5;5~", 0}}, {{13 + 1, '~'}}},
+      // Typed ahead of an unbound key that ends the input: the edit loop
+      // must hear of it to draw the text before waiting on.
+      {"an unbound key with nothing after it does nothing", {{"x\x1b[1;2A", 0}}, {{kTypeChar, 'x'}, {kNoCommand, 'A'}}},
       {"prefix bound alone decided at once", {{"\x0f", 0}, {"C", 0}}, {{kNoCommand, 0x0f}, {kTypeChar, 'C'}}},
       {"plain text", {{"xy", 0}}, {{kTypeChar, 'x'}, {kTypeChar, 'y'}}},
       {"bound extended key", {{std::string("\0;", 2), 0}}, {{12, ';'}}},
