@@ -39,7 +39,7 @@ void StartSession(Editor& ed) {
   MessageBuffer& b = *ed.Buf;
   ed.Status = std::make_unique<StatusLines>(t, b, ed.View);
   ed.Screen = std::make_unique<EditorScreen>(t, b, ed.View, *ed.Status);
-  ed.Follower = std::make_unique<WindowFollower>(ed);
+  ed.Follower = std::make_unique<WindowFollower>(ed.Parts(), ed.Caller.Record, ed.Run.RowsAsked);
   ed.Files = std::make_unique<ScreenFiles>(t, ed.Run.WorkDir);
   ed.Host = std::make_unique<EditorSession>(ed);
   ed.TermConsole = std::make_unique<TerminalConsole>(t);

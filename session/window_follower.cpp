@@ -8,7 +8,6 @@
 #include "common/text.h"
 #include "config/screen_rows.h"
 #include "platform/console.h"
-#include "session/editor.h"
 
 namespace dv {
 
@@ -21,9 +20,10 @@ std::string WithinColumns(const std::string& notice, std::optional<int> columns)
 
 }  // namespace
 
-WindowFollower::WindowFollower(Editor& ed) : ed_(ed) {
+WindowFollower::WindowFollower(const ScreenParts& parts, const UserRecord& pref, int rowsAsked)
+    : parts_(parts), pref_(pref), rowsAsked_(rowsAsked) {
   if (IsTerminal(1)) WatchWindowSize();
-  ed_.T().Hooks().WindowChanged = [this] { Changed(); };
+  parts_.T().Hooks().WindowChanged = [this] { Changed(); };
   Fit();
 }
 
@@ -36,7 +36,7 @@ void WindowFollower::Changed() {
   pending_ = true;
   if (waiting_)
     Follow();
-  else if (const std::function<void()>* redraw = ed_.T().DialogueRedraw())
+  else if (const std::function<void()>* redraw = parts_.T().DialogueRedraw())
     Follow(redraw);
 }
 
@@ -44,25 +44,25 @@ void FitScreenToWindow(Terminal& t, WindowView& view, int prefRows, int rowsAske
   SetScreenRows(t, view, ScreenRowsIn(prefRows > 0 ? prefRows : rowsAsked, t.WindowRowsNow()));
 }
 
-void WindowFollower::FitRows() { FitScreenToWindow(ed_.T(), ed_.View, ed_.Caller.Record.PrefRows, ed_.Run.RowsAsked); }
+void WindowFollower::FitRows() { FitScreenToWindow(parts_.T(), parts_.View, pref_.PrefRows, rowsAsked_); }
 
 void WindowFollower::Fit() {
-  Terminal& t = ed_.T();
+  Terminal& t = parts_.T();
   std::optional<int> rows = t.WindowRowsNow();
   std::optional<int> columns = t.WindowColumnsNow();
   bool tooSmall = WindowTooSmall(rows, columns);
-  ed_.Screen->ShowInstead(tooSmall ? WithinColumns(ed_.GetString(kStringWindowTooSmall), columns) : std::string());
-  ed_.Status->KeepWithin(tooSmall ? rows.value_or(0) : 0);
+  parts_.Screen.ShowInstead(tooSmall ? WithinColumns(parts_.GetString(kStringWindowTooSmall), columns) : std::string());
+  parts_.Status.KeepWithin(tooSmall ? rows.value_or(0) : 0);
   if (!tooSmall) FitRows();
 }
 
 void WindowFollower::Follow(const std::function<void()>* dialogue) {
   pending_ = false;
   Fit();
-  ed_.Screen->KeepCursorInWindow();
-  if (!dialogue) return ed_.Screen->FullRedraw();
+  parts_.Screen.KeepCursorInWindow();
+  if (!dialogue) return parts_.Screen.FullRedraw();
   (*dialogue)();
-  ed_.Out().Flush();
+  parts_.Out().Flush();
 }
 
 }  // namespace dv

@@ -16,11 +16,10 @@
 // for the next of those.
 #include <functional>
 
-namespace dv {
+#include "records/user_record.h"
+#include "session/screen_parts.h"
 
-struct Editor;
-class Terminal;
-struct WindowView;
+namespace dv {
 
 // The screen takes the height the rows asked for (the caller's preference
 // when not 0, else ROWS of the command line) and the window give it now;
@@ -31,8 +30,10 @@ class WindowFollower {
  public:
   // Takes over the terminal's WindowChanged hook, and has SIGWINCH noted
   // when standard output is a terminal. A window too small at the start
-  // shows the notice from the first screen on.
-  explicit WindowFollower(Editor& ed);
+  // shows the notice from the first screen on. `pref` is the caller's record
+  // (its rows preference may change while the run goes on), `rowsAsked`
+  // ROWS of the command line.
+  WindowFollower(const ScreenParts& parts, const UserRecord& pref, int rowsAsked);
   WindowFollower(const WindowFollower&) = delete;
   WindowFollower& operator=(const WindowFollower&) = delete;
 
@@ -51,7 +52,9 @@ class WindowFollower {
   // for it, else takes the window's height.
   void Fit();
 
-  Editor& ed_;
+  ScreenParts parts_;
+  const UserRecord& pref_;
+  int rowsAsked_;
   bool pending_ = false;
   bool waiting_ = false;
 };
