@@ -40,12 +40,17 @@ Existing AskAboutExisting(const ScreenParts& parts) {
 
 // Reads a file into the message before the cursor line. Unlike the message
 // file at start-up, a file that cannot be read ends nothing: the status line
-// says so and editing goes on.
+// says so and editing goes on; so does a file the message has no room left
+// for, whose rest stays out of the message.
 void InsertMessageFile(const ScreenParts& parts, const HostForm& form, const std::string& name) {
   ScreenMessageUi ui(parts.T(), parts.Status);
-  int result = ReadMessageFile(parts.B(), ui, name, parts.B().CurLine, form);
+  MessageTail notRead;
+  int result = ReadMessageFile(parts.B(), ui, name, parts.B().CurLine, form, &notRead);
   parts.Status.ShowStatus("");
-  if (result != 0) ShowFailure(parts.Status, FileFailure(ErrnoOfResult(result), "Not read:", VisibleName(name)));
+  if (result != 0) return ShowFailure(parts.Status, FileFailure(ErrnoOfResult(result), "Not read:", VisibleName(name)));
+  if (!notRead.Text.empty())
+    parts.Status.ShowStatusUntilKey(Coloured('6', "The message is full: " + Decimal(long(notRead.Text.size())) +
+                                                      " bytes of " + VisibleName(BaseName(name)) + " were not read in."));
 }
 
 }  // namespace

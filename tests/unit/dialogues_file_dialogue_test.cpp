@@ -130,6 +130,26 @@ TEST_F(DialoguesFileDialogue, InsertsTheFileBeforeTheCursorLine) {
   EXPECT_EQ(test::Dump(b), (test::Lines{"one", "x", "y~", "two~", "three"}));
 }
 
+// The message has room for 100 lines, two of them kept free: the rest of a
+// longer file stays out, and the status line says how much.
+TEST_F(DialoguesFileDialogue, WhatTheMessageHasNoRoomForIsLeftOutAndSaid) {
+  std::string big;
+  for (int i = 1; i <= 120; ++i) big += "line " + std::to_string(i) + "\r\n";
+  dir.Write("IN/BIG.TXT", big);
+  b.MoveCursorToLine(4);
+  std::string shown = Insert("BIG.TXT\r");
+  EXPECT_EQ(b.LastLine, 98);
+  EXPECT_EQ(b.Line(98).Text(), "line 95");
+  const std::size_t left = big.size() - big.find("line 96\r\n");
+  EXPECT_TRUE(Shows(shown, "The message is full: " + std::to_string(left) + " bytes of BIG.TXT were not read in."))
+      << shown;
+  // A file that fits says nothing.
+  b.MoveCursorToLine(1);
+  dir.Write("IN/SMALL.TXT", "fits\r\n");
+  test::Load(b, {"one"});
+  EXPECT_FALSE(Shows(Insert("SMALL.TXT\r"), "The message is full"));
+}
+
 // A pattern matching several files offers them in the chooser.
 TEST_F(DialoguesFileDialogue, APatternOffersTheMatchingFiles) {
   dir.Write("IN/A1.TXT", "first\r\n");
