@@ -77,6 +77,9 @@ void EditorScreen::MoveShiftedRows() {
   LineRecord marked;
   while (changed < end && Drawn(view_.TopLine + changed, marked).SameContent(at(changed))) ++changed;
   if (end - changed < 2) return;
+  // Blank rows (a cleared screen) moved are still blank: nothing to gain.
+  if (std::all_of(image_.begin() + changed, image_.begin() + end, [](const LineRecord& r) { return r.Empty(); }))
+    return;
   OutputStream& out = t_.Output();
   const RowPainter painter(out);
   const LineRecord blank;
