@@ -17,9 +17,7 @@ static_assert(std::is_trivially_destructible_v<LineRecord>, "records are let go 
 
 class LineRecords {
  public:
-  explicit LineRecords(std::size_t count = 0);
-  LineRecords(LineRecords&&) = default;
-  LineRecords& operator=(LineRecords&&) = default;
+  explicit LineRecords(std::size_t count);
 
   std::size_t Size() const { return made_.size(); }
   // Record i as it stands; an empty line while it has never been changed.

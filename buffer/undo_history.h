@@ -3,12 +3,12 @@
 // as it was loaded.
 //
 // The history knows the text as it stood after the last recorded step (the
-// shadow). When a command has run, the text is compared
-// with the shadow: the lines between the first and the last difference, as
-// they were and as they are, make one step, with the cursor and block marks
-// from before and after the command. So every kind of change is caught the
-// same way, whoever made it (typing, deletions, blocks, dialogues, slash
-// commands, the spell checker), and the editing routines know nothing of it.
+// shadow). When a command has run, the text is compared with the shadow: the
+// lines between the first and the last difference, as they were and as they
+// are, make one step, with the cursor and block marks from before and after
+// the command. So every kind of change is caught the same way, whoever made
+// it (typing, deletions, blocks, dialogues, slash commands, the spell
+// checker), and the editing routines know nothing of it.
 // A run of typed characters is compared once, when another command ends it.
 //
 // Invariant: between commands the shadow equals the text; an undo or redo
