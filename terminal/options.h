@@ -34,13 +34,14 @@ struct TerminalOptions {
   bool Telnet = false;           // DARIVIDI_TELNET=1: a caller on our standard streams speaks telnet
   AbilitySetting Abilities = AbilitySetting::Ask;  // TERMINAL
   std::string TermName;          // TERM: the name of the terminal on our standard streams
-  // A caller's device is attached and serving (set by the Terminal when it
-  // is given one; never only because COMPORT says there is a port).
-  bool CallerLineActive = false;
+  // A caller's device (a line of their own) is attached and serving, set by
+  // the Terminal when it is given one; never only because COMPORT says there
+  // is a port, and not for a caller on the standard streams.
+  bool CallerDeviceAttached = false;
 
   // The operator's local features (macros, hot keys, PC keys, mouse, local-only
   // text) exist only when someone other than the caller sits at the console.
-  bool CallerDeviceActive() const { return CallerLineActive; }
+  bool CallerDeviceActive() const { return CallerDeviceAttached; }
   bool LocalOnlyActive() const { return CallerDeviceActive() || Local; }
 };
 

@@ -26,7 +26,7 @@ constexpr int kStartUpWaitMs = 500;
 // their character set as DARIVIDI_CHARSET names it (found out by default).
 std::unique_ptr<CallerLine> TakeCallerLine(TerminalIo& io, TerminalOptions& options) {
   if (io.callerLine) {
-    options.CallerLineActive = true;
+    options.CallerDeviceAttached = true;
     return std::move(io.callerLine);
   }
   if (!io.console || options.Local) return nullptr;

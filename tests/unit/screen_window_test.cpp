@@ -188,7 +188,7 @@ TEST_F(Window, ScrollDrawsOnlyTheNewBottomRow) {
 struct CallerWindow : Window {
   static TerminalOptions WithCaller() {
     TerminalOptions o;
-    o.CallerLineActive = true;
+    o.CallerDeviceAttached = true;
     return o;
   }
   CallerWindow() : Window(WithCaller()) {}

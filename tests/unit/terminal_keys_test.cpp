@@ -150,7 +150,7 @@ TEST(ReadCommand, UnboundExtendedLocalKeyPlaysMacroOnlyWhenOnAndLocal) {
   for (const Case& c : cases) {
     TerminalOptions o;
     o.Macros = c.macros;
-    o.CallerLineActive = c.callerDevice;
+    o.CallerDeviceAttached = c.callerDevice;
     KeyedTerminal f(table, o, c.local);
     f.source.Arrive(std::string("\0;x", 3));  // F1, then a letter
     CommandKey k = f.term->ReadCommand();
