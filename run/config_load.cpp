@@ -171,18 +171,6 @@ int SettleMessageFile(RunConfig& run, Editor& ed, long lineParameter) {
   return LinesBySecurity(MaxLinesFrom(lineParameter), run.Door.SecurityLevel, run.Set.LINES);
 }
 
-void MakeBuffer(Editor& ed, int maxLines, int lineWidth, int rows) {
-  const RunConfig& run = ed.Run;
-  const UserRecord& pref = ed.Caller.Record;
-  ed.Buf = std::make_unique<MessageBuffer>(maxLines);
-  MessageBuffer& b = *ed.Buf;
-  b.LineWidth = lineWidth;
-  SetScreenRows(*ed.Term, ed.View, rows);
-  ed.View.SetLayout(pref.PrefLayout <= 4 ? pref.PrefLayout : 0);
-  b.InsertMode = pref.PrefOverwrite == 0;
-  if (run.Set.TABSTOP != 0) b.TabWidth = run.Set.TABSTOP;
-}
-
 }  // namespace
 
 bool ConfigLoad(RunConfig& run, Editor& ed) {
@@ -227,18 +215,15 @@ bool ConfigLoad(RunConfig& run, Editor& ed) {
   // MONO 3 asks the console's terminal whether it shows colours.
   if (run.Set.MONO == 3) run.Set.MONO = ConsoleShowsColour() ? 0 : 1;
 
-  ed.Term = std::make_unique<Terminal>(TerminalOptionsOf(run, escapeWait, rows),
-                                       [&ed](int n) { return ed.GetString(n); }, TerminalHooks{},
-                                       std::move(io));
-  ed.Term->EnterRawMode();
-  if (std::optional<int> callerRows = ed.Term->StartCallerLine(!rowsAsked)) {
+  auto term = std::make_unique<Terminal>(TerminalOptionsOf(run, escapeWait, rows),
+                                         [&ed](int n) { return ed.GetString(n); }, TerminalHooks{},
+                                         std::move(io));
+  term->EnterRawMode();
+  if (std::optional<int> callerRows = term->StartCallerLine(!rowsAsked)) {
     rows = ScreenRowsIn(asked, callerRows);
-    ed.Term->SetScreenRows(rows);
+    term->SetScreenRows(rows);
   }
-  ed.Term->SetKeyTable(&ed.Keys);
-  MakeBuffer(ed, maxLines, lineWidth, rows);
-
-  StartSession(ed);
+  StartSession(ed, std::move(term), {maxLines, lineWidth, rows});
   if (run.Set.MOUSE && ed.Term->Options().LocalOnlyActive()) ed.Term->StartMouse();
   if (run.Set.BBS == 2) ed.Out().SetColour('1');
   return true;

@@ -34,7 +34,24 @@ class TerminalConsole final : public ConfigConsole {
 };
 }  // namespace
 
-void StartSession(Editor& ed) {
+namespace {
+void MakeBuffer(Editor& ed, MessageShape shape) {
+  const RunConfig& run = ed.Run;
+  const UserRecord& pref = ed.Caller.Record;
+  ed.Buf = std::make_unique<MessageBuffer>(shape.MaxLines);
+  MessageBuffer& b = *ed.Buf;
+  b.LineWidth = shape.LineWidth;
+  SetScreenRows(*ed.Term, ed.View, shape.Rows);
+  ed.View.SetLayout(pref.PrefLayout <= 4 ? pref.PrefLayout : 0);
+  b.InsertMode = pref.PrefOverwrite == 0;
+  if (run.Set.TABSTOP != 0) b.TabWidth = run.Set.TABSTOP;
+}
+}  // namespace
+
+void StartSession(Editor& ed, std::unique_ptr<Terminal> term, MessageShape shape) {
+  ed.Term = std::move(term);
+  ed.Term->SetKeyTable(&ed.Keys);
+  MakeBuffer(ed, shape);
   Terminal& t = *ed.Term;
   MessageBuffer& b = *ed.Buf;
   ed.Status = std::make_unique<StatusLines>(t, b, ed.View);

@@ -2,6 +2,8 @@
 // The editing session: the screen objects of the editor context, the host
 // the editing commands reach the screen and the dialogues through, and the
 // saving of the message.
+#include <memory>
+
 #include "save/message_save.h"
 #include "screen/screen_host.h"
 #include "session/editor.h"
@@ -9,9 +11,19 @@
 
 namespace dv {
 
-// Builds the screen pieces, the command host and the edit context of `ed`
-// (the terminal and the buffer must exist).
-void StartSession(Editor& ed);
+// How much the message may hold and the rows it is shown in, as the
+// command line, the caller's record and the window settle them.
+struct MessageShape {
+  int MaxLines = 0;
+  int LineWidth = 0;
+  int Rows = 0;
+};
+
+// Makes the live parts of `ed` on `term`: the key bindings of ed.Keys in
+// force, the buffer of `shape` with the caller's preferences for it, the
+// screen pieces, the command host and the edit context. The configuration
+// start-up calls it once its terminal is up; tests call it over a fake one.
+void StartSession(Editor& ed, std::unique_ptr<Terminal> term, MessageShape shape);
 
 // The dialogues of the editing commands. Each feature's dialogue is called
 // from here; the screen-only commands are the ScreenHost's.
