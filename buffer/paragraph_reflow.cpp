@@ -44,7 +44,7 @@ void PlaceAfterSigns(MessageBuffer& b, int first, int signs) {
 
 bool StandsApart(std::string_view text, std::string_view quotePrefix) {
   while (!quotePrefix.empty() && quotePrefix.back() == ' ') quotePrefix.remove_suffix(1);
-  return text.empty() || Indented(text) || text.starts_with('>') || text.starts_with(kCentredMark) ||
+  return text.empty() || Indented(text) || text.starts_with('>') || IsCentred(text) ||
          (!quotePrefix.empty() && text.starts_with(quotePrefix));
 }
 

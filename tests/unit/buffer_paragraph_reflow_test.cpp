@@ -70,6 +70,9 @@ TEST(ParagraphReflow, TheQuotePrefixAsTheTextShowsIt) {
   EXPECT_FALSE(StandsApart("said so", "JD:"));
   EXPECT_FALSE(StandsApart("said so", ""));
   EXPECT_TRUE(StandsApart("", ""));
+  // A centred line stands apart in any case of its mark, as it is shown and stored centred.
+  EXPECT_TRUE(StandsApart("/C:mid", ""));
+  EXPECT_TRUE(StandsApart("/c:mid", ""));
 }
 
 }  // namespace
