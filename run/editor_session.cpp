@@ -32,9 +32,7 @@ class TerminalConsole final : public ConfigConsole {
  private:
   Terminal& t_;
 };
-}  // namespace
 
-namespace {
 void MakeBuffer(Editor& ed, MessageShape shape) {
   const RunConfig& run = ed.Run;
   const UserRecord& pref = ed.Caller.Record;

@@ -7,8 +7,8 @@
 // MSGTMP), the dialogue keys, and a model of the caller's screen.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "common/text.h"
 #include "config/builtin_strings.h"
@@ -30,6 +30,7 @@ struct RunningEditorTest : ::testing::Test {
   fakes::FakeTerminal ft;  // its terminal becomes the editor's
   Editor ed{run};
   LocalScreen shown{25};
+  std::string sent;
 
   RunningEditorTest() {
     ed.Keys = DialogueKeys();
@@ -53,14 +54,15 @@ struct RunningEditorTest : ::testing::Test {
 
   // The message lines (plain text), the cursor on the line after them, as
   // the caller leaves it after typing them and Enter.
-  void Message(std::initializer_list<std::string> text) {
+  void Message(const std::vector<std::string>& text) {
     ed.B().ClearAll();
     int n = 0;
     for (const std::string& line : text) ed.B().Line(++n).Assign(line, "");
     ed.B().LastLine = n + 1;
     ed.B().MoveCursorTo(n + 1, 1);
     ed.Screen->FullRedraw();
-    Row(1);
+    Sent();
+    sent.clear();
   }
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
@@ -73,10 +75,18 @@ struct RunningEditorTest : ::testing::Test {
   void Type(const std::string& keys) {
     if (!keys.empty()) ft.source.Arrive(keys, 10);
   }
+  // Every byte sent since the message was put in, also fed to the model of
+  // the caller's terminal.
+  const std::string& Sent() {
+    ed.Out().Flush();
+    std::string more = ft.out.Take();
+    shown.Feed(more);
+    sent += more;
+    return sent;
+  }
   // A row of what the caller's terminal shows now, without the blanks after it.
   std::string Row(int row) {
-    ed.Out().Flush();
-    shown.Feed(ft.out.Take());
+    Sent();
     return TrimRight(shown.ReadText(1, row));
   }
   std::string StatusRow() { return Row(ed.Status->StatusRow()); }
