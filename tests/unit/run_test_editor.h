@@ -64,6 +64,7 @@ struct RunningEditorTest : ::testing::Test {
     Sent();
     sent.clear();
   }
+  // The message's text, up to its last line with text.
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
     for (int n = 1; n <= ed.Buf->LastLineWithText(MessageText::Blanks::AreNot); ++n)
