@@ -7,10 +7,9 @@
 #include <string>
 
 #include "buffer/editor_command.h"
-#include "common/text.h"
+#include "caller_screen_model.h"
 #include "screen_test_editor.h"
 #include "terminal/key_table.h"
-#include "terminal/local_screen.h"
 
 namespace dv::test {
 
@@ -27,13 +26,11 @@ inline KeyBindingTable DialogueKeys() {
   return t;
 }
 
-struct DialogueScreenTest : EditorScreenTest {
+struct DialogueScreenTest : EditorScreenTest, CallerScreenModel {
   explicit DialogueScreenTest(TerminalOptions options = {}) : EditorScreenTest(options) {
     ft.term->SetKeyTable(&keys);
   }
   KeyBindingTable keys = DialogueKeys();
-  LocalScreen shown{25};
-  std::string sent;
 
   // The message lines (plain text), the cursor at the top, on the screen;
   // `sent` starts after it.
@@ -48,16 +45,11 @@ struct DialogueScreenTest : EditorScreenTest {
   }
   std::string Text(int line) const { return std::string(b.Line(line).Text()); }
   // Every byte sent so far, also fed to the model of the caller's terminal.
-  const std::string& Sent() {
-    std::string more = ft.Output();
-    shown.Feed(more);
-    sent += more;
-    return sent;
-  }
+  const std::string& Sent() { return Take(ft.Output()); }
   // A row of what the caller's terminal shows now, without the blanks after it.
   std::string Row(int row) {
     Sent();
-    return TrimRight(shown.ReadText(1, row));
+    return ShownRow(row);
   }
   std::string StatusRow() { return Row(lines.StatusRow()); }
 };

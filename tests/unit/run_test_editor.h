@@ -10,27 +10,24 @@
 #include <string>
 #include <vector>
 
-#include "common/text.h"
 #include "config/builtin_strings.h"
 #include "dialogues_test_screen.h"
 #include "platform/exit.h"
 #include "run/editor_session.h"
 #include "session/editor.h"
 #include "temp_dir.h"
-#include "terminal/local_screen.h"
+#include "caller_screen_model.h"
 #include "terminal_fakes.h"
 
 namespace dv::test {
 
-struct RunningEditorTest : ::testing::Test {
+struct RunningEditorTest : ::testing::Test, CallerScreenModel {
   TempDir home;
   TempDir work;
   InDirectory inWork{work.Path()};
   RunConfig run = MakeRun(home);
   fakes::FakeTerminal ft;  // its terminal becomes the editor's
   Editor ed{run};
-  LocalScreen shown{25};
-  std::string sent;
 
   RunningEditorTest() {
     ed.Keys = DialogueKeys();
@@ -80,15 +77,12 @@ struct RunningEditorTest : ::testing::Test {
   // the caller's terminal.
   const std::string& Sent() {
     ed.Out().Flush();
-    std::string more = ft.out.Take();
-    shown.Feed(more);
-    sent += more;
-    return sent;
+    return Take(ft.out.Take());
   }
   // A row of what the caller's terminal shows now, without the blanks after it.
   std::string Row(int row) {
     Sent();
-    return TrimRight(shown.ReadText(1, row));
+    return ShownRow(row);
   }
   std::string StatusRow() { return Row(ed.Status->StatusRow()); }
 };
