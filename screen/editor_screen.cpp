@@ -80,6 +80,11 @@ void EditorScreen::MoveShiftedRows() {
   // Blank rows (a cleared screen) moved are still blank: nothing to gain.
   if (std::all_of(image_.begin() + changed, image_.begin() + end, [](const LineRecord& r) { return r.Empty(); }))
     return;
+  // What rows [changed, end) are to show, made once for every shift weighed.
+  std::vector<LineRecord> made(std::size_t(end - changed));
+  std::vector<const LineRecord*> drawn(made.size());
+  for (int i = changed; i < end; ++i)
+    drawn[std::size_t(i - changed)] = &Drawn(view_.TopLine + i, made[std::size_t(i - changed)]);
   OutputStream& out = t_.Output();
   const RowPainter painter(out);
   const LineRecord blank;
@@ -91,7 +96,7 @@ void EditorScreen::MoveShiftedRows() {
     }
     for (int i = changed; i < end && bytes < limit; ++i) {
       int source = i + n;
-      bytes += painter.Cost(source >= changed && source < end ? at(source) : blank, Drawn(view_.TopLine + i, marked));
+      bytes += painter.Cost(source >= changed && source < end ? at(source) : blank, *drawn[std::size_t(i - changed)]);
     }
     return bytes;
   };
