@@ -25,9 +25,7 @@ namespace {
 LineRecord InBlockColour(const LineRecord& line, int lineWidth) {
   LineRecord marked;
   int width = std::max(line.Length(), lineWidth);
-  marked.Assign(line.Text(), std::string(std::size_t(line.Length()), kBlockColour));
-  marked.Append(std::string(std::size_t(width - line.Length()), ' '),
-                std::string(std::size_t(width - line.Length()), kBlockColour));
+  marked.Assign(std::string(line.Text()) + Copies(' ', width - line.Length()), Copies(kBlockColour, width));
   return marked;
 }
 
