@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "common/text.h"
 #include "spell/close_variants.h"
 #include "spell/closeness.h"
 #include "spell/common_words.h"
@@ -83,7 +84,7 @@ std::string InCaseOf(std::string_view typed, std::string candidate) {
   if (typed.empty() || candidate.empty() || !isUpper(typed[0])) return candidate;
   bool allCapitals = typed.size() > 1 && std::none_of(typed.begin(), typed.end(), isLower);
   for (std::size_t i = 0; i < (allCapitals ? candidate.size() : 1); ++i)
-    if (isLower(candidate[i])) candidate[i] = char(candidate[i] - 'a' + 'A');
+    candidate[i] = UpperChar(candidate[i]);
   return candidate;
 }
 
