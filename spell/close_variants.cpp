@@ -131,14 +131,16 @@ std::vector<ScoredWord> CloseVariants(WordFinder& dictionary, const StoredWords&
 
 std::vector<ScoredWord> TwoWordSplits(WordFinder& dictionary, std::string_view word) {
   std::vector<ScoredWord> found;
-  auto isWord = [&](std::string_view part) {
-    std::string lower = LowerAscii(part);
-    return part.size() <= 2 ? IsShortWord(lower) : IsKnownWord(dictionary, part);
+  const std::string lower = LowerAscii(word);
+  auto isWord = [&](std::string_view part, std::string_view partLower) {
+    return part.size() <= 2 ? IsShortWord(partLower) : IsKnownWord(dictionary, part);
   };
   for (std::size_t i = 1; i < word.size(); ++i) {
     std::string_view left = word.substr(0, i), right = word.substr(i);
-    if (left.back() == '\'' || right.front() == '\'' || !isWord(left) || !isWord(right)) continue;
-    int common = IsCommonWord(LowerAscii(left)) + IsCommonWord(LowerAscii(right));
+    std::string_view leftLower = std::string_view(lower).substr(0, i), rightLower = std::string_view(lower).substr(i);
+    if (left.back() == '\'' || right.front() == '\'' || !isWord(left, leftLower) || !isWord(right, rightLower))
+      continue;
+    int common = IsCommonWord(leftLower) + IsCommonWord(rightLower);
     found.push_back({kSplit[common], std::string(left) + " " + std::string(right)});
   }
   return found;
