@@ -40,7 +40,7 @@ class Program:
         self.pidfd = os.pidfd_open(self.pid)
         self.out = b""
         self.answers = answers
-        self.asked = 0        # questions answered so far
+        self.scanned = 0      # where in `out` the next question is looked for
         self.ended = None     # perf_counter time of exit
         self.status = None    # exit code, or -signal
         self.rusage = None
@@ -59,10 +59,18 @@ class Program:
             self._reap(block=True)
             return False
         self.out += data
-        while self.answers and self.out.count(QUESTION) > self.asked:
-            self.asked += 1
-            self.send(UTF8_ANSWER)
+        if self.answers:
+            self._answer_questions()
         return True
+
+    def _answer_questions(self):
+        """Answers each question that arrived since the last look; only the
+        new bytes are searched, and a question split across two reads is
+        found with the second."""
+        while (at := self.out.find(QUESTION, self.scanned)) >= 0:
+            self.scanned = at + len(QUESTION)
+            self.send(UTF8_ANSWER)
+        self.scanned = max(self.scanned, len(self.out) - len(QUESTION) + 1)
 
     def read_until(self, ready, timeout=10.0):
         """Reads until ready(self.out) holds; the time it held, or None on timeout."""

@@ -49,22 +49,23 @@ class TopicPages {
     for (std::size_t i = 0; i < text_.size();) {
       if (text_[i] == ".P") {
         i = PauseBefore(i, i + 1);
-      } else if (!Fits(text_[i])) {
+      } else if (const int rows = Rows(text_[i]); !Fits(rows)) {
         i = PauseBefore(i, i);
       } else {
-        ShowLine(text_[i++]);
+        ShowLine(text_[i++], rows);
       }
       if (t_.CheckPauseAbort()) return;
     }
   }
 
  private:
-  // The first line of a page is shown whatever its height, so that every
-  // page moves on through the text.
-  bool Fits(const std::string& line) const {
-    return linesOnPage_ == 0 || rowsUsed_ + Rows(line) <= RowsShown(t_) - 1;
-  }
+  // Whether a line `rows` high still fits on the page. The first line of a
+  // page is shown whatever its height, so that every page moves on through
+  // the text.
+  bool Fits(int rows) const { return linesOnPage_ == 0 || rowsUsed_ + rows <= RowsShown(t_) - 1; }
 
+  // The rows a line takes at the window's width now (a line's rows are
+  // worked out once: the width is asked of the terminal).
   int Rows(const std::string& line) const {
     const int columns = t_.WindowColumnsNow().value_or(kMinScreenColumns);
     return line == ".COLORTABLE" ? ColourTableRows(colours_, columns) : TextLineRows(line, columns);
@@ -82,8 +83,8 @@ class TopicPages {
     }
   }
 
-  void ShowLine(const std::string& line) {
-    rowsUsed_ += Rows(line);
+  void ShowLine(const std::string& line, int rows) {
+    rowsUsed_ += rows;
     ++linesOnPage_;
     if (line == ".COLORTABLE") {
       WriteColourTable(out_, colours_);
@@ -105,7 +106,11 @@ class TopicPages {
       ShownScreen onResize(t_, [&] {
         StartPage(pageStart_);
         std::size_t line = pageStart_;
-        while (line < end && Fits(text_[line])) ShowLine(text_[line++]);
+        while (line < end) {
+          const int rows = Rows(text_[line]);
+          if (!Fits(rows)) break;
+          ShowLine(text_[line++], rows);
+        }
         next = line < end ? line : after;
         ShowPauseMark(t_);
       });

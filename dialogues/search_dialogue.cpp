@@ -112,13 +112,13 @@ void ReplaceLoop(const ScreenParts& parts, EditorHost& host, const SearchState& 
   Answer state = Answer::None;
   LoopStart start{b.CurLine, b.CurCol};
   int replaced = 0;
+  auto showReplaced = [&] {
+    status.ShowStatusUntilKey(ColourCode('0') + parts.GetString(kStringReplacedCount) + " " + Decimal(replaced));
+  };
   for (;;) {
     if (!NextMatch(b, s, start, state)) {
-      if (state == Answer::None)
-        status.ShowStatusUntilKey(ColourCode('0') + std::string(kNoMatch));
-      else
-        status.ShowStatusUntilKey(ColourCode('0') + parts.GetString(kStringReplacedCount) + " " + Decimal(replaced));
-      return;
+      if (state == Answer::None) return status.ShowStatusUntilKey(ColourCode('0') + std::string(kNoMatch));
+      return showReplaced();
     }
     // Each confirmed replacement is one step for undo, and all those after A
     // together are one; each starts with the cursor at its match.
@@ -136,11 +136,7 @@ void ReplaceLoop(const ScreenParts& parts, EditorHost& host, const SearchState& 
     }
     if (state == Answer::Yes) history.Checkpoint(b);
     if (state == Answer::Quit || state == Answer::Escape) {
-      if (replaced > 0)
-        status.ShowStatusUntilKey(ColourCode('0') + parts.GetString(kStringReplacedCount) + " " + Decimal(replaced));
-      else
-        status.ShowStatus("");
-      return;
+      return replaced > 0 ? showReplaced() : status.ShowStatus("");
     }
     status.ShowStatus("");
   }

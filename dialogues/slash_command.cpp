@@ -5,11 +5,8 @@
 
 #include "buffer/paragraph_reflow.h"
 #include "common/text.h"
-#include "dialogues/help_viewer.h"
-#include "dialogues/quote.h"
-#include "dialogues/setup_menu.h"
+#include "dialogues/editor_dialogues.h"
 #include "dialogues/slash_actions.h"
-#include "dialogues/spell_pass.h"
 
 namespace dv {
 
@@ -39,13 +36,13 @@ constexpr SlashEntry kSlashTable[] = {
     {[](std::string_view t, const Editor&) { return !t.empty() && BeginsWith("/DEFAULTS", t); },
      [](Editor& ed, EditorCommand&) {
        RemoveSlashLine(ed.B());
-       SetupMenu(ed.Parts(), ed.Run, {ed.Caller.Record, ed.BindingsName, ed.Keys, ed.Config(), *ed.Host});
+       OpenSetupMenu(ed);
        ed.Screen->FullRedraw();
      }},
     {[](std::string_view t, const Editor&) { return t == "/HELP"; },
      [](Editor& ed, EditorCommand&) {
        RemoveSlashLine(ed.B());
-       ShowHelp(ed.Parts(), ed.Run.HomeDir, ed.Run.Set.LOCAL, ed.Run.Set.COLORS);
+       OpenHelp(ed);
      }},
     {[](std::string_view t, const Editor&) { return t == "/CLR"; },
      [](Editor& ed, EditorCommand&) {
@@ -72,7 +69,7 @@ constexpr SlashEntry kSlashTable[] = {
     {[](std::string_view t, const Editor&) { return t == "/CHECK" || t == "/SPELL"; },
      [](Editor& ed, EditorCommand&) {
        RemoveSlashLine(ed.B());
-       SpellCheckMessage(ed.Parts(), *ed.Edit, ed.Run, ed.SpellUnavailable);
+       OpenSpellCheck(ed);
      }},
     {[](std::string_view t, const Editor&) { return t == "/RF"; },
      [](Editor& ed, EditorCommand&) {
@@ -93,7 +90,7 @@ constexpr SlashEntry kSlashTable[] = {
     {[](std::string_view t, const Editor&) { return t == "/QUOTE" || t == "/Q"; },
      [](Editor& ed, EditorCommand&) {
        RemoveSlashLine(ed.B());
-       QuoteCommand(ed.Parts(), ed.Run.Form, ed.Run.Set.QUOTER, ed.QuotePrefix, true);
+       OpenQuote(ed, true);
      }},
 };
 

@@ -32,6 +32,9 @@ class WordDialogue {
  private:
   int WordLength() const { return int(word_.word.size()); }
   std::string WordColours() const { return ColoursAt(parts_.B().Line(line_), word_.column, WordLength()); }
+  // The spell page drawn again with this line's number: it holds nothing of
+  // a dialogue now.
+  void FreshPage();
   void ShowWord();
   void ShowChoicePrompt();
   void ClearOldAnswer();
@@ -65,9 +68,7 @@ WordOutcome WordDialogue::Run() {
   {
     // The page, the word and the prompt, drawn again at a new window size.
     ShownScreen onResize(parts_.T(), [this] {
-      DrawSpellPage(out_, parts_.Strings);
-      ShowLineNumber(out_, line_);
-      page_ = {};  // the page holds nothing of a dialogue now
+      FreshPage();
       ShowWord();
       ShowChoicePrompt();
     });
@@ -84,13 +85,17 @@ WordOutcome WordDialogue::Run() {
   // The colour stays as the dialogue left it: what is written next sets its own.
   if (maxRow_ > parts_.View.ScreenRows) {  // the dialogue ran off the bottom and scrolled the page
     out_.SetColour('0');                   // the page is cleared in it
-    DrawSpellPage(out_, parts_.Strings);
-    ShowLineNumber(out_, line_);
-    page_ = {};
+    FreshPage();
   } else {
     page_.LastRow = maxRow_;
   }
   return outcome_;
+}
+
+void WordDialogue::FreshPage() {
+  DrawSpellPage(out_, parts_.Strings);
+  ShowLineNumber(out_, line_);
+  page_ = {};
 }
 
 void WordDialogue::ShowWord() {

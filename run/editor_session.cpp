@@ -3,10 +3,9 @@
 #include "bbs/host_text.h"
 #include "bbs/screen_header.h"
 #include "buffer/block_ops.h"
+#include "dialogues/editor_dialogues.h"
 #include "dialogues/editor_tags.h"
 #include "dialogues/file_dialogue.h"
-#include "dialogues/help_viewer.h"
-#include "dialogues/quote.h"
 #include "dialogues/search_dialogue.h"
 #include "extras/operator_tools.h"
 #include "platform/exit.h"
@@ -116,8 +115,8 @@ void EditorSession::SaveNow() {
   if (!status.Ok()) ed_.Status->ShowStatus(status.message);
 }
 
-void EditorSession::Help() { ShowHelp(ed_.Parts(), ed_.Run.HomeDir, ed_.Run.Set.LOCAL, ed_.Run.Set.COLORS); }
-void EditorSession::Quote() { QuoteCommand(ed_.Parts(), ed_.Run.Form, ed_.Run.Set.QUOTER, ed_.QuotePrefix, false); }
+void EditorSession::Help() { OpenHelp(ed_); }
+void EditorSession::Quote() { OpenQuote(ed_, false); }
 void EditorSession::JumpToLine() { JumpDialogue(ed_.Parts()); }
 void EditorSession::Search() { SearchDialogue(ed_.Parts(), *ed_.Edit, ed_.Searches); }
 void EditorSession::SearchReplace() { ReplaceDialogue(ed_.Parts(), *ed_.Edit, ed_.Searches, ed_.History); }

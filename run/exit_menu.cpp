@@ -4,8 +4,7 @@
 #include "buffer/message_buffer.h"
 #include "common/string_numbers.h"
 #include "common/text.h"
-#include "dialogues/setup_menu.h"
-#include "dialogues/spell_pass.h"
+#include "dialogues/editor_dialogues.h"
 #include "dialogues/tag_editor.h"
 #include "run/editor_session.h"
 #include "run/run.h"
@@ -36,11 +35,11 @@ void RunMenuEntry(Editor& ed, char key) {
       ed.Screen->FullRedraw();
       break;
     case 'D':
-      SetupMenu(ed.Parts(), ed.Run, {ed.Caller.Record, ed.BindingsName, ed.Keys, ed.Config(), *ed.Host});
+      OpenSetupMenu(ed);
       ed.Screen->FullRedraw();
       break;
     case 'C':
-      SpellCheckMessage(ed.Parts(), *ed.Edit, ed.Run, ed.SpellUnavailable);
+      OpenSpellCheck(ed);
       break;
     default:
       break;

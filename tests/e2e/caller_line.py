@@ -118,9 +118,7 @@ class Caller:
         self.data += data
         text = data.decode("utf-8", "replace") if self.utf8 else data.decode("cp437")
         self.stream.feed(text)
-        if self.screen.answers:
-            answers, self.screen.answers = self.screen.answers, b""
-            self.send(answers)
+        self.screen.send_answers(self.send)
 
     def _strip_telnet(self, chunk):
         buf = self._state + chunk

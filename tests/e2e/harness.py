@@ -44,6 +44,12 @@ class AnsweringScreen(pyte.Screen):
         if self.answering:
             self.answers += data.encode("ascii")
 
+    def send_answers(self, send):
+        """Hands what the terminal answered to `send`, each answer once."""
+        if self.answers:
+            answers, self.answers = self.answers, b""
+            send(answers)
+
     # pyte 0.8 moves rows and cells as a terminal does, with two slips that
     # leave text on the screen which a real terminal has moved away: a row
     # never written since it was last emptied does not blank the row a line
@@ -158,9 +164,7 @@ class Session:
 
     def answer(self):
         """Sends what the terminal answered to what it was sent."""
-        if self.screen.answers:
-            answers, self.screen.answers = self.screen.answers, b""
-            self.send(answers)
+        self.screen.send_answers(self.send)
 
     def send(self, keys):
         if isinstance(keys, str):

@@ -54,11 +54,16 @@ def suggestion_number(s, word):
     raise AssertionError("%r not offered:\n%s" % (word, s.text()))
 
 
-def choose(s, word):
-    """Asks for the suggestions and picks `word`: taken at once."""
+def show_suggestions(s):
+    """Asks for the suggestions and waits for the choice prompt under them."""
     s.send("S")
     s.wait_for("Your choice:")
     s.settle(0.1)
+
+
+def choose(s, word):
+    """Asks for the suggestions and picks `word`: taken at once."""
+    show_suggestions(s)
     s.send(suggestion_number(s, word) + "\r")
 
 
@@ -201,9 +206,7 @@ class SpellPass(unittest.TestCase):
         with session("Some text here.\r\nA wrd to fix and Zorblax\r\nlast line\r\n") as s:
             start_pass(s)
             wait_word(s, "wrd")
-            s.send("S")
-            s.wait_for("Your choice:")
-            s.settle(0.1)
+            show_suggestions(s)
             first = choice_row(s)
             s.send("99\r")          # no such suggestion: asked again, further down
             s.settle(0.2)
@@ -252,9 +255,7 @@ class SpellPass(unittest.TestCase):
         with session("brwn fox\r\n") as s:
             start_pass(s)
             wait_word(s, "brwn")
-            s.send("S")
-            s.wait_for("Your choice:")
-            s.settle(0.1)
+            show_suggestions(s)
             self.assertRegex(s.row(9), r"^ 1\. brown +11\. \S+ +21\. \S")
             self.assertEqual(s.row(9).index("11."), 26)
             self.assertEqual(s.row(9).index("21."), 52)
@@ -274,9 +275,7 @@ class SpellPass(unittest.TestCase):
         with session("brwn fox\r\n", rows=43) as s:
             start_pass(s)
             wait_word(s, "brwn")
-            s.send("S")
-            s.wait_for("Your choice:")
-            s.settle(0.1)
+            show_suggestions(s)
             self.assertRegex(s.row(9), r"^ 1\. brown +16\. \S")
             self.assertEqual(s.row(9).index("16."), 40)
             self.assertRegex(s.row(23), r"^15\. \S+ +30\. \S+\s*$")
@@ -292,9 +291,7 @@ class SpellPass(unittest.TestCase):
             s.send(" ")
             s.settle(0.2)
             self.assertEqual(s.row(7).rstrip(), "Choice [S]>")
-            s.send("S")
-            s.wait_for("Your choice:")
-            s.settle(0.1)
+            show_suggestions(s)
             self.assertEqual(s.row(9).rstrip(), "none")
 
     def test_broken_or_missing_dictionary_is_reported_and_the_session_goes_on(self):
