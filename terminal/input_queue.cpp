@@ -74,8 +74,10 @@ void InputQueues::PollCallerInput() {
 // Reads until the queue holds something or no source has anything: never
 // more than the key reader needs next, so what a caller types after the key
 // that ends the run stays on the line for the host.
-void InputQueues::FillInputQueue() {
-  while (!input_.Full() && input_.Empty())
+void InputQueues::FillInputQueue() { PollUntilHolding(input_); }
+
+void InputQueues::PollUntilHolding(const ByteQueue& queue) {
+  while (queue.Empty() && !input_.Full())
     if (PollInput()) return;
 }
 
@@ -122,8 +124,7 @@ void InputQueues::InstallKeyboardHook() {
 void InputQueues::RemoveKeyboardHook() { hooked_ = false; }
 
 bool InputQueues::KeyboardKeyAvailable() {
-  while (keyboard_.Empty() && !input_.Full())
-    if (PollInput()) break;
+  PollUntilHolding(keyboard_);
   return !keyboard_.Empty();
 }
 

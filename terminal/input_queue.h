@@ -71,6 +71,10 @@ class InputQueues {
   // Reads what `sources_[i]` has ready into its slot; false when it hung up
   // (it is then dropped and the handler has run).
   bool ReadSlot(std::size_t i);
+  // Polls until `queue` holds something, the input queue is full or no
+  // source has anything: never more than the next key needs, so what a
+  // caller types after the key that ends the run stays on the line.
+  void PollUntilHolding(const ByteQueue& queue);
 
   Clock& clock_;
   std::vector<Slot> sources_;
